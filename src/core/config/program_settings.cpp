@@ -1,0 +1,92 @@
+#include "program_settings.h"
+
+#include "util/json.h"
+#include "util/logging.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringList>
+
+namespace tablebee {
+
+namespace {
+struct Member {
+    const char *key;
+    QString ProgramSettings::*field;
+};
+
+// Key order of the file as written.
+const Member kMembers[] = {
+    {"hiveAppKey", &ProgramSettings::hiveAppKey},
+    {"hiveAppSecret", &ProgramSettings::hiveAppSecret},
+    {"roomApiBaseUrl", &ProgramSettings::roomApiBaseUrl},
+    {"signalingHost", &ProgramSettings::signalingHost},
+    {"stunUrl", &ProgramSettings::stunUrl},
+    {"sdkFamily", &ProgramSettings::sdkFamily},
+    {"syncPassPhrase", &ProgramSettings::syncPassPhrase},
+    {"initialAdminPassword", &ProgramSettings::initialAdminPassword},
+    {"publicIpJsonUrl", &ProgramSettings::publicIpJsonUrl},
+    {"publicIpTextUrl", &ProgramSettings::publicIpTextUrl},
+    {"supportEmail", &ProgramSettings::supportEmail},
+    {"ratingUrl", &ProgramSettings::ratingUrl},
+};
+} // namespace
+
+Result<ProgramSettings> ProgramSettings::fromJsonText(const QByteArray &text, QStringList *warnings)
+{
+    const Json json = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (json.is_discarded() || !json.is_object())
+        return fail(QStringLiteral("the settings file is not a JSON object"));
+    ProgramSettings s;
+    for (const auto &m : kMembers) {
+        auto it = json.find(m.key);
+        if (it == json.end() || it->is_null())
+            continue;
+        if (!it->is_string()) {
+            if (warnings)
+                warnings->append(QStringLiteral("setting \"%1\" is not text; the default is used")
+                                     .arg(QLatin1String(m.key)));
+            continue;
+        }
+        s.*(m.field) = fromStd(it->get_ref<const std::string &>());
+    }
+    return s;
+}
+
+QByteArray ProgramSettings::toJsonText() const
+{
+    Json json = Json::object();
+    for (const auto &m : kMembers)
+        json[m.key] = toStd(this->*(m.field));
+    return QByteArray::fromStdString(json.dump(2)) + '\n';
+}
+
+ProgramSettings::Loaded ProgramSettings::load(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists()) {
+        ProgramSettings defaults;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QSaveFile out(path);
+        if (out.open(QIODevice::WriteOnly)) {
+            out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            out.write(defaults.toJsonText());
+            if (out.commit())
+                return {defaults, {}};
+        }
+        return {defaults, QStringLiteral("cannot create the settings file %1; defaults in use").arg(path)};
+    }
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, QStringLiteral("cannot read the settings file %1; defaults in use").arg(path)};
+    QStringList warnings;
+    auto parsed = fromJsonText(file.readAll(), &warnings);
+    for (const auto &w : warnings)
+        qCWarning(lcConfig).noquote() << w;
+    if (!parsed)
+        return {{}, QStringLiteral("%1 (%2); defaults in use, the file was left unchanged").arg(parsed.error(), path)};
+    return {*parsed, {}};
+}
+
+} // namespace tablebee

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "util/result.h"
+
+#include <QString>
+
+namespace tablebee {
+
+/// The program settings of one device, read once at start from a JSON file. Every member
+/// has a default; a missing file is written with the defaults so that it can be edited.
+/// The file holds secrets (application secret, pass phrase): it is created readable by
+/// its owner only, and no member is ever logged.
+struct ProgramSettings {
+    QString hiveAppKey = QStringLiteral("4c6f7265-6d20-4970-7375-6d2064616e63");
+    QString hiveAppSecret = QStringLiteral("tb7f3k9q2m8x4");
+    QString roomApiBaseUrl = QStringLiteral("https://localhost:8443/api/");
+    QString signalingHost = QStringLiteral("localhost");
+    QString stunUrl = QStringLiteral("stun:localhost:3478");
+    QString sdkFamily = QStringLiteral("desktop");
+    QString syncPassPhrase = QStringLiteral("Wexo");
+    QString initialAdminPassword = QStringLiteral("804927");
+    QString publicIpJsonUrl = QStringLiteral("https://localhost:8443/ip?format=json");
+    QString publicIpTextUrl = QStringLiteral("https://localhost:8443/ip");
+    QString supportEmail = QStringLiteral("support@tablebee.example");
+    QString ratingUrl;
+
+    /// Reads `path`. A missing file is created with the defaults. A member of the wrong
+    /// type keeps its default (logged); a file that is not a JSON object keeps every
+    /// default and is left untouched (the result says why, for the log).
+    struct Loaded;
+    [[nodiscard]] static Loaded load(const QString &path);
+    [[nodiscard]] static Result<ProgramSettings> fromJsonText(const QByteArray &text, QStringList *warnings = nullptr);
+    [[nodiscard]] QByteArray toJsonText() const;
+};
+
+struct ProgramSettings::Loaded {
+    ProgramSettings settings;
+    /// Empty when the file was read or created; else why the defaults are in use.
+    QString problem;
+};
+
+} // namespace tablebee

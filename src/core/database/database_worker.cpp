@@ -1,0 +1,561 @@
+#include "database_worker.h"
+
+#include "schema.h"
+#include "util/clock.h"
+#include "util/logging.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace tablebee {
+
+namespace {
+const QString kBillColumns = QStringLiteral(
+    "id, billNmber, staffNumber, tableNumber, billPrice, generalSpecial, orderingDishesJsonData, alreadyPaid, "
+    "isCooked, dateStr, createdAt");
+
+// Column order used for inserts and updates; fixed here, never taken from input.
+const QStringList kBillWriteColumns = {QStringLiteral("billNmber"),   QStringLiteral("staffNumber"),
+                                       QStringLiteral("tableNumber"), QStringLiteral("billPrice"),
+                                       QStringLiteral("generalSpecial"), QStringLiteral("orderingDishesJsonData"),
+                                       QStringLiteral("alreadyPaid"), QStringLiteral("isCooked"),
+                                       QStringLiteral("dateStr"),     QStringLiteral("createdAt")};
+const QStringList kDishColumns = {QStringLiteral("id"),
+                                  QStringLiteral("dishName"),
+                                  QStringLiteral("dishType"),
+                                  QStringLiteral("dishPrice"),
+                                  QStringLiteral("dishUnit"),
+                                  QStringLiteral("dishPhoto"),
+                                  QStringLiteral("dishPromoInfo"),
+                                  QStringLiteral("dishPromoPeriod"),
+                                  QStringLiteral("dishPromoPrice"),
+                                  QStringLiteral("dishIsHot"),
+                                  QStringLiteral("dishNoStock")};
+const QStringList kBrandingColumns = {QStringLiteral("logoData"),      QStringLiteral("primaryColor"),
+                                      QStringLiteral("secondaryColor"), QStringLiteral("receiptHeader"),
+                                      QStringLiteral("receiptFooter"), QStringLiteral("lastModified")};
+
+QString insertSql(const char *table, const QStringList &columns)
+{
+    QStringList marks(columns.size(), QStringLiteral("?"));
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(QLatin1String(table), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+}
+
+QString updateSql(const char *table, const QStringList &columns, const char *where)
+{
+    QStringList sets;
+    for (const auto &c : columns)
+        sets.append(c + QStringLiteral(" = ?"));
+    return QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+        .arg(QLatin1String(table), sets.join(QStringLiteral(", ")), QLatin1String(where));
+}
+
+QVariantList valuesOf(const QVariantMap &row, const QStringList &columns)
+{
+    QVariantList values;
+    values.reserve(columns.size());
+    for (const auto &c : columns)
+        values.append(row.value(c));
+    return values;
+}
+
+template<typename T>
+Result<QList<T>> readAll(const Result<QList<QVariantMap>> &rows, Result<T> (*reader)(const QVariantMap &))
+{
+    if (!rows)
+        return fail(rows.error());
+    QList<T> out;
+    out.reserve(rows->size());
+    for (const auto &row : *rows) {
+        auto rec = reader(row);
+        if (!rec)
+            return fail(rec.error());
+        out.append(std::move(rec).value());
+    }
+    return out;
+}
+} // namespace
+
+DatabaseWorker::DatabaseWorker(DatabaseOptions options) : m_options(std::move(options)) {}
+
+Status DatabaseWorker::ensureOpen()
+{
+    if (m_db.isOpen())
+        return ok();
+
+    const QFileInfo file(m_options.path);
+    if (!QDir().mkpath(file.absolutePath()))
+        return fail(QStringLiteral("cannot create the folder %1").arg(file.absolutePath()));
+    if (auto s = m_db.open(file.absoluteFilePath()); !s)
+        return s;
+
+    // Reading the version is the first access to the file: a file that is not a database
+    // fails here, before anything is written to it.
+    auto version = m_db.scalar(QStringLiteral("PRAGMA user_version"));
+    Status result = ok();
+    if (!version) {
+        result = fail(QStringLiteral("cannot read %1: %2").arg(m_options.path, version.error()));
+    } else {
+        const int v = version->toInt();
+        if (v > schema::kVersion)
+            result = fail(QStringLiteral("the database %1 has version %2, newer than the %3 this program knows; "
+                                         "it was left unchanged")
+                              .arg(m_options.path)
+                              .arg(v)
+                              .arg(schema::kVersion));
+        else if (v == 0)
+            result = create();
+        else if (v < schema::kVersion)
+            result = upgrade(v);
+        if (result)
+            result = hashClearPasswords();
+    }
+    if (!result) {
+        m_db.close();
+        return result;
+    }
+    qCDebug(lcDatabase) << "opened" << m_options.path;
+    return ok();
+}
+
+void DatabaseWorker::close()
+{
+    m_db.close();
+}
+
+Status DatabaseWorker::insertAdminPasswordRow()
+{
+    const QString hashed = PasswordHash::hash(m_options.initialAdminPassword, m_options.passwordIterations);
+    if (hashed.isEmpty())
+        return fail(QStringLiteral("cannot hash the initial administrator password"));
+    auto r = m_db.execute(QStringLiteral("INSERT INTO t_admin_password (password, lastModified) VALUES (?, ?)"),
+                          {hashed, clock::nowMs()});
+    if (!r)
+        return fail(r.error());
+    return ok();
+}
+
+Status DatabaseWorker::insertDefaultBrandingRow()
+{
+    const auto defaults = BrandingSettings::defaults();
+    auto r = m_db.execute(insertSql("t_branding_settings", kBrandingColumns), valuesOf(defaults.toMap(), kBrandingColumns));
+    if (!r)
+        return fail(r.error());
+    return ok();
+}
+
+Status DatabaseWorker::create()
+{
+    Transaction tx(m_db);
+    if (auto s = tx.begin(); !s)
+        return s;
+    for (const char *sql : {schema::kCreateStaff, schema::kCreateDish, schema::kCreateCategory, schema::kCreateBill,
+                            schema::kCreateAdminPassword, schema::kCreateBranding, schema::kCreateIndexes})
+        if (auto s = m_db.exec(sql); !s)
+            return fail(QStringLiteral("cannot create the schema: ") + s.error());
+    if (auto s = insertAdminPasswordRow(); !s)
+        return s;
+    if (auto s = insertDefaultBrandingRow(); !s)
+        return s;
+    for (const char *name : schema::kDefaultCategories) {
+        auto r = m_db.execute(QStringLiteral("INSERT INTO t_dish_category (categoryName) VALUES (?)"),
+                              {QString::fromLatin1(name)});
+        if (!r)
+            return fail(r.error());
+    }
+    if (auto s = m_db.exec("PRAGMA user_version = 5"); !s)
+        return s;
+    return tx.commit();
+}
+
+Status DatabaseWorker::upgrade(int from)
+{
+    Transaction tx(m_db);
+    if (auto s = tx.begin(); !s)
+        return s;
+    auto isEmpty = [this](const char *table) -> Result<bool> {
+        auto n = m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)));
+        if (!n)
+            return fail(n.error());
+        return n->toLongLong() == 0;
+    };
+    auto step = [&](Status s) -> Status {
+        return s ? s : fail(QStringLiteral("cannot upgrade from version %1: %2").arg(from).arg(s.error()));
+    };
+
+    if (from < 2) {
+        if (auto s = step(m_db.exec(schema::kCreateAdminPassword)); !s)
+            return s;
+        auto empty = isEmpty("t_admin_password");
+        if (!empty)
+            return step(fail(empty.error()));
+        if (*empty)
+            if (auto s = step(insertAdminPasswordRow()); !s)
+                return s;
+    }
+    if (from < 3)
+        if (auto s = step(m_db.exec("ALTER TABLE t_bill ADD COLUMN isCooked INTEGER NOT NULL DEFAULT 0")); !s)
+            return s;
+    if (from < 4) {
+        if (auto s = step(m_db.exec("ALTER TABLE t_bill ADD COLUMN createdAt INTEGER")); !s)
+            return s;
+        // One time for all old bills; a bound integer, so no text reaches the statement.
+        auto r = m_db.execute(QStringLiteral("UPDATE t_bill SET createdAt = ? WHERE createdAt IS NULL"),
+                              {clock::nowMs()});
+        if (!r)
+            return step(fail(r.error()));
+    }
+    if (from < 5) {
+        if (auto s = step(m_db.exec(schema::kCreateBranding)); !s)
+            return s;
+        auto empty = isEmpty("t_branding_settings");
+        if (!empty)
+            return step(fail(empty.error()));
+        if (*empty)
+            if (auto s = step(insertDefaultBrandingRow()); !s)
+                return s;
+    }
+    if (auto s = step(m_db.exec(schema::kCreateIndexes)); !s)
+        return s;
+    if (auto s = m_db.exec("PRAGMA user_version = 5"); !s)
+        return s;
+    qCInfo(lcDatabase) << "upgraded" << m_options.path << "from version" << from << "to" << schema::kVersion;
+    return tx.commit();
+}
+
+// Files written before passwords were hashed hold them in the clear; hash them in place
+// once, so that verification and sync only ever see the hash form.
+Status DatabaseWorker::hashClearPasswords()
+{
+    for (const char *table : {"t_admin_password", "t_allStaff"}) {
+        auto rows = m_db.query(QStringLiteral("SELECT id, password FROM %1").arg(QLatin1String(table)));
+        if (!rows)
+            return fail(rows.error());
+        for (const auto &row : *rows) {
+            const QString stored = row.value(QStringLiteral("password")).toString();
+            if (stored.isEmpty() || PasswordHash::isHashForm(stored))
+                continue;
+            const QString hashed = PasswordHash::hash(stored, m_options.passwordIterations);
+            if (hashed.isEmpty())
+                return fail(QStringLiteral("cannot hash a stored password"));
+            auto r = m_db.execute(QStringLiteral("UPDATE %1 SET password = ? WHERE id = ?").arg(QLatin1String(table)),
+                                  {hashed, row.value(QStringLiteral("id"))});
+            if (!r)
+                return fail(r.error());
+        }
+    }
+    return ok();
+}
+
+Result<QList<Dish>> DatabaseWorker::getAllDishes()
+{
+    if (auto s = ensureOpen(); !s)
+        return fail(s.error());
+    return readAll<Dish>(m_db.query(QStringLiteral("SELECT * FROM t_dish ORDER BY dishType ASC, dishName ASC")),
+                         &Dish::fromMap);
+}
+
+Result<QStringList> DatabaseWorker::getAllCategories()
+{
+    if (auto s = ensureOpen(); !s)
+        return fail(s.error());
+    auto rows = m_db.query(QStringLiteral("SELECT categoryName FROM t_dish_category ORDER BY categoryName ASC"));
+    if (!rows)
+        return fail(rows.error());
+    QStringList names;
+    for (const auto &row : *rows) {
+        const QVariant v = row.value(QStringLiteral("categoryName"));
+        if (v.typeId() != QMetaType::QString)
+            return fail(QStringLiteral("category row: field \"categoryName\" is not text"));
+        names.append(v.toString());
+    }
+    return names;
+}
+
+Result<QList<Staff>> DatabaseWorker::getAllStaff()
+{
+    if (auto s = ensureOpen(); !s)
+        return fail(s.error());
+    return readAll<Staff>(m_db.query(QStringLiteral("SELECT * FROM t_allStaff ORDER BY staffCode ASC")),
+                          &Staff::fromMap);
+}
+
+Result<QList<Bill>> DatabaseWorker::bills(const QString &where, const QVariantList &params, const char *order)
+{
+    if (auto s = ensureOpen(); !s)
+        return fail(s.error());
+    QString sql = QStringLiteral("SELECT %1 FROM t_bill").arg(kBillColumns);
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    sql += QStringLiteral(" ORDER BY ") + QLatin1String(order);
+    return readAll<Bill>(m_db.query(sql, params), &Bill::fromMap);
+}
+
+Result<QList<Bill>> DatabaseWorker::getAllBills()
+{
+    return bills({}, {}, "dateStr DESC, billNmber DESC");
+}
+
+Result<QList<Bill>> DatabaseWorker::getCookingBills()
+{
+    return bills(QStringLiteral("isCooked = 0 AND alreadyPaid = 0"), {}, "id ASC");
+}
+
+Result<QList<Bill>> DatabaseWorker::getCookedBills()
+{
+    return bills(QStringLiteral("isCooked = 1 AND alreadyPaid = 0"), {}, "id ASC");
+}
+
+Result<QList<Bill>> DatabaseWorker::getModifiableBillsForTable(const QString &tableNumber)
+{
+    return bills(QStringLiteral("tableNumber = ? AND isCooked = 0 AND alreadyPaid = 0"), {tableNumber}, "id DESC");
+}
+
+Result<std::optional<Bill>> DatabaseWorker::getBillByOrderNumber(const QString &orderNumber)
+{
+    auto found = bills(QStringLiteral("billNmber = ?"), {orderNumber}, "id ASC");
+    if (!found)
+        return fail(found.error());
+    if (found->isEmpty())
+        return std::optional<Bill>();
+    return std::optional<Bill>(found->first());
+}
+
+std::optional<AdminPassword> DatabaseWorker::getAdminPassword()
+{
+    auto fetch = [this]() -> Result<std::optional<AdminPassword>> {
+        if (auto s = ensureOpen(); !s)
+            return fail(s.error());
+        auto rows = m_db.query(QStringLiteral("SELECT * FROM t_admin_password LIMIT 1"));
+        if (!rows)
+            return fail(rows.error());
+        if (rows->isEmpty())
+            return std::optional<AdminPassword>();
+        auto rec = AdminPassword::fromMap(rows->first());
+        if (!rec)
+            return fail(rec.error());
+        return std::optional<AdminPassword>(std::move(rec).value());
+    };
+    auto r = fetch();
+    if (!r) {
+        qCWarning(lcDatabase).noquote() << "Error getting admin password: " + r.error();
+        return std::nullopt;
+    }
+    return *r;
+}
+
+std::optional<BrandingSettings> DatabaseWorker::getBrandingSettings()
+{
+    auto fetch = [this]() -> Result<std::optional<BrandingSettings>> {
+        if (auto s = ensureOpen(); !s)
+            return fail(s.error());
+        auto rows = m_db.query(QStringLiteral("SELECT * FROM t_branding_settings LIMIT 1"));
+        if (!rows)
+            return fail(rows.error());
+        if (rows->isEmpty())
+            return std::optional<BrandingSettings>();
+        auto rec = BrandingSettings::fromMap(rows->first());
+        if (!rec)
+            return fail(rec.error());
+        return std::optional<BrandingSettings>(std::move(rec).value());
+    };
+    auto r = fetch();
+    if (!r) {
+        qCWarning(lcDatabase).noquote() << "Error getting branding settings: " + r.error();
+        return std::nullopt;
+    }
+    return *r;
+}
+
+Result<int> DatabaseWorker::write(const QString &sql, const QVariantList &params)
+{
+    if (auto s = ensureOpen(); !s)
+        return fail(s.error());
+    return m_db.execute(sql, params);
+}
+
+bool DatabaseWorker::change(const char *logPrefix, const QString &sql, const QVariantList &params)
+{
+    auto r = write(sql, params);
+    if (!r) {
+        qCWarning(lcDatabase).noquote() << QLatin1String(logPrefix) + r.error();
+        return false;
+    }
+    return true;
+}
+
+bool DatabaseWorker::addBill(const Bill &bill)
+{
+    QStringList columns = kBillWriteColumns;
+    QVariantMap row = bill.toMap();
+    if (bill.id)
+        columns.prepend(QStringLiteral("id"));
+    return change("Error adding bill: ", insertSql("t_bill", columns), valuesOf(row, columns));
+}
+
+bool DatabaseWorker::updateBill(const Bill &bill)
+{
+    QVariantList values = valuesOf(bill.toMap(), kBillWriteColumns);
+    values.append(bill.orderNumber);
+    return change("Error updating bill: ", updateSql("t_bill", kBillWriteColumns, "billNmber = ?"), values);
+}
+
+bool DatabaseWorker::markBillAsPaid(const QString &orderNumber)
+{
+    return change("Error marking bill as paid: ", QStringLiteral("UPDATE t_bill SET alreadyPaid = 1 WHERE billNmber = ?"),
+                  {orderNumber});
+}
+
+bool DatabaseWorker::markBillAsCooked(const QString &orderNumber)
+{
+    return change("Error marking bill as cooked: ",
+                  QStringLiteral("UPDATE t_bill SET isCooked = 1 WHERE billNmber = ?"), {orderNumber});
+}
+
+bool DatabaseWorker::addDish(const Dish &dish)
+{
+    return change("Error adding dish: ", insertSql("t_dish", kDishColumns), valuesOf(dish.toMap(), kDishColumns));
+}
+
+bool DatabaseWorker::updateDish(const Dish &dish)
+{
+    QVariantList values = valuesOf(dish.toMap(), kDishColumns);
+    values.append(dish.id ? QVariant(*dish.id) : QVariant());
+    return change("Error updating dish: ", updateSql("t_dish", kDishColumns, "id = ?"), values);
+}
+
+bool DatabaseWorker::deleteDish(qint64 id)
+{
+    return change("Error deleting dish: ", QStringLiteral("DELETE FROM t_dish WHERE id = ?"), {id});
+}
+
+bool DatabaseWorker::addCategory(const QString &name)
+{
+    return change("Error adding category: ", QStringLiteral("INSERT INTO t_dish_category (categoryName) VALUES (?)"),
+                  {name});
+}
+
+bool DatabaseWorker::deleteCategory(const QString &name)
+{
+    return change("Error deleting category: ", QStringLiteral("DELETE FROM t_dish_category WHERE categoryName = ?"),
+                  {name});
+}
+
+bool DatabaseWorker::addStaff(const Staff &staff)
+{
+    const QString password = PasswordHash::ensureHashed(staff.password, m_options.passwordIterations);
+    if (password.isEmpty() && !staff.password.isEmpty()) {
+        qCWarning(lcDatabase).noquote() << "Error adding staff: cannot hash the password";
+        return false;
+    }
+    QVariantList values{staff.staffName, staff.staffCode, password};
+    QString sql = QStringLiteral("INSERT INTO t_allStaff (staffName, staffCode, password) VALUES (?, ?, ?)");
+    if (staff.id) {
+        sql = QStringLiteral("INSERT INTO t_allStaff (id, staffName, staffCode, password) VALUES (?, ?, ?, ?)");
+        values.prepend(*staff.id);
+    }
+    return change("Error adding staff: ", sql, values);
+}
+
+bool DatabaseWorker::deleteStaff(const QString &staffCode)
+{
+    return change("Error deleting staff: ", QStringLiteral("DELETE FROM t_allStaff WHERE staffCode = ?"), {staffCode});
+}
+
+bool DatabaseWorker::verifyAdminPassword(const QString &text)
+{
+    if (auto s = ensureOpen(); !s) {
+        qCWarning(lcDatabase).noquote() << "Error verifying admin password: " + s.error();
+        return false;
+    }
+    const auto stored = getAdminPassword();
+    return stored && PasswordHash::verify(text, stored->password);
+}
+
+bool DatabaseWorker::changeAdminPassword(const QString &current, const QString &next)
+{
+    if (!verifyAdminPassword(current))
+        return false;
+    const QString hashed = PasswordHash::hash(next, m_options.passwordIterations);
+    if (hashed.isEmpty()) {
+        qCWarning(lcDatabase).noquote() << "Error changing admin password: cannot hash the new password";
+        return false;
+    }
+    auto r = write(QStringLiteral("UPDATE t_admin_password SET password = ?, lastModified = ?"),
+                   {hashed, clock::nowMs()});
+    if (!r) {
+        qCWarning(lcDatabase).noquote() << "Error changing admin password: " + r.error();
+        return false;
+    }
+    return *r > 0;
+}
+
+bool DatabaseWorker::updateBrandingSettingsFromSync(const BrandingSettings &settings)
+{
+    auto apply = [&]() -> Result<bool> {
+        if (auto s = ensureOpen(); !s)
+            return fail(s.error());
+        const auto current = getBrandingSettings();
+        const qint64 currentModified = current ? current->lastModified : 0;
+        if (currentModified >= settings.lastModified)
+            return false;
+        auto first = m_db.scalar(QStringLiteral("SELECT id FROM t_branding_settings LIMIT 1"));
+        if (!first)
+            return fail(first.error());
+        const QVariantList values = valuesOf(settings.toMap(), kBrandingColumns);
+        Result<int> r;
+        if (first->isNull()) {
+            r = m_db.execute(insertSql("t_branding_settings", kBrandingColumns), values);
+        } else {
+            QVariantList withId = values;
+            withId.append(*first);
+            r = m_db.execute(updateSql("t_branding_settings", kBrandingColumns, "id = ?"), withId);
+        }
+        if (!r)
+            return fail(r.error());
+        return true;
+    };
+    auto r = apply();
+    if (!r) {
+        qCWarning(lcDatabase).noquote() << "Error updating branding settings from sync: " + r.error();
+        return false;
+    }
+    return *r;
+}
+
+std::optional<Bill> DatabaseWorker::addDishesToBill(const QString &orderNumber, const QList<OrderedDish> &lines)
+{
+    auto found = getBillByOrderNumber(orderNumber);
+    if (!found) {
+        qCWarning(lcDatabase).noquote() << "❌ Error adding dishes to bill: " + found.error();
+        return std::nullopt;
+    }
+    if (!found->has_value()) {
+        qCWarning(lcDatabase).noquote() << "❌ Bill not found: " + orderNumber;
+        return std::nullopt;
+    }
+    const Bill &bill = **found;
+    if (bill.isCooked) {
+        qCWarning(lcDatabase).noquote() << "❌ Cannot add items - order already cooked: " + orderNumber;
+        return std::nullopt;
+    }
+    if (bill.alreadyPaid) {
+        qCWarning(lcDatabase).noquote() << "❌ Cannot add items - order already paid: " + orderNumber;
+        return std::nullopt;
+    }
+    QList<OrderedDish> all = bill.orderedDishes;
+    all.append(lines);
+    const Bill updated = bill.copyWith(all, Bill::totalOf(all));
+    QVariantList values = valuesOf(updated.toMap(), kBillWriteColumns);
+    values.append(orderNumber);
+    auto r = write(updateSql("t_bill", kBillWriteColumns, "billNmber = ?"), values);
+    if (!r) {
+        qCWarning(lcDatabase).noquote() << "❌ Error adding dishes to bill: " + r.error();
+        return std::nullopt;
+    }
+    qCInfo(lcDatabase).noquote() << QStringLiteral("✅ Added %1 dishes to bill %2").arg(lines.size()).arg(orderNumber);
+    return updated;
+}
+
+} // namespace tablebee

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "records/admin_password.h"
+#include "records/bill.h"
+#include "records/branding_settings.h"
+#include "records/dish.h"
+#include "records/staff.h"
+#include "sqlite_connection.h"
+#include "util/password_hash.h"
+
+#include <QStringList>
+
+namespace tablebee {
+
+struct DatabaseOptions {
+    /// The database file; its folder is created with its parents on the first open.
+    QString path;
+    /// Written, hashed, as the administrator password of a new file.
+    QString initialAdminPassword = QStringLiteral("804927");
+    /// PBKDF2 iterations for passwords hashed from now on (stored hashes keep their own).
+    int passwordIterations = PasswordHash::kDefaultIterations;
+};
+
+/// The synchronous database: every operation of DatabaseService, run on the database
+/// thread only. It opens the file on first use and again after close().
+class DatabaseWorker {
+public:
+    explicit DatabaseWorker(DatabaseOptions options);
+
+    /// Opens (creating or upgrading) the file unless open.
+    [[nodiscard]] Status ensureOpen();
+    void close();
+    [[nodiscard]] bool isOpen() const { return m_db.isOpen(); }
+
+    Result<QList<Dish>> getAllDishes();
+    Result<QStringList> getAllCategories();
+    Result<QList<Staff>> getAllStaff();
+    Result<QList<Bill>> getAllBills();
+    Result<QList<Bill>> getCookingBills();
+    Result<QList<Bill>> getCookedBills();
+    Result<QList<Bill>> getModifiableBillsForTable(const QString &tableNumber);
+    Result<std::optional<Bill>> getBillByOrderNumber(const QString &orderNumber);
+
+    std::optional<AdminPassword> getAdminPassword();
+    std::optional<BrandingSettings> getBrandingSettings();
+
+    bool addBill(const Bill &bill);
+    bool updateBill(const Bill &bill);
+    bool markBillAsPaid(const QString &orderNumber);
+    bool markBillAsCooked(const QString &orderNumber);
+    bool addDish(const Dish &dish);
+    bool updateDish(const Dish &dish);
+    bool deleteDish(qint64 id);
+    bool addCategory(const QString &name);
+    bool deleteCategory(const QString &name);
+    bool addStaff(const Staff &staff);
+    bool deleteStaff(const QString &staffCode);
+    bool verifyAdminPassword(const QString &text);
+    bool changeAdminPassword(const QString &current, const QString &next);
+    bool updateBrandingSettingsFromSync(const BrandingSettings &settings);
+    std::optional<Bill> addDishesToBill(const QString &orderNumber, const QList<OrderedDish> &lines);
+
+    /// The raw connection, for tests and benchmarks that prepare files; opens first.
+    SqliteConnection &connection() { return m_db; }
+
+private:
+    Status create();
+    Status upgrade(int from);
+    Status insertAdminPasswordRow();
+    Status insertDefaultBrandingRow();
+    Status hashClearPasswords();
+    Result<QList<Bill>> bills(const QString &where, const QVariantList &params, const char *order);
+    Result<int> write(const QString &sql, const QVariantList &params);
+    bool change(const char *logPrefix, const QString &sql, const QVariantList &params);
+
+    DatabaseOptions m_options;
+    SqliteConnection m_db;
+};
+
+} // namespace tablebee

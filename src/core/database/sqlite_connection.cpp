@@ -1,0 +1,211 @@
+#include "sqlite_connection.h"
+
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace tablebee {
+namespace {
+
+struct StatementDeleter {
+    void operator()(sqlite3_stmt *s) const { sqlite3_finalize(s); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+bool bindValue(sqlite3_stmt *stmt, int index, const QVariant &value)
+{
+    if (value.isNull())
+        return sqlite3_bind_null(stmt, index) == SQLITE_OK;
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return sqlite3_bind_int64(stmt, index, value.toLongLong()) == SQLITE_OK;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(stmt, index, value.toDouble()) == SQLITE_OK;
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        return sqlite3_bind_blob64(stmt, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT)
+            == SQLITE_OK;
+    }
+    default: {
+        const QByteArray utf8 = value.toString().toUtf8();
+        return sqlite3_bind_text64(stmt, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
+                                   SQLITE_UTF8)
+            == SQLITE_OK;
+    }
+    }
+}
+
+QVariant columnValue(sqlite3_stmt *stmt, int i)
+{
+    switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(stmt, i)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt, i));
+    case SQLITE_TEXT: {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, i));
+        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt, i)));
+    }
+    case SQLITE_BLOB: {
+        const auto *blob = static_cast<const char *>(sqlite3_column_blob(stmt, i));
+        return QVariant(QByteArray(blob, sqlite3_column_bytes(stmt, i)));
+    }
+    default:
+        return QVariant();
+    }
+}
+
+} // namespace
+
+SqliteConnection::~SqliteConnection() { close(); }
+
+Status SqliteConnection::open(const QString &path)
+{
+    close();
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString why = m_db ? lastError() : QString::fromUtf8(sqlite3_errstr(rc));
+        close();
+        return fail(QStringLiteral("cannot open %1: %2").arg(path, why));
+    }
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, 5000);
+    return ok();
+}
+
+void SqliteConnection::close()
+{
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+}
+
+QString SqliteConnection::lastError() const
+{
+    return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("database is not open");
+}
+
+Status SqliteConnection::exec(const char *sql)
+{
+    if (!m_db)
+        return fail(lastError());
+    char *err = nullptr;
+    if (sqlite3_exec(m_db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString why = err ? QString::fromUtf8(err) : lastError();
+        sqlite3_free(err);
+        return fail(why);
+    }
+    return ok();
+}
+
+namespace {
+Result<Statement> prepare(sqlite3 *db, const QString &sql, const QVariantList &params)
+{
+    sqlite3_stmt *raw = nullptr;
+    const QByteArray utf8 = sql.toUtf8();
+    if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &raw, nullptr) != SQLITE_OK)
+        return fail(QString::fromUtf8(sqlite3_errmsg(db)));
+    Statement stmt(raw);
+    if (sqlite3_bind_parameter_count(raw) != params.size())
+        return fail(QStringLiteral("statement expects %1 values, got %2")
+                        .arg(sqlite3_bind_parameter_count(raw))
+                        .arg(params.size()));
+    for (int i = 0; i < params.size(); ++i)
+        if (!bindValue(raw, i + 1, params[i]))
+            return fail(QString::fromUtf8(sqlite3_errmsg(db)));
+    return stmt;
+}
+} // namespace
+
+Result<int> SqliteConnection::execute(const QString &sql, const QVariantList &params)
+{
+    if (!m_db)
+        return fail(lastError());
+    auto stmt = prepare(m_db, sql, params);
+    if (!stmt)
+        return fail(stmt.error());
+    int rc;
+    while ((rc = sqlite3_step(stmt->get())) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE)
+        return fail(lastError());
+    return sqlite3_changes(m_db);
+}
+
+Result<QList<QVariantMap>> SqliteConnection::query(const QString &sql, const QVariantList &params)
+{
+    if (!m_db)
+        return fail(lastError());
+    auto prepared = prepare(m_db, sql, params);
+    if (!prepared)
+        return fail(prepared.error());
+    sqlite3_stmt *stmt = prepared->get();
+    const int columns = sqlite3_column_count(stmt);
+    QList<QString> names;
+    names.reserve(columns);
+    for (int i = 0; i < columns; ++i)
+        names.append(QString::fromUtf8(sqlite3_column_name(stmt, i)));
+
+    QList<QVariantMap> rows;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        QVariantMap row;
+        for (int i = 0; i < columns; ++i)
+            row.insert(names[i], columnValue(stmt, i));
+        rows.append(std::move(row));
+    }
+    if (rc != SQLITE_DONE)
+        return fail(lastError());
+    return rows;
+}
+
+Result<QVariant> SqliteConnection::scalar(const QString &sql, const QVariantList &params)
+{
+    if (!m_db)
+        return fail(lastError());
+    auto prepared = prepare(m_db, sql, params);
+    if (!prepared)
+        return fail(prepared.error());
+    sqlite3_stmt *stmt = prepared->get();
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW)
+        return columnValue(stmt, 0);
+    if (rc == SQLITE_DONE)
+        return QVariant();
+    return fail(lastError());
+}
+
+qint64 SqliteConnection::lastInsertRowId() const
+{
+    return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
+}
+
+Transaction::~Transaction()
+{
+    if (m_active)
+        (void)m_db.exec("ROLLBACK");
+}
+
+Status Transaction::begin()
+{
+    auto s = m_db.exec("BEGIN IMMEDIATE");
+    m_active = s.ok();
+    return s;
+}
+
+Status Transaction::commit()
+{
+    auto s = m_db.exec("COMMIT");
+    if (s.ok())
+        m_active = false;
+    return s;
+}
+
+} // namespace tablebee

@@ -1,0 +1,161 @@
+#include "bill.h"
+
+#include "field_reader.h"
+#include "util/clock.h"
+#include "util/text_form.h"
+
+namespace tablebee {
+
+using namespace fields;
+
+double Bill::totalOf(const QList<OrderedDish> &lines)
+{
+    double total = 0.0;
+    for (const auto &line : lines)
+        total += line.rowPrice();
+    return total;
+}
+
+Bill Bill::copyWith(QList<OrderedDish> lines, double price) const
+{
+    Bill copy = *this;
+    copy.orderedDishes = std::move(lines);
+    copy.billPrice = price;
+    return copy;
+}
+
+std::string Bill::linesToJsonText(const QList<OrderedDish> &lines)
+{
+    Json array = Json::array();
+    for (const auto &line : lines)
+        array.push_back(line.toJson());
+    return array.dump();
+}
+
+Result<QList<OrderedDish>> Bill::linesFromJson(const Json &array)
+{
+    if (!array.is_array())
+        return fail(QStringLiteral("order lines are not a JSON array"));
+    QList<OrderedDish> lines;
+    lines.reserve(qsizetype(array.size()));
+    for (const auto &item : array) {
+        auto line = OrderedDish::fromJson(item);
+        if (!line)
+            return fail(line.error());
+        lines.append(std::move(line).value());
+    }
+    return lines;
+}
+
+QVariantMap Bill::toMap() const
+{
+    QVariantMap row;
+    row.insert(QStringLiteral("id"), id ? QVariant(*id) : QVariant());
+    row.insert(QStringLiteral("billNmber"), orderNumber);
+    row.insert(QStringLiteral("staffNumber"), staffCode);
+    row.insert(QStringLiteral("tableNumber"), tableNumber);
+    row.insert(QStringLiteral("billPrice"), billPrice);
+    row.insert(QStringLiteral("generalSpecial"), generalNote ? QVariant(*generalNote) : QVariant());
+    row.insert(QStringLiteral("orderingDishesJsonData"), fromStd(linesToJsonText(orderedDishes)));
+    row.insert(QStringLiteral("alreadyPaid"), qint64(alreadyPaid ? 1 : 0));
+    row.insert(QStringLiteral("isCooked"), qint64(isCooked ? 1 : 0));
+    row.insert(QStringLiteral("dateStr"), dateStr);
+    row.insert(QStringLiteral("createdAt"), createdAt);
+    return row;
+}
+
+namespace {
+bool isOne(const QVariantMap &row, const char *key)
+{
+    const QVariant v = row.value(QLatin1String(key));
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return v.toLongLong() == 1;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+Result<Bill> Bill::fromMap(const QVariantMap &row)
+{
+    try {
+        Bill b;
+        b.id = rowOptInt(row, "id");
+        b.orderNumber = rowText(row, "billNmber");
+        b.staffCode = rowText(row, "staffNumber");
+        b.tableNumber = rowText(row, "tableNumber");
+        b.billPrice = rowNumber(row, "billPrice");
+        b.generalNote = rowOptText(row, "generalSpecial");
+        const QString linesText = rowText(row, "orderingDishesJsonData");
+        Json lines = Json::parse(linesText.toStdString(), nullptr, false);
+        if (lines.is_discarded())
+            return fail(QStringLiteral("Bill row %1: order lines are not valid JSON").arg(b.orderNumber));
+        auto parsed = linesFromJson(lines);
+        if (!parsed)
+            return fail(QStringLiteral("Bill row %1: ").arg(b.orderNumber) + parsed.error());
+        b.orderedDishes = std::move(parsed).value();
+        b.alreadyPaid = isOne(row, "alreadyPaid");
+        b.isCooked = isOne(row, "isCooked");
+        b.dateStr = rowText(row, "dateStr");
+        b.createdAt = rowOptInt(row, "createdAt").value_or(clock::nowMs());
+        return b;
+    } catch (const FieldError &e) {
+        return fail(QStringLiteral("Bill row: ") + e.message);
+    }
+}
+
+Json Bill::toJson() const
+{
+    Json j = Json::object();
+    j["orderNumber"] = toStd(orderNumber);
+    j["staffCode"] = toStd(staffCode);
+    j["tableNumber"] = toStd(tableNumber);
+    j["billPrice"] = billPrice;
+    j["generalNote"] = generalNote ? Json(toStd(*generalNote)) : Json(nullptr);
+    Json lines = Json::array();
+    for (const auto &line : orderedDishes)
+        lines.push_back(line.toJson());
+    j["orderedDishes"] = std::move(lines);
+    j["alreadyPaid"] = alreadyPaid;
+    j["isCooked"] = isCooked;
+    j["dateStr"] = toStd(dateStr);
+    j["createdAt"] = createdAt;
+    return j;
+}
+
+Result<Bill> Bill::fromJson(const Json &json)
+{
+    try {
+        requireJsonObject(json, "bill");
+        Bill b;
+        b.orderNumber = jsonText(json, "orderNumber");
+        b.staffCode = jsonText(json, "staffCode");
+        b.tableNumber = jsonText(json, "tableNumber");
+        b.billPrice = jsonNumber(json, "billPrice");
+        b.generalNote = jsonOptText(json, "generalNote");
+        auto lines = linesFromJson(requireArray(json, "orderedDishes"));
+        if (!lines)
+            return fail(QStringLiteral("Bill JSON: ") + lines.error());
+        b.orderedDishes = std::move(lines).value();
+        b.alreadyPaid = jsonOptBool(json, "alreadyPaid").value_or(false);
+        b.isCooked = jsonOptBool(json, "isCooked").value_or(false);
+        b.dateStr = jsonText(json, "dateStr");
+        b.createdAt = jsonOptInt(json, "createdAt").value_or(clock::nowMs());
+        return b;
+    } catch (const FieldError &e) {
+        return fail(QStringLiteral("Bill JSON: ") + e.message);
+    }
+}
+
+QString Bill::toString() const
+{
+    return QStringLiteral("Bill(orderNumber: ") + orderNumber + QStringLiteral(", table: ") + tableNumber
+        + QStringLiteral(", price: ") + textform::number(billPrice) + QStringLiteral(", paid: ")
+        + textform::boolean(alreadyPaid) + QStringLiteral(")");
+}
+
+} // namespace tablebee

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ordered_dish.h"
+
+#include <QList>
+
+namespace tablebee {
+
+/// An order as placed by a waiter and settled at the counter: the unit of storage, sync
+/// and reporting.
+struct Bill {
+    std::optional<qint64> id;
+    QString orderNumber;
+    QString staffCode;
+    QString tableNumber;
+    double billPrice = 0.0;
+    std::optional<QString> generalNote;
+    QList<OrderedDish> orderedDishes;
+    bool alreadyPaid = false;
+    bool isCooked = false;
+    QString dateStr;
+    qint64 createdAt = 0;
+
+    /// Sum of rowPrice over the lines, from 0.0 in line order.
+    [[nodiscard]] static double totalOf(const QList<OrderedDish> &lines);
+
+    /// A copy with new lines and total; every other field, id included, is kept.
+    [[nodiscard]] Bill copyWith(QList<OrderedDish> lines, double price) const;
+
+    [[nodiscard]] QVariantMap toMap() const;
+    [[nodiscard]] static Result<Bill> fromMap(const QVariantMap &row);
+    [[nodiscard]] Json toJson() const;
+    [[nodiscard]] static Result<Bill> fromJson(const Json &json);
+    [[nodiscard]] QString toString() const;
+
+    /// The JSON text stored in "orderingDishesJsonData".
+    [[nodiscard]] static std::string linesToJsonText(const QList<OrderedDish> &lines);
+    [[nodiscard]] static Result<QList<OrderedDish>> linesFromJson(const Json &array);
+};
+
+} // namespace tablebee

@@ -1,0 +1,130 @@
+#include "dish.h"
+
+#include "field_reader.h"
+#include "util/text_form.h"
+
+#include <cmath>
+
+namespace tablebee {
+
+using namespace fields;
+
+namespace {
+const QString kYes = QStringLiteral("YES");
+
+QVariant optionalVariant(const std::optional<QString> &v) { return v ? QVariant(*v) : QVariant(); }
+
+bool isYes(const QVariantMap &row, const char *key)
+{
+    const QVariant v = row.value(QLatin1String(key));
+    return v.typeId() == QMetaType::QString && v.toString() == kYes;
+}
+
+Json optionalJson(const std::optional<QString> &v) { return v ? Json(toStd(*v)) : Json(nullptr); }
+} // namespace
+
+bool Dish::hasActivePromotion() const
+{
+    return promoPrice && !std::isnan(*promoPrice) && *promoPrice < price;
+}
+
+double Dish::effectivePrice() const
+{
+    return hasActivePromotion() ? *promoPrice : price;
+}
+
+Dish Dish::copyWith(std::optional<qint64> newId) const
+{
+    Dish copy = *this;
+    if (newId)
+        copy.id = newId;
+    return copy;
+}
+
+QVariantMap Dish::toMap() const
+{
+    QVariantMap row;
+    row.insert(QStringLiteral("id"), id ? QVariant(*id) : QVariant());
+    row.insert(QStringLiteral("dishName"), name);
+    row.insert(QStringLiteral("dishType"), category);
+    row.insert(QStringLiteral("dishPrice"), price);
+    row.insert(QStringLiteral("dishUnit"), unit);
+    row.insert(QStringLiteral("dishPhoto"), photo ? QVariant(*photo) : QVariant());
+    row.insert(QStringLiteral("dishPromoInfo"), optionalVariant(promoInfo));
+    row.insert(QStringLiteral("dishPromoPeriod"), optionalVariant(promoPeriod));
+    row.insert(QStringLiteral("dishPromoPrice"), promoPrice ? QVariant(*promoPrice) : QVariant());
+    row.insert(QStringLiteral("dishIsHot"), isHot ? QVariant(kYes) : QVariant());
+    row.insert(QStringLiteral("dishNoStock"), noStock ? QVariant(kYes) : QVariant());
+    return row;
+}
+
+Result<Dish> Dish::fromMap(const QVariantMap &row)
+{
+    try {
+        Dish d;
+        d.id = rowOptInt(row, "id");
+        d.name = rowText(row, "dishName");
+        d.category = rowText(row, "dishType");
+        d.price = rowNumber(row, "dishPrice");
+        d.unit = rowText(row, "dishUnit");
+        d.photo = rowOptBytes(row, "dishPhoto");
+        d.promoInfo = rowOptText(row, "dishPromoInfo");
+        d.promoPeriod = rowOptText(row, "dishPromoPeriod");
+        d.promoPrice = rowOptNumber(row, "dishPromoPrice");
+        d.isHot = isYes(row, "dishIsHot");
+        d.noStock = isYes(row, "dishNoStock");
+        d.count = 0;
+        return d;
+    } catch (const FieldError &e) {
+        return fail(QStringLiteral("Dish row: ") + e.message);
+    }
+}
+
+Json Dish::toJson() const
+{
+    Json j = Json::object();
+    j["name"] = toStd(name);
+    j["category"] = toStd(category);
+    j["price"] = price;
+    j["unit"] = toStd(unit);
+    j["promoInfo"] = optionalJson(promoInfo);
+    j["promoPeriod"] = optionalJson(promoPeriod);
+    j["promoPrice"] = promoPrice ? Json(*promoPrice) : Json(nullptr);
+    j["isHot"] = isHot;
+    j["noStock"] = noStock;
+    j["count"] = count;
+    return j;
+}
+
+Result<Dish> Dish::fromJson(const Json &json)
+{
+    try {
+        requireJsonObject(json, "dish");
+        Dish d;
+        d.name = jsonText(json, "name");
+        d.category = jsonText(json, "category");
+        d.price = jsonNumber(json, "price");
+        d.unit = jsonText(json, "unit");
+        d.promoInfo = jsonOptText(json, "promoInfo");
+        d.promoPeriod = jsonOptText(json, "promoPeriod");
+        d.promoPrice = jsonOptNumber(json, "promoPrice");
+        d.isHot = jsonOptBool(json, "isHot").value_or(false);
+        d.noStock = jsonOptBool(json, "noStock").value_or(false);
+        const auto count = jsonOptInt(json, "count").value_or(0);
+        if (count < std::numeric_limits<int>::min() || count > std::numeric_limits<int>::max())
+            return fail(QStringLiteral("Dish JSON: field \"count\" is out of range"));
+        d.count = int(count);
+        return d;
+    } catch (const FieldError &e) {
+        return fail(QStringLiteral("Dish JSON: ") + e.message);
+    }
+}
+
+QString Dish::toString() const
+{
+    return QStringLiteral("Dish(name: ") + name + QStringLiteral(", category: ") + category
+        + QStringLiteral(", price: ") + textform::number(price) + QStringLiteral(", count: ")
+        + QString::number(count) + QStringLiteral(")");
+}
+
+} // namespace tablebee

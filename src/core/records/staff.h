@@ -1,0 +1,34 @@
+#pragma once
+
+#include "util/json.h"
+#include "util/result.h"
+
+#include <QHashFunctions>
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+
+namespace tablebee {
+
+/// A waiter account, identified by its staff code. Once stored, `password` holds the
+/// salted hash form (see PasswordHash), or is empty when no password is required.
+struct Staff {
+    std::optional<qint64> id;
+    QString staffName;
+    QString staffCode;
+    QString password;
+
+    [[nodiscard]] QVariantMap toMap() const;
+    [[nodiscard]] static Result<Staff> fromMap(const QVariantMap &row);
+    [[nodiscard]] Json toJson() const;
+    [[nodiscard]] static Result<Staff> fromJson(const Json &json);
+    /// Never shows the password.
+    [[nodiscard]] QString toString() const;
+
+    friend bool operator==(const Staff &a, const Staff &b) { return a.staffCode == b.staffCode; }
+};
+
+inline size_t qHash(const Staff &staff, size_t seed = 0) noexcept { return qHash(staff.staffCode, seed); }
+
+} // namespace tablebee

@@ -1,0 +1,5 @@
+#include "logging.h"
+
+Q_LOGGING_CATEGORY(lcDatabase, "tablebee.database")
+Q_LOGGING_CATEGORY(lcPreferences, "tablebee.preferences")
+Q_LOGGING_CATEGORY(lcConfig, "tablebee.config")
