@@ -1,0 +1,315 @@
+#include "records/bill.h"
+#include "records/branding_settings.h"
+#include "records/kitchen_order.h"
+#include "records/staff.h"
+#include "records/admin_password.h"
+#include "records/user_role.h"
+#include "util/clock.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace tablebee;
+
+namespace {
+constexpr qint64 kNow = 1732356000000; // 2024-11-23 10:00 UTC
+
+Dish dish(QString name, QString category, double price, std::optional<double> promo = std::nullopt)
+{
+    Dish d;
+    d.name = std::move(name);
+    d.category = std::move(category);
+    d.price = price;
+    d.unit = QStringLiteral("plate");
+    d.promoPrice = promo;
+    return d;
+}
+
+Bill sampleBill()
+{
+    Bill b;
+    b.id = 7;
+    b.orderNumber = QStringLiteral("20241123-A3F-007");
+    b.staffCode = QStringLiteral("W01");
+    b.tableNumber = QStringLiteral("12");
+    b.generalNote = QStringLiteral("no onions");
+    Dish d = dish(QStringLiteral("Pho"), QStringLiteral("Soup"), 9.5);
+    d.id = 3;
+    d.photo = QByteArray("\x89PNG", 4);
+    b.orderedDishes = {OrderedDish{d, 2, QStringLiteral("extra hot"), 1111}, OrderedDish{d, 1, std::nullopt, 2222}};
+    b.billPrice = Bill::totalOf(b.orderedDishes);
+    b.alreadyPaid = true;
+    b.dateStr = QStringLiteral("20241123");
+    b.createdAt = 1000;
+    return b;
+}
+
+// Expected wire texts and bad inputs, kept in a data file so that they read as JSON.
+const Json &fixture()
+{
+    static const Json data = [] {
+        QFile file(QStringLiteral(TABLEBEE_TEST_DATA "/records.json"));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read records.json");
+        const QByteArray bytes = file.readAll();
+        return Json::parse(bytes.begin(), bytes.end());
+    }();
+    return data;
+}
+} // namespace
+
+class TestRecords : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { clock::setForTesting([] { return kNow; }); }
+    void cleanupTestCase() { clock::setForTesting({}); }
+
+    void rowPrice_data()
+    {
+        QTest::addColumn<double>("price");
+        QTest::addColumn<QVariant>("promo");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("lower promo applies") << 10.0 << QVariant(8.0) << 3 << 24.0;
+        QTest::newRow("higher promo ignored") << 10.0 << QVariant(12.0) << 3 << 30.0;
+        QTest::newRow("equal promo ignored") << 10.0 << QVariant(10.0) << 3 << 30.0;
+        QTest::newRow("no promo") << 10.0 << QVariant() << 3 << 30.0;
+        QTest::newRow("NaN promo ignored") << 10.0 << QVariant(std::nan("")) << 2 << 20.0;
+    }
+    void rowPrice()
+    {
+        QFETCH(double, price);
+        QFETCH(QVariant, promo);
+        QFETCH(int, count);
+        QFETCH(double, expected);
+        const auto p = promo.isValid() ? std::optional<double>(promo.toDouble()) : std::nullopt;
+        QCOMPARE(OrderedDish::make(dish(QStringLiteral("A"), QStringLiteral("B"), price, p), count).rowPrice(), expected);
+    }
+
+    void dishEquality()
+    {
+        const Dish a = dish(QStringLiteral("Tea"), QStringLiteral("Beverage"), 2.0);
+        QVERIFY(a == dish(QStringLiteral("Tea"), QStringLiteral("Beverage"), 3.5));
+        QCOMPARE(qHash(a), qHash(dish(QStringLiteral("Tea"), QStringLiteral("Beverage"), 3.5)));
+        QVERIFY(!(a == dish(QStringLiteral("Tea"), QStringLiteral("Dessert"), 2.0)));
+        const Staff s1{1, QStringLiteral("Ana"), QStringLiteral("W01"), {}};
+        const Staff s2{2, QStringLiteral("Other"), QStringLiteral("W01"), QStringLiteral("x")};
+        QVERIFY(s1 == s2);
+        QCOMPARE(qHash(s1), qHash(s2));
+    }
+
+    void dishRowFlags_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("hot");
+        QTest::newRow("YES") << QVariant(QStringLiteral("YES")) << true;
+        QTest::newRow("lower-case yes") << QVariant(QStringLiteral("yes")) << false;
+        QTest::newRow("text 1") << QVariant(QStringLiteral("1")) << false;
+        QTest::newRow("integer 1") << QVariant(qint64(1)) << false;
+        QTest::newRow("null") << QVariant() << false;
+    }
+    void dishRowFlags()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, hot);
+        QVariantMap row = dish(QStringLiteral("A"), QStringLiteral("B"), 1.0).toMap();
+        row[QStringLiteral("dishIsHot")] = stored;
+        row[QStringLiteral("dishPrice")] = qint64(4); // any number reads as a double
+        const auto read = Dish::fromMap(row);
+        QVERIFY2(read.ok(), qPrintable(read.error()));
+        QCOMPARE(read->isHot, hot);
+        QCOMPARE(read->price, 4.0);
+        QCOMPARE(read->count, 0);
+    }
+
+    void billRowRoundTrip()
+    {
+        const Bill b = sampleBill();
+        const QVariantMap row = b.toMap();
+        QCOMPARE(row.value(QStringLiteral("alreadyPaid")).toLongLong(), 1);
+        QCOMPARE(row.value(QStringLiteral("isCooked")).toLongLong(), 0);
+        QVERIFY(row.contains(QStringLiteral("billNmber")) && row.contains(QStringLiteral("generalSpecial")));
+        const auto read = Bill::fromMap(row);
+        QVERIFY2(read.ok(), qPrintable(read.error()));
+        QCOMPARE(read->orderNumber, b.orderNumber);
+        QCOMPARE(read->orderedDishes.size(), 2);
+        QCOMPARE(read->orderedDishes[0].note, std::optional<QString>(QStringLiteral("extra hot")));
+        QCOMPARE(read->orderedDishes[1].addedAt, 2222);
+        // Lines carry the dish's JSON form: no id, no photo.
+        QVERIFY(!read->orderedDishes[0].dish.id && !read->orderedDishes[0].dish.photo);
+        QVERIFY(read->alreadyPaid && !read->isCooked);
+        QCOMPARE(read->billPrice, 28.5);
+    }
+
+    void billRowFlagsOnlyOne_data()
+    {
+        QTest::addColumn<QVariant>("paid");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("1") << QVariant(qint64(1)) << true;
+        QTest::newRow("0") << QVariant(qint64(0)) << false;
+        QTest::newRow("2") << QVariant(qint64(2)) << false;
+        QTest::newRow("text 1") << QVariant(QStringLiteral("1")) << false;
+    }
+    void billRowFlagsOnlyOne()
+    {
+        QFETCH(QVariant, paid);
+        QFETCH(bool, expected);
+        QVariantMap row = sampleBill().toMap();
+        row[QStringLiteral("alreadyPaid")] = paid;
+        row.remove(QStringLiteral("createdAt"));
+        const auto read = Bill::fromMap(row);
+        QVERIFY2(read.ok(), qPrintable(read.error()));
+        QCOMPARE(read->alreadyPaid, expected);
+        QCOMPARE(read->createdAt, kNow);
+    }
+
+    void jsonKeyOrder()
+    {
+        Bill b = sampleBill();
+        b.orderedDishes.resize(1);
+        b.orderedDishes[0].dish.promoPrice = 8.0;
+        QCOMPARE(b.toJson().dump(), fixture()["billJson"].get<std::string>());
+        QCOMPARE(KitchenOrder::fromBill(b).toJson().dump(), fixture()["kitchenOrderJson"].get<std::string>());
+        const Staff s{1, QStringLiteral("Ana"), QStringLiteral("W01"), QStringLiteral("h")};
+        QCOMPARE(s.toJson().dump(), fixture()["staffJson"].get<std::string>());
+        // What is written reads back to the same JSON.
+        QCOMPARE(Bill::fromJson(b.toJson())->toJson().dump(), b.toJson().dump());
+    }
+
+    void billJsonDefaults()
+    {
+        const auto read = Bill::fromJson(fixture()["minimalBill"]);
+        QVERIFY2(read.ok(), qPrintable(read.error()));
+        QVERIFY(!read->alreadyPaid && !read->isCooked && !read->id && !read->generalNote);
+        QCOMPARE(read->createdAt, kNow);
+        QCOMPARE(read->billPrice, 3.0);
+        const auto line = OrderedDish::fromJson(fixture()["minimalLine"]);
+        QVERIFY2(line.ok(), qPrintable(line.error()));
+        QCOMPARE(line->addedAt, kNow);
+        QVERIFY(!line->dish.isHot);
+    }
+
+    // Readers never substitute a value for a required field.
+    void readersRefuseBadInput_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("json");
+        for (const auto &row : fixture()["bad"])
+            QTest::newRow(row[0].get<std::string>().c_str())
+                << QString::fromStdString(row[1].get<std::string>()) << QString::fromStdString(row[2].dump());
+    }
+    void readersRefuseBadInput()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, json);
+        const Json j = Json::parse(json.toStdString());
+        QString error;
+        if (kind == QLatin1String("bill"))
+            error = Bill::fromJson(j).error();
+        else if (kind == QLatin1String("line"))
+            error = OrderedDish::fromJson(j).error();
+        else if (kind == QLatin1String("dish"))
+            error = Dish::fromJson(j).error();
+        else if (kind == QLatin1String("staff"))
+            error = Staff::fromJson(j).error();
+        else
+            error = BrandingSettings::fromSyncData(j).error();
+        QVERIFY2(!error.isEmpty(), "reader accepted bad input");
+    }
+
+    void rowReadersRefuseBadInput()
+    {
+        QVariantMap billRow = sampleBill().toMap();
+        billRow[QStringLiteral("orderingDishesJsonData")] = QStringLiteral("[{not json");
+        QVERIFY(Bill::fromMap(billRow).error().contains(QLatin1String("not valid JSON")));
+        billRow = sampleBill().toMap();
+        billRow[QStringLiteral("billPrice")] = QStringLiteral("12,50");
+        QVERIFY(!Bill::fromMap(billRow).ok());
+        billRow.remove(QStringLiteral("billNmber"));
+        QVERIFY(Bill::fromMap(billRow).error().contains(QLatin1String("billNmber")));
+        QVariantMap staffRow{{QStringLiteral("staffName"), QStringLiteral("A")}, {QStringLiteral("staffCode"), qint64(5)},
+                             {QStringLiteral("password"), QString()}};
+        QVERIFY(!Staff::fromMap(staffRow).ok());
+    }
+
+    void brandingDefaults()
+    {
+        const QVariantMap row{{QStringLiteral("id"), qint64(1)},
+                              {QStringLiteral("receiptHeader"), QVariant()},
+                              {QStringLiteral("logoData"), QByteArray()},
+                              {QStringLiteral("lastModified"), qint64(5)}};
+        const auto read = BrandingSettings::fromMap(row);
+        QVERIFY2(read.ok(), qPrintable(read.error()));
+        QCOMPARE(read->receiptHeader, QStringLiteral("Thank you for dining with us!"));
+        QCOMPARE(read->receiptFooter, QStringLiteral("Please visit again!"));
+        QCOMPARE(read->primaryColor, 4294940672);
+        QVERIFY(!read->logoData);
+        QVERIFY(!BrandingSettings{}.toMap().contains(QStringLiteral("id")));
+        QCOMPARE(read->toString(), QStringLiteral("BrandingSettings(id: 1, primaryColor: 0xffff9800, "
+                                                  "secondaryColor: 0xffff5722, hasLogo: false, lastModified: 5)"));
+    }
+
+    void brandingFromSyncData_data()
+    {
+        QTest::addColumn<QString>("logo");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("valid") << "iVBORw==" << QByteArray("\x89PNG", 4);
+        QTest::newRow("not base64") << "@@@###" << QByteArray();
+        QTest::newRow("empty") << "" << QByteArray();
+    }
+    void brandingFromSyncData()
+    {
+        QFETCH(QString, logo);
+        QFETCH(QByteArray, expected);
+        Json j = Json::object();
+        j["logoDataBase64"] = logo.toStdString();
+        j["receiptFooter"] = "Bye";
+        j["lastModified"] = 42;
+        const auto read = BrandingSettings::fromSyncData(j);
+        QVERIFY2(read.ok(), qPrintable(read.error()));
+        QCOMPARE(read->logoData.value_or(QByteArray()), expected);
+        QCOMPARE(read->receiptFooter, QStringLiteral("Bye"));
+        QCOMPARE(read->receiptHeader, QStringLiteral("Thank you for dining with us!"));
+        QCOMPARE(read->lastModified, 42);
+        QVERIFY(!read->id);
+    }
+
+    void textForms()
+    {
+        QCOMPARE(dish(QStringLiteral("Tea"), QStringLiteral("Beverage"), 10.0).toString(),
+                 QStringLiteral("Dish(name: Tea, category: Beverage, price: 10.0, count: 0)"));
+        QCOMPARE(sampleBill().toString(),
+                 QStringLiteral("Bill(orderNumber: 20241123-A3F-007, table: 12, price: 28.5, paid: true)"));
+        QCOMPARE(sampleBill().orderedDishes[1].toString(), QStringLiteral("OrderedDish(dish: Pho, count: 1, note: null)"));
+        QCOMPARE(KitchenOrder::fromBill(sampleBill()).toString(),
+                 QStringLiteral("KitchenOrder(orderNumber: 20241123-A3F-007, table: 12, finished: false)"));
+        const Staff s{4, QStringLiteral("Ana"), QStringLiteral("W01"), QStringLiteral("secret")};
+        QCOMPARE(s.toString(), QStringLiteral("Staff(id: 4, name: Ana, code: W01)"));
+        const AdminPassword admin{1, QStringLiteral("secret"), std::nullopt};
+        QCOMPARE(admin.toString(),
+                 QStringLiteral("AdminPassword(id: 1, lastModified: null)"));
+        QCOMPARE(toString(UserRole::casher), QStringLiteral("UserRole.casher"));
+        QCOMPARE(toString(PasswordAction::manageStaff), QStringLiteral("PasswordAction.manageStaff"));
+        QCOMPARE(userRoleFromName(QStringLiteral("cook")), std::optional<UserRole>(UserRole::cook));
+        QVERIFY(!userRoleFromName(QStringLiteral("unknown")));
+    }
+
+    void copies()
+    {
+        const Bill b = sampleBill();
+        const Bill c = b.copyWith({}, 0.0);
+        QCOMPARE(c.id, b.id);
+        QCOMPARE(c.orderNumber, b.orderNumber);
+        QVERIFY(c.orderedDishes.isEmpty());
+        const Dish d = dish(QStringLiteral("A"), QStringLiteral("B"), 1.0).copyWith(9);
+        QCOMPARE(d.id, std::optional<qint64>(9));
+        QCOMPARE(d.copyWith().id, std::optional<qint64>(9));
+        QCOMPARE(b.orderedDishes[0].copyWith(5).note, b.orderedDishes[0].note);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecords)
+#include "tst_records.moc"
