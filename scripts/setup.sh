@@ -15,7 +15,7 @@ PACKAGES=(
   qml6-module-qtqml-workerscript qml6-module-qtqml-models qml6-module-qtquick-shapes
   qml6-module-qtcharts qml6-module-qttest qml6-module-qt-labs-platform
   # libraries
-  qcoro-qt6-dev libsqlite3-dev sqlite3 libssl-dev openssl nlohmann-json3-dev libzip-dev
+  qcoro-qt6-dev libsimdjson-dev libsqlite3-dev sqlite3 libssl-dev openssl nlohmann-json3-dev libzip-dev
   libboost-dev libboost-system-dev
   # WebRTC engine (run time and headers of the core and base plugins)
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev

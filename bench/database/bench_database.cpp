@@ -4,6 +4,7 @@
 // the database thread and the result back; "call_us" is how long the calling thread itself
 // was held by the call, which must stay tiny since the work runs elsewhere.
 #include "database/database_service.h"
+#include "util/allocator.h"
 #include "util/password_hash.h"
 
 #include <benchmark/benchmark.h>
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 
 #include <map>
+
+#include <time.h>
 
 using namespace tablebee;
 
@@ -101,6 +104,27 @@ void BM_getAllBills(benchmark::State &state)
     state.counters["bills"] = double(state.range(0));
 }
 
+// CPU time spent on the database thread itself, which does not grow when other processes
+// compete for the cores (wall time above does).
+void BM_getAllBills_dbThreadCpu(benchmark::State &state)
+{
+    auto &f = database(int(state.range(0)));
+    double cpuMs = 0;
+    for (auto _ : state) {
+        cpuMs += f.db
+                     ->run([](DatabaseWorker &w) {
+                         timespec a{}, b{};
+                         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
+                         auto bills = w.getAllBills();
+                         benchmark::DoNotOptimize(bills);
+                         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
+                         return double(b.tv_sec - a.tv_sec) * 1e3 + double(b.tv_nsec - a.tv_nsec) / 1e6;
+                     })
+                     .result();
+    }
+    state.counters["db_cpu_ms"] = benchmark::Counter(cpuMs / double(state.iterations()));
+}
+
 void BM_getCookingBills(benchmark::State &state)
 {
     auto &f = database(int(state.range(0)));
@@ -129,6 +153,7 @@ void BM_passwordHash(benchmark::State &state)
 }
 
 BENCHMARK(BM_getAllBills)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_getAllBills_dbThreadCpu)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_getCookingBills)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_addBill)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_addDishesToBill)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(50);
@@ -138,6 +163,7 @@ BENCHMARK(BM_passwordHash)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char **argv)
 {
+    tablebee::tuneAllocator();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -5,6 +5,10 @@
 #include "util/logging.h"
 
 #include <QDir>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <cstring>
+#include <vector>
 #include <QFileInfo>
 
 namespace tablebee {
@@ -75,6 +79,58 @@ Result<QList<T>> readAll(const Result<QList<QVariantMap>> &rows, Result<T> (*rea
     }
     return out;
 }
+} // namespace
+
+namespace {
+const char *const kBillColumnNames[] = {"id",        "billNmber",  "staffNumber", "tableNumber",
+                                        "billPrice", "generalSpecial", "orderingDishesJsonData",
+                                        "alreadyPaid", "isCooked", "dateStr",     "createdAt"};
+
+// A bill row copied out of the statement, so that it can be read on another thread.
+class CapturedRow final : public fields::RowSource {
+public:
+    template<size_t N>
+    CapturedRow(const fields::RowSource &row, const char *const (&names)[N]) : m_names(names), m_count(N)
+    {
+        m_values.reserve(N);
+        for (size_t i = 0; i < N; ++i) {
+            if (std::strcmp(names[i], "orderingDishesJsonData") == 0) {
+                m_linesIndex = i;
+                m_lines = row.utf8(names[i]);
+                m_values.append(m_lines ? QVariant() : row.value(names[i]));
+            } else {
+                m_values.append(row.value(names[i]));
+            }
+        }
+    }
+    QVariant value(const char *column) const override
+    {
+        const size_t i = index(column);
+        if (i == m_linesIndex && m_lines)
+            return QString::fromUtf8(*m_lines);
+        return i < m_count ? m_values[qsizetype(i)] : QVariant();
+    }
+    std::optional<QByteArray> utf8(const char *column) const override
+    {
+        if (index(column) == m_linesIndex)
+            return m_lines;
+        return RowSource::utf8(column);
+    }
+
+private:
+    size_t index(const char *column) const
+    {
+        for (size_t i = 0; i < m_count; ++i)
+            if (std::strcmp(m_names[i], column) == 0)
+                return i;
+        return m_count;
+    }
+    const char *const *m_names;
+    size_t m_count;
+    size_t m_linesIndex = size_t(-1);
+    QVariantList m_values;
+    std::optional<QByteArray> m_lines;
+};
 } // namespace
 
 DatabaseWorker::DatabaseWorker(DatabaseOptions options) : m_options(std::move(options)) {}
@@ -289,7 +345,40 @@ Result<QList<Bill>> DatabaseWorker::bills(const QString &where, const QVariantLi
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where;
     sql += QStringLiteral(" ORDER BY ") + QLatin1String(order);
-    return readAll<Bill>(m_db.query(sql, params), &Bill::fromMap);
+
+    // Step the statement here, on the database thread, and read the rows into bills on the
+    // thread pool: reading the order lines of thousands of bills is the costly part.
+    std::vector<CapturedRow> rows;
+    auto status = m_db.forEachRow(sql, params, [&](const fields::RowSource &row) {
+        rows.emplace_back(row, kBillColumnNames);
+        return true;
+    });
+    if (!status)
+        return fail(status.error());
+
+    std::vector<Result<Bill>> read(rows.size());
+    auto readRange = [&](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i)
+            read[i] = Bill::fromRow(rows[i]);
+    };
+    constexpr size_t kChunk = 512;
+    if (rows.size() <= kChunk) {
+        readRange(0, rows.size());
+    } else {
+        std::vector<size_t> starts;
+        for (size_t begin = 0; begin < rows.size(); begin += kChunk)
+            starts.push_back(begin);
+        QtConcurrent::blockingMap(starts, [&](size_t begin) { readRange(begin, std::min(begin + kChunk, rows.size())); });
+    }
+
+    QList<Bill> out;
+    out.reserve(qsizetype(read.size()));
+    for (auto &bill : read) {
+        if (!bill)
+            return fail(bill.error());
+        out.append(std::move(bill).value());
+    }
+    return out;
 }
 
 Result<QList<Bill>> DatabaseWorker::getAllBills()

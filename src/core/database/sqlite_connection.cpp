@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <memory>
+#include <vector>
 
 namespace tablebee {
 namespace {
@@ -76,6 +78,9 @@ Status SqliteConnection::open(const QString &path)
     }
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, 5000);
+    // Read pages through a memory map rather than a copy per page: listing every bill reads
+    // the whole table. Writes still go through the journal as usual.
+    (void)exec("PRAGMA mmap_size = 268435456; PRAGMA cache_size = -16384;");
     return ok();
 }
 
@@ -164,6 +169,61 @@ Result<QList<QVariantMap>> SqliteConnection::query(const QString &sql, const QVa
     if (rc != SQLITE_DONE)
         return fail(lastError());
     return rows;
+}
+
+namespace {
+class StatementRow final : public fields::RowSource {
+public:
+    explicit StatementRow(sqlite3_stmt *stmt) : m_stmt(stmt)
+    {
+        const int n = sqlite3_column_count(stmt);
+        for (int i = 0; i < n; ++i)
+            m_names.push_back(sqlite3_column_name(stmt, i));
+    }
+    QVariant value(const char *column) const override
+    {
+        const int i = index(column);
+        return i < 0 ? QVariant() : columnValue(m_stmt, i);
+    }
+    std::optional<QByteArray> utf8(const char *column) const override
+    {
+        const int i = index(column);
+        if (i < 0 || sqlite3_column_type(m_stmt, i) != SQLITE_TEXT)
+            return std::nullopt;
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, i));
+        return QByteArray(text, sqlite3_column_bytes(m_stmt, i));
+    }
+
+private:
+    int index(const char *column) const
+    {
+        for (size_t i = 0; i < m_names.size(); ++i)
+            if (std::strcmp(m_names[i], column) == 0)
+                return int(i);
+        return -1;
+    }
+    sqlite3_stmt *m_stmt;
+    std::vector<const char *> m_names; // owned by the statement, valid while it lives
+};
+} // namespace
+
+Status SqliteConnection::forEachRow(const QString &sql, const QVariantList &params,
+                                    const std::function<bool(const fields::RowSource &)> &visit)
+{
+    if (!m_db)
+        return fail(lastError());
+    auto prepared = prepare(m_db, sql, params);
+    if (!prepared)
+        return fail(prepared.error());
+    const StatementRow row(prepared->get());
+    int rc;
+    while ((rc = sqlite3_step(prepared->get())) == SQLITE_ROW) {
+        if (!visit(row))
+            return ok();
+    }
+    if (rc != SQLITE_DONE)
+        return fail(lastError());
+    return ok();
 }
 
 Result<QVariant> SqliteConnection::scalar(const QString &sql, const QVariantList &params)

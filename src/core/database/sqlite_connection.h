@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/field_reader.h"
 #include "util/result.h"
 
 #include <QList>
@@ -7,6 +8,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <functional>
 #include <variant>
 
 struct sqlite3;
@@ -36,6 +38,10 @@ public:
     /// Runs one query; each row maps column name to value (qint64, double, QString,
     /// QByteArray or null).
     [[nodiscard]] Result<QList<QVariantMap>> query(const QString &sql, const QVariantList &params = {});
+    /// Runs one query and hands each row to `visit` as it is stepped, without building a
+    /// map per row; `visit` returns false to stop early.
+    [[nodiscard]] Status forEachRow(const QString &sql, const QVariantList &params,
+                                    const std::function<bool(const fields::RowSource &)> &visit);
     /// The first column of the first row, or null.
     [[nodiscard]] Result<QVariant> scalar(const QString &sql, const QVariantList &params = {});
 

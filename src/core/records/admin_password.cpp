@@ -7,8 +7,9 @@ namespace tablebee {
 
 using namespace fields;
 
-Result<AdminPassword> AdminPassword::fromMap(const QVariantMap &row)
+Result<AdminPassword> AdminPassword::fromMap(const QVariantMap &map)
 {
+    const MapRow row(map);
     try {
         AdminPassword p;
         p.id = rowOptInt(row, "id");

@@ -1,6 +1,6 @@
 #include "bill.h"
 
-#include "field_reader.h"
+#include "json_readers.h"
 #include "util/clock.h"
 #include "util/text_form.h"
 
@@ -47,6 +47,27 @@ Result<QList<OrderedDish>> Bill::linesFromJson(const Json &array)
     return lines;
 }
 
+Result<QList<OrderedDish>> Bill::linesFromJsonText(const QByteArray &utf8)
+{
+    // One parser per thread, reused: listing thousands of bills parses thousands of texts.
+    thread_local simdjson::dom::parser parser;
+    simdjson::dom::element root;
+    if (parser.parse(utf8.constData(), size_t(utf8.size())).get(root) != simdjson::SUCCESS)
+        return fail(QStringLiteral("order lines are not valid JSON"));
+    simdjson::dom::array array;
+    if (root.get_array().get(array) != simdjson::SUCCESS)
+        return fail(QStringLiteral("order lines are not a JSON array"));
+    QList<OrderedDish> lines;
+    lines.reserve(qsizetype(array.size()));
+    try {
+        for (const auto item : array)
+            lines.append(readLine(item));
+    } catch (const FieldError &e) {
+        return fail(QStringLiteral("OrderedDish JSON: ") + e.message);
+    }
+    return lines;
+}
+
 QVariantMap Bill::toMap() const
 {
     QVariantMap row;
@@ -65,9 +86,9 @@ QVariantMap Bill::toMap() const
 }
 
 namespace {
-bool isOne(const QVariantMap &row, const char *key)
+bool isOne(const RowSource &row, const char *key)
 {
-    const QVariant v = row.value(QLatin1String(key));
+    const QVariant v = row.value(key);
     switch (v.typeId()) {
     case QMetaType::Int:
     case QMetaType::LongLong:
@@ -80,7 +101,12 @@ bool isOne(const QVariantMap &row, const char *key)
 }
 } // namespace
 
-Result<Bill> Bill::fromMap(const QVariantMap &row)
+Result<Bill> Bill::fromMap(const QVariantMap &map)
+{
+    return fromRow(MapRow(map));
+}
+
+Result<Bill> Bill::fromRow(const fields::RowSource &row)
 {
     try {
         Bill b;
@@ -90,14 +116,10 @@ Result<Bill> Bill::fromMap(const QVariantMap &row)
         b.tableNumber = rowText(row, "tableNumber");
         b.billPrice = rowNumber(row, "billPrice");
         b.generalNote = rowOptText(row, "generalSpecial");
-        const QString linesText = rowText(row, "orderingDishesJsonData");
-        Json lines = Json::parse(linesText.toStdString(), nullptr, false);
-        if (lines.is_discarded())
-            return fail(QStringLiteral("Bill row %1: order lines are not valid JSON").arg(b.orderNumber));
-        auto parsed = linesFromJson(lines);
-        if (!parsed)
-            return fail(QStringLiteral("Bill row %1: ").arg(b.orderNumber) + parsed.error());
-        b.orderedDishes = std::move(parsed).value();
+        auto lines = linesFromJsonText(rowUtf8(row, "orderingDishesJsonData"));
+        if (!lines)
+            return fail(QStringLiteral("Bill row %1: ").arg(b.orderNumber) + lines.error());
+        b.orderedDishes = std::move(lines).value();
         b.alreadyPaid = isOne(row, "alreadyPaid");
         b.isCooked = isOne(row, "isCooked");
         b.dateStr = rowText(row, "dateStr");

@@ -5,6 +5,9 @@
 #include <QList>
 
 namespace tablebee {
+namespace fields {
+class RowSource;
+}
 
 /// An order as placed by a waiter and settled at the counter: the unit of storage, sync
 /// and reporting.
@@ -29,6 +32,8 @@ struct Bill {
 
     [[nodiscard]] QVariantMap toMap() const;
     [[nodiscard]] static Result<Bill> fromMap(const QVariantMap &row);
+    /// The same rules as fromMap, for any row source (the database reads its statement).
+    [[nodiscard]] static Result<Bill> fromRow(const fields::RowSource &row);
     [[nodiscard]] Json toJson() const;
     [[nodiscard]] static Result<Bill> fromJson(const Json &json);
     [[nodiscard]] QString toString() const;
@@ -36,6 +41,8 @@ struct Bill {
     /// The JSON text stored in "orderingDishesJsonData".
     [[nodiscard]] static std::string linesToJsonText(const QList<OrderedDish> &lines);
     [[nodiscard]] static Result<QList<OrderedDish>> linesFromJson(const Json &array);
+    /// Reads the stored "orderingDishesJsonData" text.
+    [[nodiscard]] static Result<QList<OrderedDish>> linesFromJsonText(const QByteArray &utf8);
 };
 
 } // namespace tablebee

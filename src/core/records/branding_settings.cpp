@@ -29,8 +29,9 @@ QVariantMap BrandingSettings::toMap() const
     return row;
 }
 
-Result<BrandingSettings> BrandingSettings::fromMap(const QVariantMap &row)
+Result<BrandingSettings> BrandingSettings::fromMap(const QVariantMap &map)
 {
+    const MapRow row(map);
     try {
         BrandingSettings s;
         s.id = rowOptInt(row, "id");

@@ -1,6 +1,6 @@
 #include "dish.h"
 
-#include "field_reader.h"
+#include "json_readers.h"
 #include "util/text_form.h"
 
 #include <cmath>
@@ -14,9 +14,9 @@ const QString kYes = QStringLiteral("YES");
 
 QVariant optionalVariant(const std::optional<QString> &v) { return v ? QVariant(*v) : QVariant(); }
 
-bool isYes(const QVariantMap &row, const char *key)
+bool isYes(const RowSource &row, const char *key)
 {
-    const QVariant v = row.value(QLatin1String(key));
+    const QVariant v = row.value(key);
     return v.typeId() == QMetaType::QString && v.toString() == kYes;
 }
 
@@ -58,8 +58,9 @@ QVariantMap Dish::toMap() const
     return row;
 }
 
-Result<Dish> Dish::fromMap(const QVariantMap &row)
+Result<Dish> Dish::fromMap(const QVariantMap &map)
 {
+    const MapRow row(map);
     try {
         Dish d;
         d.id = rowOptInt(row, "id");
@@ -99,22 +100,7 @@ Json Dish::toJson() const
 Result<Dish> Dish::fromJson(const Json &json)
 {
     try {
-        requireJsonObject(json, "dish");
-        Dish d;
-        d.name = jsonText(json, "name");
-        d.category = jsonText(json, "category");
-        d.price = jsonNumber(json, "price");
-        d.unit = jsonText(json, "unit");
-        d.promoInfo = jsonOptText(json, "promoInfo");
-        d.promoPeriod = jsonOptText(json, "promoPeriod");
-        d.promoPrice = jsonOptNumber(json, "promoPrice");
-        d.isHot = jsonOptBool(json, "isHot").value_or(false);
-        d.noStock = jsonOptBool(json, "noStock").value_or(false);
-        const auto count = jsonOptInt(json, "count").value_or(0);
-        if (count < std::numeric_limits<int>::min() || count > std::numeric_limits<int>::max())
-            return fail(QStringLiteral("Dish JSON: field \"count\" is out of range"));
-        d.count = int(count);
-        return d;
+        return readDish(json);
     } catch (const FieldError &e) {
         return fail(QStringLiteral("Dish JSON: ") + e.message);
     }

@@ -6,15 +6,6 @@
 namespace tablebee::fields {
 namespace {
 
-[[noreturn]] void missing(const char *key)
-{
-    throw FieldError{QStringLiteral("missing required field \"%1\"").arg(QLatin1String(key))};
-}
-
-[[noreturn]] void mistyped(const char *key, const char *expected)
-{
-    throw FieldError{QStringLiteral("field \"%1\" is not %2").arg(QLatin1String(key), QLatin1String(expected))};
-}
 
 bool isNumberType(const QVariant &v)
 {
@@ -55,64 +46,91 @@ const Json *member(const Json &json, const char *key)
 
 } // namespace
 
-QString rowText(const QVariantMap &row, const char *key)
+void missing(const char *key)
 {
-    auto it = row.constFind(QLatin1String(key));
-    if (it == row.constEnd() || it->isNull())
+    throw FieldError{QStringLiteral("missing required field \"%1\"").arg(QLatin1String(key))};
+}
+
+void mistyped(const char *key, const char *expected)
+{
+    throw FieldError{QStringLiteral("field \"%1\" is not %2").arg(QLatin1String(key), QLatin1String(expected))};
+}
+
+std::optional<QByteArray> RowSource::utf8(const char *column) const
+{
+    const QVariant v = value(column);
+    if (v.typeId() != QMetaType::QString)
+        return std::nullopt;
+    return v.toString().toUtf8();
+}
+
+QString rowText(const RowSource &row, const char *key)
+{
+    const QVariant v = row.value(key);
+    if (v.isNull())
         missing(key);
-    if (it->typeId() != QMetaType::QString)
+    if (v.typeId() != QMetaType::QString)
         mistyped(key, "text");
-    return it->toString();
+    return v.toString();
 }
 
-std::optional<QString> rowOptText(const QVariantMap &row, const char *key)
+QByteArray rowUtf8(const RowSource &row, const char *key)
 {
-    auto it = row.constFind(QLatin1String(key));
-    if (it == row.constEnd() || it->isNull())
-        return std::nullopt;
-    if (it->typeId() != QMetaType::QString)
-        mistyped(key, "text");
-    return it->toString();
-}
-
-double rowNumber(const QVariantMap &row, const char *key)
-{
-    auto it = row.constFind(QLatin1String(key));
-    if (it == row.constEnd() || it->isNull())
+    if (auto bytes = row.utf8(key))
+        return *bytes;
+    if (row.value(key).isNull())
         missing(key);
-    if (!isNumberType(*it))
-        mistyped(key, "a number");
-    return it->toDouble();
+    mistyped(key, "text");
 }
 
-std::optional<double> rowOptNumber(const QVariantMap &row, const char *key)
+std::optional<QString> rowOptText(const RowSource &row, const char *key)
 {
-    auto it = row.constFind(QLatin1String(key));
-    if (it == row.constEnd() || it->isNull())
+    const QVariant v = row.value(key);
+    if (v.isNull())
         return std::nullopt;
-    if (!isNumberType(*it))
-        mistyped(key, "a number");
-    return it->toDouble();
+    if (v.typeId() != QMetaType::QString)
+        mistyped(key, "text");
+    return v.toString();
 }
 
-std::optional<qint64> rowOptInt(const QVariantMap &row, const char *key)
+double rowNumber(const RowSource &row, const char *key)
 {
-    auto it = row.constFind(QLatin1String(key));
-    if (it == row.constEnd() || it->isNull())
+    const QVariant v = row.value(key);
+    if (v.isNull())
+        missing(key);
+    if (!isNumberType(v))
+        mistyped(key, "a number");
+    return v.toDouble();
+}
+
+std::optional<double> rowOptNumber(const RowSource &row, const char *key)
+{
+    const QVariant v = row.value(key);
+    if (v.isNull())
         return std::nullopt;
-    if (!isIntegerType(*it))
+    if (!isNumberType(v))
+        mistyped(key, "a number");
+    return v.toDouble();
+}
+
+std::optional<qint64> rowOptInt(const RowSource &row, const char *key)
+{
+    const QVariant v = row.value(key);
+    if (v.isNull())
+        return std::nullopt;
+    if (!isIntegerType(v))
         mistyped(key, "an integer");
-    return it->toLongLong();
+    return v.toLongLong();
 }
 
-std::optional<QByteArray> rowOptBytes(const QVariantMap &row, const char *key)
+std::optional<QByteArray> rowOptBytes(const RowSource &row, const char *key)
 {
-    auto it = row.constFind(QLatin1String(key));
-    if (it == row.constEnd() || it->isNull())
+    const QVariant v = row.value(key);
+    if (v.isNull())
         return std::nullopt;
-    if (it->typeId() != QMetaType::QByteArray)
+    if (v.typeId() != QMetaType::QByteArray)
         mistyped(key, "bytes");
-    return it->toByteArray();
+    return v.toByteArray();
 }
 
 void requireJsonObject(const Json &json, const char *what)

@@ -19,13 +19,38 @@ struct FieldError {
     QString message;
 };
 
+[[noreturn]] void missing(const char *key);
+[[noreturn]] void mistyped(const char *key, const char *expected);
+
+/// A row as the readers see it: one value per column, null when absent or NULL. The
+/// database reads bills straight from its statement through this, without building a map.
+class RowSource {
+public:
+    virtual ~RowSource() = default;
+    [[nodiscard]] virtual QVariant value(const char *column) const = 0;
+    /// The UTF-8 bytes of a text column; none when absent, NULL or not text.
+    [[nodiscard]] virtual std::optional<QByteArray> utf8(const char *column) const;
+};
+
+/// The row form itself.
+class MapRow final : public RowSource {
+public:
+    explicit MapRow(const QVariantMap &map) : m_map(map) {}
+    QVariant value(const char *column) const override { return m_map.value(QLatin1String(column)); }
+
+private:
+    const QVariantMap &m_map;
+};
+
 // Row form
-QString rowText(const QVariantMap &row, const char *key);
-std::optional<QString> rowOptText(const QVariantMap &row, const char *key);
-double rowNumber(const QVariantMap &row, const char *key);
-std::optional<double> rowOptNumber(const QVariantMap &row, const char *key);
-std::optional<qint64> rowOptInt(const QVariantMap &row, const char *key);
-std::optional<QByteArray> rowOptBytes(const QVariantMap &row, const char *key);
+QString rowText(const RowSource &row, const char *key);
+std::optional<QString> rowOptText(const RowSource &row, const char *key);
+double rowNumber(const RowSource &row, const char *key);
+std::optional<double> rowOptNumber(const RowSource &row, const char *key);
+std::optional<qint64> rowOptInt(const RowSource &row, const char *key);
+std::optional<QByteArray> rowOptBytes(const RowSource &row, const char *key);
+/// UTF-8 bytes of a required text column.
+QByteArray rowUtf8(const RowSource &row, const char *key);
 
 // JSON form
 const Json &requireObject(const Json &json, const char *key);

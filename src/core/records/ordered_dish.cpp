@@ -1,6 +1,6 @@
 #include "ordered_dish.h"
 
-#include "field_reader.h"
+#include "json_readers.h"
 #include "util/clock.h"
 
 #include <limits>
@@ -34,19 +34,7 @@ Json OrderedDish::toJson() const
 Result<OrderedDish> OrderedDish::fromJson(const Json &json)
 {
     try {
-        requireJsonObject(json, "order line");
-        auto dish = Dish::fromJson(requireObject(json, "dish"));
-        if (!dish)
-            return fail(QStringLiteral("OrderedDish JSON: ") + dish.error());
-        OrderedDish line;
-        line.dish = std::move(dish).value();
-        const qint64 count = jsonInt(json, "count");
-        if (count < std::numeric_limits<int>::min() || count > std::numeric_limits<int>::max())
-            return fail(QStringLiteral("OrderedDish JSON: field \"count\" is out of range"));
-        line.count = int(count);
-        line.note = jsonOptText(json, "note");
-        line.addedAt = jsonOptInt(json, "addedAt").value_or(clock::nowMs());
-        return line;
+        return readLine(json);
     } catch (const FieldError &e) {
         return fail(QStringLiteral("OrderedDish JSON: ") + e.message);
     }

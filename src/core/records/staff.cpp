@@ -17,8 +17,9 @@ QVariantMap Staff::toMap() const
     return row;
 }
 
-Result<Staff> Staff::fromMap(const QVariantMap &row)
+Result<Staff> Staff::fromMap(const QVariantMap &map)
 {
+    const MapRow row(map);
     try {
         Staff s;
         s.id = rowOptInt(row, "id");
