@@ -613,6 +613,29 @@ bool DatabaseWorker::updateBrandingSettingsFromSync(const BrandingSettings &sett
     return *r;
 }
 
+bool DatabaseWorker::deleteDishByNameAndCategory(const QString &name, const QString &category)
+{
+    return change("Error deleting dish: ", QStringLiteral("DELETE FROM t_dish WHERE dishName = ? AND dishType = ?"),
+                  {name, category});
+}
+
+bool DatabaseWorker::updateAdminPasswordFromSync(const QString &password, qint64 lastModified)
+{
+    const auto current = getAdminPassword();
+    const qint64 currentModified = current ? current->lastModifiedMs() : 0;
+    if (password.isEmpty() || lastModified <= currentModified)
+        return false;
+    const QString hashed = PasswordHash::ensureHashed(password, m_options.passwordIterations);
+    if (hashed.isEmpty())
+        return false;
+    auto r = write(QStringLiteral("UPDATE t_admin_password SET password = ?, lastModified = ?"), {hashed, lastModified});
+    if (!r) {
+        qCWarning(lcDatabase).noquote() << "Error updating admin password from sync: " + r.error();
+        return false;
+    }
+    return *r > 0;
+}
+
 std::optional<Bill> DatabaseWorker::addDishesToBill(const QString &orderNumber, const QList<OrderedDish> &lines)
 {
     auto found = getBillByOrderNumber(orderNumber);

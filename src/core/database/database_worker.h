@@ -60,6 +60,13 @@ public:
     bool updateBrandingSettingsFromSync(const BrandingSettings &settings);
     std::optional<Bill> addDishesToBill(const QString &orderNumber, const QList<OrderedDish> &lines);
 
+    // Used when applying changes from other devices, where dishes are known by name and
+    // category rather than by this database's ids.
+    bool deleteDishByNameAndCategory(const QString &name, const QString &category);
+    /// Writes a password hash from another device over every administrator row when it is
+    /// newer than the stored one; a clear text is hashed first. True when written.
+    bool updateAdminPasswordFromSync(const QString &password, qint64 lastModified);
+
     /// The raw connection, for tests and benchmarks that prepare files; opens first.
     SqliteConnection &connection() { return m_db; }
 

@@ -1,0 +1,498 @@
+#include "hive_service.h"
+
+#include "cipher/crypto_js_aes.h"
+#include "sync_store.h"
+#include "util/clock.h"
+#include "util/logging.h"
+
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoro/QCoroFuture>
+
+namespace tablebee {
+
+using namespace sync;
+
+namespace {
+
+// A member of userInfo when it is a text.
+std::optional<QString> infoText(const Json &info, const char *key)
+{
+    if (!info.is_object())
+        return std::nullopt;
+    auto it = info.find(key);
+    if (it == info.end() || !it->is_string())
+        return std::nullopt;
+    return fromStd(it->get_ref<const std::string &>());
+}
+
+const Json *infoObject(const Json &info, const char *key)
+{
+    if (!info.is_object())
+        return nullptr;
+    auto it = info.find(key);
+    return it != info.end() && it->is_object() ? &*it : nullptr;
+}
+
+} // namespace
+
+HiveService::HiveService(DatabaseService &db, HiveServiceOptions options, QObject *parent)
+    : QObject(parent), m_db(db), m_options(std::move(options))
+{
+    m_syncTimer.setSingleShot(true);
+    connect(&m_syncTimer, &QTimer::timeout, this, [this] {
+        if (m_waitingForSync)
+            processSyncBuffer();
+    });
+}
+
+HiveService::~HiveService() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Sending
+
+void HiveService::queue(const QString &title, const QString &body, const Json &userInfo)
+{
+    Json entry = Json::object();
+    entry["title"] = toStd(title);
+    entry["body"] = toStd(body);
+    entry["userInfo"] = userInfo.is_object() ? userInfo : Json::object();
+    entry["targetPeerId"] = nullptr;
+    entry["timestamp"] = clock::nowMs();
+    m_queue.push_back(std::move(entry));
+    qCInfo(lcSync).noquote() << "📥 queued" << title << "while offline;" << m_queue.size() << "waiting";
+    Q_EMIT messageSent(title, false);
+}
+
+QCoro::Task<void> HiveService::sendMessage(QString body, QString title, Json userInfo)
+{
+    if (!m_connected || !m_client) {
+        queue(title, body, userInfo);
+        co_return;
+    }
+    // The envelope of a full-sync answer can hold every photo of the menu: it is written out
+    // and enciphered on the thread pool, and shared rather than copied on the way.
+    auto message = std::make_shared<const Json>(envelope(title, body, std::move(userInfo)));
+    const QString phrase = m_options.passPhrase;
+    QPointer<HiveService> alive(this);
+    const Result<QString> cipher = co_await QtConcurrent::run([message, phrase] {
+        return CryptoJSAES::encryptString(
+            QString::fromStdString(message->dump(-1, ' ', false, Json::error_handler_t::replace)), phrase);
+    });
+    if (!alive)
+        co_return;
+    if (!cipher) {
+        qCWarning(lcSync).noquote() << "❌ cannot encipher" << title << "- queued:" << cipher.error();
+        queue(title, body, (*message)["userInfo"]);
+        co_return;
+    }
+    if (!m_connected || !m_client || !m_client->sendServerMessage(*cipher)) {
+        qCWarning(lcSync).noquote() << "❌ cannot send" << title << "- queued";
+        queue(title, body, (*message)["userInfo"]);
+        co_return;
+    }
+    qCInfo(lcSync).noquote() << "📤 sent" << title;
+    Q_EMIT messageSent(title, true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Receiving
+
+void HiveService::onServerMessageReceived(const Json &payload, const QString &peerId)
+{
+    receive(payload, peerId);
+}
+
+void HiveService::onP2PMessageReceived(const Json &payload, const QString &peerId)
+{
+    receive(payload, peerId);
+}
+
+void HiveService::receive(const Json &payload, const QString &peerId)
+{
+    auto drop = [&](const QString &reason) {
+        qCWarning(lcSync).noquote() << "dropped a message from" << (peerId.isEmpty() ? QStringLiteral("?") : peerId)
+                                    << "-" << reason;
+        Q_EMIT messageDropped(reason);
+    };
+    if (!payload.is_string())
+        return drop(QStringLiteral("not a text"));
+    const std::string &text = payload.get_ref<const std::string &>();
+    if (qsizetype(text.size()) > m_options.maxCipherTextBytes)
+        return drop(QStringLiteral("%1 bytes, over the limit of %2").arg(text.size()).arg(m_options.maxCipherTextBytes));
+
+    // Deciphering and decoding run on the thread pool; the result comes back here in the
+    // order the work finishes.
+    const QString phrase = m_options.passPhrase;
+    QtConcurrent::run([text, phrase]() -> std::shared_ptr<Result<Message>> {
+        auto plain = CryptoJSAES::decryptString(QString::fromStdString(text), phrase);
+        if (!plain)
+            return std::make_shared<Result<Message>>(fail(QStringLiteral("does not decipher: ") + plain.error()));
+        auto message = parseMessage(*plain);
+        if (!message)
+            return std::make_shared<Result<Message>>(fail(message.error()));
+        return std::make_shared<Result<Message>>(std::move(message));
+    }).then(this, [this, drop](std::shared_ptr<Result<Message>> result) {
+        if (!result->ok())
+            return drop(result->error());
+        dispatch(std::move(*result).value());
+    });
+}
+
+void HiveService::dispatch(Message m)
+{
+    const QString &t = m.title;
+    if (t == QLatin1String(title::orderMade))
+        handleOrderMade(std::move(m));
+    else if (t == QLatin1String(title::orderChanged))
+        handleOrderChanged(std::move(m));
+    else if (t == QLatin1String(title::checkout))
+        handleCheckout(std::move(m));
+    else if (t == QLatin1String(title::billAlreadyPaid))
+        handleBillAlreadyPaid(std::move(m));
+    else if (t == QLatin1String(title::dishAdded) || t == QLatin1String(title::dishUpdated))
+        handleDish(std::move(m));
+    else if (t == QLatin1String(title::dishDeleted))
+        handleDishDeleted(std::move(m));
+    else if (t == QLatin1String(title::dishCategoryAdded) || t == QLatin1String(title::dishCategoryDeleted))
+        handleCategory(std::move(m));
+    else if (t == QLatin1String(title::staffAdded) || t == QLatin1String(title::staffDeleted))
+        handleStaff(std::move(m));
+    else if (t == QLatin1String(title::brandingSettingsChanged))
+        handleBranding(std::move(m));
+    else if (t == QLatin1String(title::requestSync)) {
+        answerSyncRequest();
+        Q_EMIT messageHandled(t);
+    } else if (t == QLatin1String(title::syncAnswer)) {
+        collectSyncAnswer(std::move(m));
+    } else {
+        if (t == QLatin1String(title::syncOrderNumber))
+            qCInfo(lcSync).noquote() << "syncOrderNumber received:" << m.bodyText().value_or(QString());
+        else
+            qCInfo(lcSync).noquote() << "unknown message title ignored:" << t;
+        Q_EMIT messageHandled(t);
+    }
+}
+
+// Every handler: catches its own failures, logs one line, keeps what it wrote, and emits
+// messageHandled at its end. `alive` guards against the service going away while a database
+// step runs.
+#define TB_RESUME_OR_RETURN \
+    if (!alive)             \
+    co_return
+
+QCoro::Task<void> HiveService::handleOrderMade(Message m)
+{
+    QPointer<HiveService> alive(this);
+    if (const Json *json = infoObject(m.userInfo, "bill")) {
+        auto bill = Bill::fromJson(*json);
+        if (!bill) {
+            qCWarning(lcSync).noquote() << "orderMade: unreadable bill:" << bill.error();
+        } else {
+            auto added = co_await m_db.run([b = *bill](DatabaseWorker &w) { return storeNewBill(w, b); });
+            TB_RESUME_OR_RETURN;
+            if (!added)
+                qCWarning(lcSync).noquote() << "orderMade:" << added.error();
+            else if (*added)
+                raise(onBillsChanged);
+            // The kitchen hears of the order even when the bill was already here or not stored.
+            if (m_role == UserRole::cook && onOrderMade)
+                onOrderMade(*bill);
+        }
+    }
+    Q_EMIT messageHandled(m.title);
+}
+
+QCoro::Task<void> HiveService::handleOrderChanged(Message m)
+{
+    QPointer<HiveService> alive(this);
+    const Json *json = infoObject(m.userInfo, "bill");
+    auto bill = json ? Bill::fromJson(*json) : Result<Bill>(fail(QStringLiteral("no bill object")));
+    if (!bill) {
+        qCWarning(lcSync).noquote() << "orderChanged: unreadable bill:" << bill.error();
+    } else {
+        auto stored = co_await m_db.run([b = *bill](DatabaseWorker &w) { return storeChangedBill(w, b); });
+        TB_RESUME_OR_RETURN;
+        if (!stored) {
+            qCWarning(lcSync).noquote() << "orderChanged:" << stored.error();
+        } else {
+            raise(onBillsChanged);
+            if (m_role == UserRole::cook && onOrderChanged)
+                onOrderChanged(*bill);
+            else if (m_role == UserRole::waiter)
+                raise(onWaiterUpdate);
+        }
+    }
+    Q_EMIT messageHandled(m.title);
+}
+
+QCoro::Task<void> HiveService::handleCheckout(Message m)
+{
+    QPointer<HiveService> alive(this);
+    auto number = infoText(m.userInfo, "orderNumber");
+    if (!number)
+        number = infoText(m.userInfo, "billNmber");
+    if (number) {
+        const bool marked = co_await m_db.markBillAsCooked(*number);
+        TB_RESUME_OR_RETURN;
+        if (marked)
+            raise(onBillsChanged);
+        // The stations hear of it even when the local mark failed.
+        if (m_role == UserRole::casher)
+            raise(onCheckout);
+        else if (m_role == UserRole::waiter)
+            raise(onWaiterUpdate);
+    }
+    Q_EMIT messageHandled(m.title);
+}
+
+QCoro::Task<void> HiveService::handleBillAlreadyPaid(Message m)
+{
+    QPointer<HiveService> alive(this);
+    auto number = infoText(m.userInfo, "orderNumber");
+    if (!number)
+        number = m.bodyText();
+    if (number && !number->isEmpty()) {
+        const bool marked = co_await m_db.markBillAsPaid(*number);
+        TB_RESUME_OR_RETURN;
+        if (marked)
+            raise(onBillsChanged);
+    }
+    if (m_role == UserRole::waiter)
+        raise(onWaiterUpdate);
+    Q_EMIT messageHandled(m.title);
+}
+
+QCoro::Task<void> HiveService::handleDish(Message m)
+{
+    QPointer<HiveService> alive(this);
+    const Json *json = infoObject(m.userInfo, "dish");
+    if (!json) {
+        Q_EMIT messageHandled(m.title);
+        co_return;
+    }
+    auto dish = Dish::fromJson(*json);
+    if (!dish) {
+        qCWarning(lcSync).noquote() << m.title << ": unreadable dish:" << dish.error();
+        Q_EMIT messageHandled(m.title);
+        co_return;
+    }
+    const auto action = infoText(m.userInfo, "action").value_or(QString());
+    Status stored = ok();
+    if (action == QLatin1String(title::dishAdded)) {
+        auto added = co_await m_db.run([d = *dish](DatabaseWorker &w) { return storeAddedDish(w, d); });
+        TB_RESUME_OR_RETURN;
+        if (!added)
+            stored = fail(added.error());
+    } else if (action == QLatin1String(title::dishUpdated)) {
+        stored = co_await m_db.run([d = *dish, previousName = infoText(m.userInfo, "previousName"),
+                                    previousCategory = infoText(m.userInfo, "previousCategory")](DatabaseWorker &w) {
+            return storeUpdatedDish(w, d, previousName, previousCategory);
+        });
+        TB_RESUME_OR_RETURN;
+    }
+    if (stored)
+        raise(onDishesChanged);
+    else
+        qCWarning(lcSync).noquote() << m.title << ":" << stored.error();
+    Q_EMIT messageHandled(m.title);
+}
+
+QCoro::Task<void> HiveService::handleDishDeleted(Message m)
+{
+    QPointer<HiveService> alive(this);
+    const auto name = infoText(m.userInfo, "dishName");
+    const auto category = infoText(m.userInfo, "dishCategory");
+    bool deleted = true;
+    if (name && category) {
+        deleted = co_await m_db.run(
+            [n = *name, c = *category](DatabaseWorker &w) { return w.deleteDishByNameAndCategory(n, c); });
+        TB_RESUME_OR_RETURN;
+    } else {
+        // An id alone belongs to the sender's database and would name another dish here.
+        qCWarning(lcSync) << "dishDeleted without dish name and category; nothing deleted";
+    }
+    if (deleted)
+        raise(onDishesChanged);
+    Q_EMIT messageHandled(m.title);
+}
+
+QCoro::Task<void> HiveService::handleCategory(Message m)
+{
+    QPointer<HiveService> alive(this);
+    const auto name = m.bodyText();
+    if (!name) {
+        Q_EMIT messageHandled(m.title);
+        co_return;
+    }
+    const auto action = infoText(m.userInfo, "action").value_or(QString());
+    bool done = true;
+    if (action == QLatin1String(title::dishCategoryAdded)) {
+        done = co_await m_db.run([n = *name](DatabaseWorker &w) {
+            auto local = w.getAllCategories();
+            if (!local)
+                return false;
+            return local->contains(n) || w.addCategory(n);
+        });
+        TB_RESUME_OR_RETURN;
+    } else if (action == QLatin1String(title::dishCategoryDeleted)) {
+        done = co_await m_db.deleteCategory(*name);
+        TB_RESUME_OR_RETURN;
+    }
+    if (done)
+        raise(onCategoriesChanged);
+    else
+        qCWarning(lcSync).noquote() << m.title << ": the category change could not be stored";
+    Q_EMIT messageHandled(m.title);
+}
+
+QCoro::Task<void> HiveService::handleStaff(Message m)
+{
+    QPointer<HiveService> alive(this);
+    const auto action = infoText(m.userInfo, "action").value_or(QString());
+    Status done = ok();
+    if (action == QLatin1String(title::staffAdded)) {
+        if (const Json *json = infoObject(m.userInfo, "staff")) {
+            auto staff = Staff::fromJson(*json);
+            if (!staff) {
+                done = fail(QStringLiteral("unreadable staff: ") + staff.error());
+            } else {
+                auto added = co_await m_db.run([s = *staff](DatabaseWorker &w) { return storeNewStaff(w, s); });
+                TB_RESUME_OR_RETURN;
+                if (!added)
+                    done = fail(added.error());
+            }
+        }
+    } else if (action == QLatin1String(title::staffDeleted)) {
+        auto code = infoText(m.userInfo, "staffCode");
+        if (!code)
+            code = m.bodyText();
+        if (code) {
+            const bool deleted = co_await m_db.deleteStaff(*code);
+            TB_RESUME_OR_RETURN;
+            if (!deleted)
+                done = fail(QStringLiteral("cannot delete staff"));
+        }
+    }
+    if (done)
+        raise(onStaffChanged);
+    else
+        qCWarning(lcSync).noquote() << m.title << ":" << done.error();
+    Q_EMIT messageHandled(m.title);
+}
+
+QCoro::Task<void> HiveService::handleBranding(Message m)
+{
+    QPointer<HiveService> alive(this);
+    if (const Json *json = infoObject(m.userInfo, "brandingSettings")) {
+        auto settings = BrandingSettings::fromSyncData(*json);
+        if (!settings) {
+            qCWarning(lcSync).noquote() << "brandingSettingsChanged:" << settings.error();
+        } else {
+            const bool applied = co_await m_db.updateBrandingSettingsFromSync(*settings);
+            TB_RESUME_OR_RETURN;
+            if (applied)
+                raise(onBrandingChanged);
+        }
+    }
+    Q_EMIT messageHandled(m.title);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Full data sync
+
+QCoro::Task<bool> HiveService::requestSync()
+{
+    if (!m_connected || m_peers.isEmpty())
+        co_return false;
+    m_syncTimer.stop();
+    m_syncBuffer.clear();
+    m_waitingForSync = true;
+    m_expectedAnswers = m_peers.size();
+    m_syncTimer.start(m_options.syncCollectionTime);
+    Json info = Json::object();
+    info["role"] = m_role ? toStd(userRoleName(*m_role)) : std::string("unknown");
+    co_await sendMessage(QString(), QString::fromLatin1(title::requestSync), std::move(info));
+    co_return true;
+}
+
+QCoro::Task<void> HiveService::answerSyncRequest()
+{
+    QPointer<HiveService> alive(this);
+    raise(onSyncRequested);
+    // Built on the database thread and handed over by pointer: the answer may be large.
+    auto answer = co_await m_db.run([](DatabaseWorker &w) -> std::shared_ptr<Json> {
+        auto built = buildAnswer(w);
+        if (!built) {
+            qCWarning(lcSync).noquote() << "cannot answer a sync request:" << built.error();
+            return nullptr;
+        }
+        return std::make_shared<Json>(std::move(built).value());
+    });
+    TB_RESUME_OR_RETURN;
+    if (answer)
+        co_await sendMessage(QString(), QString::fromLatin1(title::syncAnswer), std::move(*answer));
+}
+
+void HiveService::collectSyncAnswer(Message m)
+{
+    if (!m.userInfo.is_object()) {
+        Q_EMIT messageHandled(m.title);
+        return;
+    }
+    m_syncBuffer.push_back(std::move(m.userInfo));
+    Q_EMIT messageHandled(m.title);
+    if (m_waitingForSync) {
+        if (qsizetype(m_syncBuffer.size()) >= m_expectedAnswers) {
+            m_syncTimer.stop();
+            processSyncBuffer();
+        }
+        return;
+    }
+    processSyncBuffer();
+}
+
+// One buffer is applied at a time. Answers that arrive meanwhile wait in the buffer and are
+// applied in a further round, so no name, code or order number can be added twice.
+QCoro::Task<void> HiveService::processSyncBuffer()
+{
+    QPointer<HiveService> alive(this);
+    m_waitingForSync = false;
+    if (m_processing)
+        co_return;
+    if (m_syncBuffer.empty()) {
+        if (onSyncCompleted)
+            onSyncCompleted(false);
+        co_return;
+    }
+    m_processing = true;
+    while (!m_syncBuffer.empty()) {
+        auto answers = std::make_shared<std::vector<Json>>(std::move(m_syncBuffer));
+        m_syncBuffer.clear();
+        auto merged = co_await QtConcurrent::run([answers] {
+            auto result = std::make_shared<Result<MergedSync>>(mergeAnswers(*answers));
+            answers->clear();
+            return result;
+        });
+        TB_RESUME_OR_RETURN;
+        Status applied = ok();
+        if (!merged->ok()) {
+            applied = fail(merged->error());
+        } else {
+            applied = co_await m_db.run([merged](DatabaseWorker &w) { return applyMerged(w, merged->value()); });
+            TB_RESUME_OR_RETURN;
+        }
+        if (!applied)
+            qCWarning(lcSync).noquote() << "❌ full sync failed:" << applied.error();
+        else
+            qCInfo(lcSync) << "✅ full sync applied";
+        if (onSyncCompleted)
+            onSyncCompleted(applied.ok());
+    }
+    m_processing = false;
+}
+
+#undef TB_RESUME_OR_RETURN
+
+} // namespace tablebee

@@ -1,0 +1,282 @@
+#include "sync_store.h"
+
+#include "util/logging.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace tablebee::sync {
+
+namespace {
+
+Result<QHash<QString, Dish>> firstDishByName(DatabaseWorker &db)
+{
+    auto dishes = db.getAllDishes();
+    if (!dishes)
+        return fail(dishes.error());
+    QHash<QString, Dish> byName;
+    for (const auto &d : *dishes)
+        if (!byName.contains(d.name))
+            byName.insert(d.name, d);
+    return byName;
+}
+
+// Runs `apply` inside one transaction; the transaction is what keeps a data set of thousands
+// of bills from costing one disk flush each.
+template<typename Fn>
+Status inTransaction(DatabaseWorker &db, const char *what, Fn apply)
+{
+    if (auto s = db.ensureOpen(); !s)
+        return s;
+    Transaction tx(db.connection());
+    if (auto s = tx.begin(); !s)
+        return fail(QStringLiteral("%1: %2").arg(QLatin1String(what), s.error()));
+    if (auto s = apply(); !s)
+        return fail(QStringLiteral("%1: %2").arg(QLatin1String(what), s.error()));
+    if (auto s = tx.commit(); !s)
+        return fail(QStringLiteral("%1: %2").arg(QLatin1String(what), s.error()));
+    return ok();
+}
+
+} // namespace
+
+Result<bool> storeNewBill(DatabaseWorker &db, const Bill &bill)
+{
+    auto existing = db.getBillByOrderNumber(bill.orderNumber);
+    if (!existing)
+        return fail(existing.error());
+    if (existing->has_value())
+        return false;
+    if (!db.addBill(bill))
+        return fail(QStringLiteral("cannot add bill %1").arg(bill.orderNumber));
+    return true;
+}
+
+Status storeChangedBill(DatabaseWorker &db, const Bill &bill)
+{
+    auto existing = db.getBillByOrderNumber(bill.orderNumber);
+    if (!existing)
+        return fail(existing.error());
+    const bool stored = existing->has_value() ? db.updateBill(bill) : db.addBill(bill);
+    if (!stored)
+        return fail(QStringLiteral("cannot store bill %1").arg(bill.orderNumber));
+    return ok();
+}
+
+Result<bool> storeAddedDish(DatabaseWorker &db, const Dish &dish)
+{
+    auto byName = firstDishByName(db);
+    if (!byName)
+        return fail(byName.error());
+    if (byName->contains(dish.name))
+        return false;
+    if (!db.addDish(dish.copyWith()))
+        return fail(QStringLiteral("cannot add dish %1").arg(dish.name));
+    return true;
+}
+
+Status storeUpdatedDish(DatabaseWorker &db, const Dish &dish, const std::optional<QString> &previousName,
+                        const std::optional<QString> &previousCategory)
+{
+    auto dishes = db.getAllDishes();
+    if (!dishes)
+        return fail(dishes.error());
+    const Dish *target = nullptr;
+    if (previousName && previousCategory)
+        for (const auto &d : *dishes)
+            if (d.name == *previousName && d.category == *previousCategory) {
+                target = &d;
+                break;
+            }
+    if (!target)
+        for (const auto &d : *dishes)
+            if (d.name == dish.name) {
+                target = &d;
+                break;
+            }
+    if (!target) {
+        Dish fresh = dish;
+        fresh.id.reset();
+        fresh.photo.reset();
+        return db.addDish(fresh) ? ok() : fail(QStringLiteral("cannot add dish %1").arg(dish.name));
+    }
+    Dish updated = dish;
+    updated.id = target->id;
+    updated.photo = target->photo;
+    return db.updateDish(updated) ? ok() : fail(QStringLiteral("cannot update dish %1").arg(dish.name));
+}
+
+Result<bool> storeNewStaff(DatabaseWorker &db, const Staff &staff)
+{
+    auto all = db.getAllStaff();
+    if (!all)
+        return fail(all.error());
+    for (const auto &s : *all)
+        if (s.staffCode == staff.staffCode)
+            return false;
+    Staff fresh = staff;
+    fresh.id.reset();
+    if (!db.addStaff(fresh))
+        return fail(QStringLiteral("cannot add staff %1").arg(staff.staffCode));
+    return true;
+}
+
+Result<Json> buildAnswer(DatabaseWorker &db)
+{
+    auto dishes = db.getAllDishes();
+    if (!dishes)
+        return fail(dishes.error());
+    auto categories = db.getAllCategories();
+    if (!categories)
+        return fail(categories.error());
+    auto staff = db.getAllStaff();
+    if (!staff)
+        return fail(staff.error());
+    auto bills = db.getAllBills();
+    if (!bills)
+        return fail(bills.error());
+    const auto admin = db.getAdminPassword();
+    const auto branding = db.getBrandingSettings();
+
+    Json info = Json::object();
+    Json list = Json::array();
+    for (const auto &d : *dishes)
+        list.push_back(dishToSyncMap(d));
+    info["dishes"] = std::move(list);
+    list = Json::array();
+    for (const auto &c : *categories)
+        list.push_back(toStd(c));
+    info["categories"] = std::move(list);
+    list = Json::array();
+    for (const auto &s : *staff)
+        list.push_back(staffToSyncMap(s));
+    info["staff"] = std::move(list);
+    list = Json::array();
+    for (const auto &b : *bills)
+        list.push_back(b.toJson());
+    info["bills"] = std::move(list);
+    if (admin) {
+        Json entry = Json::object();
+        entry["password"] = toStd(admin->password);
+        entry["lastModified"] = admin->lastModified ? Json(admin->lastModifiedMs()) : Json(nullptr);
+        info["adminPassword"] = std::move(entry);
+    } else {
+        info["adminPassword"] = nullptr;
+    }
+    info["brandingSettings"] = branding ? brandingToSyncMap(*branding) : Json(nullptr);
+    return info;
+}
+
+Status applyMerged(DatabaseWorker &db, const MergedSync &merged)
+{
+    if (!merged.dishes.empty()) {
+        auto s = inTransaction(db, "dishes", [&]() -> Status {
+            auto byName = firstDishByName(db);
+            if (!byName)
+                return fail(byName.error());
+            for (const auto &map : merged.dishes) {
+                bool photoDropped = false;
+                auto dish = dishFromSyncMap(map, &photoDropped);
+                if (!dish) {
+                    qCWarning(lcSync).noquote() << "skipped a received dish:" << dish.error();
+                    continue;
+                }
+                if (photoDropped)
+                    qCWarning(lcSync).noquote() << "received photo of" << dish->name << "is not Base64; stored without";
+                const auto local = byName->constFind(dish->name);
+                const bool stored = local == byName->constEnd() ? db.addDish(*dish)
+                                                                : db.updateDish(dish->copyWith(local->id));
+                if (!stored)
+                    return fail(QStringLiteral("cannot store dish %1").arg(dish->name));
+            }
+            return ok();
+        });
+        if (!s)
+            return s;
+    }
+    if (!merged.categories.isEmpty()) {
+        auto s = inTransaction(db, "categories", [&]() -> Status {
+            auto local = db.getAllCategories();
+            if (!local)
+                return fail(local.error());
+            const QSet<QString> known(local->cbegin(), local->cend());
+            for (const auto &name : merged.categories)
+                if (!known.contains(name) && !db.addCategory(name))
+                    return fail(QStringLiteral("cannot add category %1").arg(name));
+            return ok();
+        });
+        if (!s)
+            return s;
+    }
+    if (!merged.staff.empty()) {
+        auto s = inTransaction(db, "staff", [&]() -> Status {
+            auto local = db.getAllStaff();
+            if (!local)
+                return fail(local.error());
+            QSet<QString> codes;
+            for (const auto &st : *local)
+                codes.insert(st.staffCode);
+            for (const auto &map : merged.staff) {
+                auto name = map.find("name");
+                auto code = map.find("code");
+                if (name == map.end() || !name->is_string() || code == map.end() || !code->is_string())
+                    continue;
+                Staff staff;
+                staff.staffName = fromStd(name->get_ref<const std::string &>());
+                staff.staffCode = fromStd(code->get_ref<const std::string &>());
+                if (auto pw = map.find("password"); pw != map.end() && pw->is_string())
+                    staff.password = fromStd(pw->get_ref<const std::string &>());
+                if (codes.contains(staff.staffCode))
+                    continue;
+                if (!db.addStaff(staff))
+                    return fail(QStringLiteral("cannot add staff %1").arg(staff.staffCode));
+                codes.insert(staff.staffCode);
+            }
+            return ok();
+        });
+        if (!s)
+            return s;
+    }
+    if (!merged.bills.empty()) {
+        auto s = inTransaction(db, "bills", [&]() -> Status {
+            auto local = db.getAllBills();
+            if (!local)
+                return fail(local.error());
+            QSet<QString> numbers;
+            for (const auto &b : *local)
+                numbers.insert(b.orderNumber);
+            for (const auto &json : merged.bills) {
+                auto bill = Bill::fromJson(json);
+                if (!bill) {
+                    qCWarning(lcSync).noquote() << "skipped a received bill:" << bill.error();
+                    continue;
+                }
+                if (numbers.contains(bill->orderNumber))
+                    continue;
+                if (db.addBill(*bill))
+                    numbers.insert(bill->orderNumber);
+                else
+                    qCWarning(lcSync).noquote() << "could not add received bill" << bill->orderNumber;
+            }
+            return ok();
+        });
+        if (!s)
+            return s;
+    }
+    if (merged.adminPassword) {
+        const Json &entry = *merged.adminPassword;
+        auto pw = entry.find("password");
+        auto time = entry.find("lastModified");
+        if (pw != entry.end() && pw->is_string() && time != entry.end() && time->is_number_integer())
+            db.updateAdminPasswordFromSync(fromStd(pw->get_ref<const std::string &>()), time->get<qint64>());
+    }
+    if (merged.branding) {
+        auto settings = BrandingSettings::fromSyncData(*merged.branding);
+        if (!settings)
+            return fail(settings.error());
+        db.updateBrandingSettingsFromSync(*settings);
+    }
+    return ok();
+}
+
+} // namespace tablebee::sync

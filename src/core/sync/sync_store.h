@@ -1,0 +1,37 @@
+#pragma once
+
+// The database side of sync: what a received message or a merged full-sync data set does to
+// the local database. Each function runs on the database thread (DatabaseService::run), so
+// the steps of one message are never interleaved with those of another.
+
+#include "database/database_worker.h"
+#include "sync_messages.h"
+
+namespace tablebee::sync {
+
+/// Adds the bill unless its order number is known. True when added.
+Result<bool> storeNewBill(DatabaseWorker &db, const Bill &bill);
+/// Adds the bill, or replaces the stored one with the same order number.
+Status storeChangedBill(DatabaseWorker &db, const Bill &bill);
+
+/// "dishAdded": adds the dish unless one with its name exists. True when added.
+Result<bool> storeAddedDish(DatabaseWorker &db, const Dish &dish);
+/// "dishUpdated": updates the dish found under the previous name and category when given and
+/// present, else the first dish with the received name, else adds it. The stored id and photo
+/// are kept (real-time messages carry no photo).
+Status storeUpdatedDish(DatabaseWorker &db, const Dish &dish, const std::optional<QString> &previousName,
+                        const std::optional<QString> &previousCategory);
+
+/// Adds the staff member unless the code is known. True when added.
+Result<bool> storeNewStaff(DatabaseWorker &db, const Staff &staff);
+
+/// This device's full-sync answer: dishes with photos, categories, staff, bills, the
+/// administrator password and the branding settings. Fails when any of them cannot be read.
+Result<Json> buildAnswer(DatabaseWorker &db);
+
+/// Applies merged answers: nothing is deleted; known staff and bills are kept; dishes are
+/// overwritten by name (photo included); password and branding only when newer. Each kind
+/// is applied in one transaction; a failure stops there and what was applied stays.
+Status applyMerged(DatabaseWorker &db, const MergedSync &merged);
+
+} // namespace tablebee::sync
