@@ -76,10 +76,11 @@ QCoro::Task<void> HiveService::sendMessage(QString body, QString title, Json use
     auto message = std::make_shared<const Json>(envelope(title, body, std::move(userInfo)));
     const QString phrase = m_options.passPhrase;
     QPointer<HiveService> alive(this);
-    const Result<QString> cipher = co_await QtConcurrent::run([message, phrase] {
+    auto pending1 = QtConcurrent::run([message, phrase] {
         return CryptoJSAES::encryptString(
             QString::fromStdString(message->dump(-1, ' ', false, Json::error_handler_t::replace)), phrase);
     });
+    const Result<QString> cipher = co_await pending1;
     if (!alive)
         co_return;
     if (!cipher) {
@@ -175,6 +176,9 @@ void HiveService::dispatch(Message m)
     }
 }
 
+// Awaited futures are held in named locals: a temporary in a co_await expression is destroyed
+// twice by GCC 12 (a compiler fault), which frees shared state early.
+//
 // Every handler: catches its own failures, logs one line, keeps what it wrote, and emits
 // messageHandled at its end. `alive` guards against the service going away while a database
 // step runs.
@@ -190,7 +194,8 @@ QCoro::Task<void> HiveService::handleOrderMade(Message m)
         if (!bill) {
             qCWarning(lcSync).noquote() << "orderMade: unreadable bill:" << bill.error();
         } else {
-            auto added = co_await m_db.run([b = *bill](DatabaseWorker &w) { return storeNewBill(w, b); });
+            auto pending2 = m_db.run([b = *bill](DatabaseWorker &w) { return storeNewBill(w, b); });
+            auto added = co_await pending2;
             TB_RESUME_OR_RETURN;
             if (!added)
                 qCWarning(lcSync).noquote() << "orderMade:" << added.error();
@@ -212,7 +217,8 @@ QCoro::Task<void> HiveService::handleOrderChanged(Message m)
     if (!bill) {
         qCWarning(lcSync).noquote() << "orderChanged: unreadable bill:" << bill.error();
     } else {
-        auto stored = co_await m_db.run([b = *bill](DatabaseWorker &w) { return storeChangedBill(w, b); });
+        auto pending3 = m_db.run([b = *bill](DatabaseWorker &w) { return storeChangedBill(w, b); });
+        auto stored = co_await pending3;
         TB_RESUME_OR_RETURN;
         if (!stored) {
             qCWarning(lcSync).noquote() << "orderChanged:" << stored.error();
@@ -234,7 +240,8 @@ QCoro::Task<void> HiveService::handleCheckout(Message m)
     if (!number)
         number = infoText(m.userInfo, "billNmber");
     if (number) {
-        const bool marked = co_await m_db.markBillAsCooked(*number);
+        auto pending4 = m_db.markBillAsCooked(*number);
+        const bool marked = co_await pending4;
         TB_RESUME_OR_RETURN;
         if (marked)
             raise(onBillsChanged);
@@ -254,7 +261,8 @@ QCoro::Task<void> HiveService::handleBillAlreadyPaid(Message m)
     if (!number)
         number = m.bodyText();
     if (number && !number->isEmpty()) {
-        const bool marked = co_await m_db.markBillAsPaid(*number);
+        auto pending5 = m_db.markBillAsPaid(*number);
+        const bool marked = co_await pending5;
         TB_RESUME_OR_RETURN;
         if (marked)
             raise(onBillsChanged);
@@ -281,15 +289,17 @@ QCoro::Task<void> HiveService::handleDish(Message m)
     const auto action = infoText(m.userInfo, "action").value_or(QString());
     Status stored = ok();
     if (action == QLatin1String(title::dishAdded)) {
-        auto added = co_await m_db.run([d = *dish](DatabaseWorker &w) { return storeAddedDish(w, d); });
+        auto pending6 = m_db.run([d = *dish](DatabaseWorker &w) { return storeAddedDish(w, d); });
+        auto added = co_await pending6;
         TB_RESUME_OR_RETURN;
         if (!added)
             stored = fail(added.error());
     } else if (action == QLatin1String(title::dishUpdated)) {
-        stored = co_await m_db.run([d = *dish, previousName = infoText(m.userInfo, "previousName"),
+        auto pending7 = m_db.run([d = *dish, previousName = infoText(m.userInfo, "previousName"),
                                     previousCategory = infoText(m.userInfo, "previousCategory")](DatabaseWorker &w) {
             return storeUpdatedDish(w, d, previousName, previousCategory);
         });
+        stored = co_await pending7;
         TB_RESUME_OR_RETURN;
     }
     if (stored)
@@ -306,8 +316,9 @@ QCoro::Task<void> HiveService::handleDishDeleted(Message m)
     const auto category = infoText(m.userInfo, "dishCategory");
     bool deleted = true;
     if (name && category) {
-        deleted = co_await m_db.run(
+        auto pending8 = m_db.run(
             [n = *name, c = *category](DatabaseWorker &w) { return w.deleteDishByNameAndCategory(n, c); });
+        deleted = co_await pending8;
         TB_RESUME_OR_RETURN;
     } else {
         // An id alone belongs to the sender's database and would name another dish here.
@@ -329,15 +340,17 @@ QCoro::Task<void> HiveService::handleCategory(Message m)
     const auto action = infoText(m.userInfo, "action").value_or(QString());
     bool done = true;
     if (action == QLatin1String(title::dishCategoryAdded)) {
-        done = co_await m_db.run([n = *name](DatabaseWorker &w) {
+        auto pending9 = m_db.run([n = *name](DatabaseWorker &w) {
             auto local = w.getAllCategories();
             if (!local)
                 return false;
             return local->contains(n) || w.addCategory(n);
         });
+        done = co_await pending9;
         TB_RESUME_OR_RETURN;
     } else if (action == QLatin1String(title::dishCategoryDeleted)) {
-        done = co_await m_db.deleteCategory(*name);
+        auto pending10 = m_db.deleteCategory(*name);
+        done = co_await pending10;
         TB_RESUME_OR_RETURN;
     }
     if (done)
@@ -358,7 +371,8 @@ QCoro::Task<void> HiveService::handleStaff(Message m)
             if (!staff) {
                 done = fail(QStringLiteral("unreadable staff: ") + staff.error());
             } else {
-                auto added = co_await m_db.run([s = *staff](DatabaseWorker &w) { return storeNewStaff(w, s); });
+                auto pending11 = m_db.run([s = *staff](DatabaseWorker &w) { return storeNewStaff(w, s); });
+                auto added = co_await pending11;
                 TB_RESUME_OR_RETURN;
                 if (!added)
                     done = fail(added.error());
@@ -369,7 +383,8 @@ QCoro::Task<void> HiveService::handleStaff(Message m)
         if (!code)
             code = m.bodyText();
         if (code) {
-            const bool deleted = co_await m_db.deleteStaff(*code);
+            auto pending12 = m_db.deleteStaff(*code);
+            const bool deleted = co_await pending12;
             TB_RESUME_OR_RETURN;
             if (!deleted)
                 done = fail(QStringLiteral("cannot delete staff"));
@@ -390,7 +405,8 @@ QCoro::Task<void> HiveService::handleBranding(Message m)
         if (!settings) {
             qCWarning(lcSync).noquote() << "brandingSettingsChanged:" << settings.error();
         } else {
-            const bool applied = co_await m_db.updateBrandingSettingsFromSync(*settings);
+            auto pending13 = m_db.updateBrandingSettingsFromSync(*settings);
+            const bool applied = co_await pending13;
             TB_RESUME_OR_RETURN;
             if (applied)
                 raise(onBrandingChanged);
@@ -413,7 +429,8 @@ QCoro::Task<bool> HiveService::requestSync()
     m_syncTimer.start(m_options.syncCollectionTime);
     Json info = Json::object();
     info["role"] = m_role ? toStd(userRoleName(*m_role)) : std::string("unknown");
-    co_await sendMessage(QString(), QString::fromLatin1(title::requestSync), std::move(info));
+    auto pending14 = sendMessage(QString(), QString::fromLatin1(title::requestSync), std::move(info));
+    co_await pending14;
     co_return true;
 }
 
@@ -422,7 +439,7 @@ QCoro::Task<void> HiveService::answerSyncRequest()
     QPointer<HiveService> alive(this);
     raise(onSyncRequested);
     // Built on the database thread and handed over by pointer: the answer may be large.
-    auto answer = co_await m_db.run([](DatabaseWorker &w) -> std::shared_ptr<Json> {
+    auto pending15 = m_db.run([](DatabaseWorker &w) -> std::shared_ptr<Json> {
         auto built = buildAnswer(w);
         if (!built) {
             qCWarning(lcSync).noquote() << "cannot answer a sync request:" << built.error();
@@ -430,9 +447,12 @@ QCoro::Task<void> HiveService::answerSyncRequest()
         }
         return std::make_shared<Json>(std::move(built).value());
     });
+    auto answer = co_await pending15;
     TB_RESUME_OR_RETURN;
-    if (answer)
-        co_await sendMessage(QString(), QString::fromLatin1(title::syncAnswer), std::move(*answer));
+    if (answer) {
+        auto sending = sendMessage(QString(), QString::fromLatin1(title::syncAnswer), std::move(*answer));
+        co_await sending;
+    }
 }
 
 void HiveService::collectSyncAnswer(Message m)
@@ -470,17 +490,19 @@ QCoro::Task<void> HiveService::processSyncBuffer()
     while (!m_syncBuffer.empty()) {
         auto answers = std::make_shared<std::vector<Json>>(std::move(m_syncBuffer));
         m_syncBuffer.clear();
-        auto merged = co_await QtConcurrent::run([answers] {
+        auto pending17 = QtConcurrent::run([answers] {
             auto result = std::make_shared<Result<MergedSync>>(mergeAnswers(*answers));
             answers->clear();
             return result;
         });
+        auto merged = co_await pending17;
         TB_RESUME_OR_RETURN;
         Status applied = ok();
         if (!merged->ok()) {
             applied = fail(merged->error());
         } else {
-            applied = co_await m_db.run([merged](DatabaseWorker &w) { return applyMerged(w, merged->value()); });
+            auto pending18 = m_db.run([merged](DatabaseWorker &w) { return applyMerged(w, merged->value()); });
+            applied = co_await pending18;
             TB_RESUME_OR_RETURN;
         }
         if (!applied)

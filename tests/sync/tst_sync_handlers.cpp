@@ -1,0 +1,264 @@
+#include "sync_fixture.h"
+
+#include "util/password_hash.h"
+
+using namespace tablebee;
+using namespace tablebee::testing;
+
+namespace {
+
+// Records which callbacks a device raised, in order.
+struct CallbackLog {
+    QStringList raised;
+    void install(HiveService &hive)
+    {
+        hive.onOrderMade = [this](const Bill &b) { raised << QStringLiteral("orderMade:") + b.orderNumber; };
+        hive.onOrderChanged = [this](const Bill &b) { raised << QStringLiteral("orderChanged:") + b.orderNumber; };
+        hive.onCheckout = [this] { raised << QStringLiteral("checkout"); };
+        hive.onWaiterUpdate = [this] { raised << QStringLiteral("waiterUpdate"); };
+        hive.onDishesChanged = [this] { raised << QStringLiteral("dishes"); };
+        hive.onCategoriesChanged = [this] { raised << QStringLiteral("categories"); };
+        hive.onStaffChanged = [this] { raised << QStringLiteral("staff"); };
+        hive.onBillsChanged = [this] { raised << QStringLiteral("bills"); };
+        hive.onBrandingChanged = [this] { raised << QStringLiteral("branding"); };
+    }
+};
+
+QStringList billNumbers(Device &d)
+{
+    QStringList out;
+    for (const auto &b : d.wait(d.db.getAllBills()).value())
+        out << b.orderNumber;
+    return out;
+}
+
+} // namespace
+
+class TestSyncHandlers : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void sendingEnvelopeAndQueue()
+    {
+        Device d;
+        d.hive.setConnected(true);
+        QSignalSpy sent(&d.hive, &HiveService::messageSent);
+        d.hive.sendMessage(QStringLiteral("N-1"), QStringLiteral("checkout"), sync::orderNumberInfo("checkout", QStringLiteral("N-1")));
+        QVERIFY(sent.wait());
+        QCOMPARE(d.client.sent.size(), 1);
+        const Json env = d.sentEnvelope(0);
+        QCOMPARE(env.dump(), std::string(R"({"title":"checkout","body":"N-1","userInfo":{"action":"checkout","orderNumber":"N-1"}})"));
+
+        // Offline, and refused by the client: both queue, in order, nothing is lost.
+        d.hive.setConnected(false);
+        d.hive.sendMessage(QStringLiteral("a"), QStringLiteral("dishCategoryAdded"), sync::categoryInfo("dishCategoryAdded", QStringLiteral("a")));
+        d.hive.setConnected(true);
+        d.client.accept = false;
+        d.hive.sendMessage(QStringLiteral("b"), QStringLiteral("dishCategoryAdded"), sync::categoryInfo("dishCategoryAdded", QStringLiteral("b")));
+        QTRY_COMPARE(d.hive.messageQueue().size(), size_t(2));
+        const Json &first = d.hive.messageQueue()[0];
+        QStringList keys;
+        for (auto it = first.begin(); it != first.end(); ++it)
+            keys << QString::fromStdString(it.key());
+        QCOMPARE(keys, QStringList({"title", "body", "userInfo", "targetPeerId", "timestamp"}));
+        QCOMPARE(first["body"].get<std::string>(), std::string("a"));
+        QVERIFY(first["targetPeerId"].is_null());
+        QCOMPARE(d.hive.messageQueue()[1]["body"].get<std::string>(), std::string("b"));
+    }
+
+    // Which callbacks each role hears, for every title that raises one.
+    void callbacksByRole_data()
+    {
+        QTest::addColumn<int>("role"); // -1: no role
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("userInfo");
+        QTest::addColumn<QStringList>("expected");
+        const QString newBill = QString::fromStdString(sync::orderInfo("orderMade", makeBill(QStringLiteral("N-2"))).dump());
+        const QString oldBill = QString::fromStdString(sync::orderInfo("orderMade", makeBill(QStringLiteral("N-1"))).dump());
+        const QString changed = QString::fromStdString(sync::orderInfo("orderChanged", makeBill(QStringLiteral("N-1"))).dump());
+        const int cook = int(UserRole::cook), waiter = int(UserRole::waiter), casher = int(UserRole::casher),
+                  admin = int(UserRole::admin);
+        QTest::newRow("orderMade new, cook") << cook << "orderMade" << "" << newBill << QStringList{"bills", "orderMade:N-2"};
+        QTest::newRow("orderMade known, cook") << cook << "orderMade" << "" << oldBill << QStringList{"orderMade:N-1"};
+        QTest::newRow("orderMade new, waiter") << waiter << "orderMade" << "" << newBill << QStringList{"bills"};
+        QTest::newRow("orderMade unreadable") << cook << "orderMade" << "" << R"({"bill":{"orderNumber":5}})" << QStringList{};
+        QTest::newRow("orderChanged, cook") << cook << "orderChanged" << "" << changed << QStringList{"bills", "orderChanged:N-1"};
+        QTest::newRow("orderChanged, waiter") << waiter << "orderChanged" << "" << changed << QStringList{"bills", "waiterUpdate"};
+        QTest::newRow("orderChanged, no role") << -1 << "orderChanged" << "" << changed << QStringList{"bills"};
+        QTest::newRow("checkout, casher") << casher << "checkout" << "N-1" << R"({"orderNumber":"N-1"})" << QStringList{"bills", "checkout"};
+        QTest::newRow("checkout billNmber, waiter") << waiter << "checkout" << "" << R"({"billNmber":"N-1"})" << QStringList{"bills", "waiterUpdate"};
+        QTest::newRow("checkout without number") << casher << "checkout" << "N-1" << R"({"action":"checkout"})" << QStringList{};
+        QTest::newRow("checkout, admin") << admin << "checkout" << "" << R"({"orderNumber":"N-1"})" << QStringList{"bills"};
+        QTest::newRow("paid, waiter") << waiter << "billAlreadyPaid" << "N-1" << R"({"orderNumber":"N-1"})" << QStringList{"bills", "waiterUpdate"};
+        QTest::newRow("paid without number, waiter") << waiter << "billAlreadyPaid" << "" << R"({})" << QStringList{"waiterUpdate"};
+        QTest::newRow("paid, cook") << cook << "billAlreadyPaid" << "N-1" << R"({})" << QStringList{"bills"};
+        QTest::newRow("dishAdded known name") << cook << "dishAdded" << "" << R"({"action":"dishAdded","dish":{"name":"Soup","category":"Soup","price":1,"unit":"bowl"}})" << QStringList{"dishes"};
+        QTest::newRow("dish not an object") << cook << "dishAdded" << "" << R"({"action":"dishAdded","dish":[1]})" << QStringList{};
+        QTest::newRow("dishDeleted by id only") << -1 << "dishDeleted" << "3" << R"({"action":"dishDeleted","dishId":3})" << QStringList{"dishes"};
+        QTest::newRow("category without body") << -1 << "dishCategoryAdded" << "" << R"({"action":"dishCategoryAdded","categoryName":"X"})" << QStringList{};
+        QTest::newRow("staff unknown action") << -1 << "staffAdded" << "" << R"({"action":"staffRenamed"})" << QStringList{"staff"};
+        QTest::newRow("syncOrderNumber") << waiter << "syncOrderNumber" << "N-9" << R"({})" << QStringList{};
+        QTest::newRow("unknown title") << waiter << "orderEaten" << "N-1" << R"({"orderNumber":"N-1"})" << QStringList{};
+    }
+    void callbacksByRole()
+    {
+        QFETCH(int, role);
+        QFETCH(QString, title);
+        QFETCH(QString, body);
+        QFETCH(QString, userInfo);
+        QFETCH(QStringList, expected);
+        Device d(role < 0 ? std::nullopt : std::optional<UserRole>(UserRole(role)));
+        QVERIFY(d.wait(d.db.addBill(makeBill(QStringLiteral("N-1")))));
+        QVERIFY(d.wait(d.db.addDish(makeDish(QStringLiteral("Soup"), QStringLiteral("Soup"), 3.0))));
+        CallbackLog log;
+        log.install(d.hive);
+        const Json env = Json::parse(QStringLiteral(R"({"title":%1,"body":%2,"userInfo":%3})")
+                                         .arg(QString::fromStdString(Json(title.toStdString()).dump()),
+                                              body.isEmpty() && title == QLatin1String("dishCategoryAdded")
+                                                  ? QStringLiteral("null")
+                                                  : QString::fromStdString(Json(body.toStdString()).dump()),
+                                              userInfo)
+                                         .toStdString());
+        d.receive(CryptoJSAES::encryptString(QString::fromStdString(env.dump()), kPassPhrase).value());
+        QVERIFY(d.settle());
+        QCOMPARE(d.dropped.size(), 0);
+        QCOMPARE(log.raised, expected);
+    }
+
+    void orderMessagesStoreBills()
+    {
+        Device d(UserRole::cook);
+        Bill stored = makeBill(QStringLiteral("N-1"));
+        QVERIFY(d.wait(d.db.addBill(stored)));
+        Bill incoming = makeBill(QStringLiteral("N-1"), QStringLiteral("99"));
+        d.receive(sync::title::orderMade, {}, sync::orderInfo("orderMade", incoming));
+        d.receive(sync::title::orderChanged, {}, sync::orderInfo("orderChanged", makeBill(QStringLiteral("N-7"))));
+        QVERIFY(d.settle(2));
+        // A known order number keeps the stored bill; an unknown one in a change is stored as new.
+        QCOMPARE(d.wait(d.db.getBillByOrderNumber(QStringLiteral("N-1"))).value()->tableNumber, QStringLiteral("4"));
+        QCOMPARE(billNumbers(d), QStringList({"N-7", "N-1"}));
+
+        d.receive(sync::title::orderChanged, {}, sync::orderInfo("orderChanged", incoming));
+        d.receive(sync::title::checkout, QStringLiteral("N-7"), sync::orderNumberInfo("checkout", QStringLiteral("N-7")));
+        d.receive(sync::title::billAlreadyPaid, QStringLiteral("N-1"), Json::object());
+        QVERIFY(d.settle(5));
+        const Bill n1 = *d.wait(d.db.getBillByOrderNumber(QStringLiteral("N-1"))).value();
+        QCOMPARE(n1.tableNumber, QStringLiteral("99"));
+        QVERIFY(n1.alreadyPaid);
+        QVERIFY(d.wait(d.db.getBillByOrderNumber(QStringLiteral("N-7"))).value()->isCooked);
+    }
+
+    void dishMessages()
+    {
+        Device d;
+        Dish soup = makeDish(QStringLiteral("Soup"), QStringLiteral("Soup"), 3.0);
+        soup.photo = QByteArray("photo");
+        QVERIFY(d.wait(d.db.addDish(soup)));
+        QVERIFY(d.wait(d.db.addDish(makeDish(QStringLiteral("Pie"), QStringLiteral("Dessert"), 4.0))));
+        const qint64 soupId = *d.wait(d.db.getAllDishes())->at(1).id;
+
+        Dish cheaper = soup;
+        cheaper.price = 2.5;
+        cheaper.photo.reset();
+        d.receive(sync::title::dishUpdated, {}, sync::dishInfo("dishUpdated", cheaper));
+        Dish renamed = makeDish(QStringLiteral("Apple pie"), QStringLiteral("Dessert"), 4.5);
+        d.receive(sync::title::dishUpdated, {},
+                  sync::dishInfo("dishUpdated", renamed, makeDish(QStringLiteral("Pie"), QStringLiteral("Dessert"), 4.0)));
+        d.receive(sync::title::dishUpdated, {}, sync::dishInfo("dishUpdated", makeDish(QStringLiteral("Tea"), QStringLiteral("Beverage"), 1.0)));
+        QVERIFY(d.settle(3));
+        auto dishes = d.wait(d.db.getAllDishes()).value();
+        QCOMPARE(dishes.size(), 3);
+        QCOMPARE(dishes[0].name, QStringLiteral("Tea")); // unknown name: added, without photo
+        QVERIFY(!dishes[0].photo);
+        QCOMPARE(dishes[1].name, QStringLiteral("Apple pie")); // renamed in place, not duplicated
+        QCOMPARE(dishes[1].price, 4.5);
+        QCOMPARE(dishes[2].name, QStringLiteral("Soup"));
+        QCOMPARE(dishes[2].price, 2.5);
+        QCOMPARE(*dishes[2].id, soupId);
+        QCOMPARE(dishes[2].photo, std::optional<QByteArray>(QByteArray("photo"))); // the local photo stays
+
+        Dish withId = dishes[1];
+        withId.id = soupId; // a foreign id that names another dish here must not delete it
+        Json byIdOnly = sync::dishDeletedInfo(withId);
+        byIdOnly.erase("dishName");
+        QTest::ignoreMessage(QtWarningMsg, "dishDeleted without dish name and category; nothing deleted");
+        d.receive(sync::title::dishDeleted, QString::number(soupId), byIdOnly);
+        d.receive(sync::title::dishDeleted, {}, sync::dishDeletedInfo(dishes[1]));
+        QVERIFY(d.settle(5));
+        dishes = d.wait(d.db.getAllDishes()).value();
+        QCOMPARE(dishes.size(), 2);
+        QCOMPARE(dishes[1].name, QStringLiteral("Soup"));
+    }
+
+    void categoryAndStaffMessages()
+    {
+        Device d;
+        d.receive(sync::title::dishCategoryAdded, QStringLiteral("Specials"), sync::categoryInfo("dishCategoryAdded", QStringLiteral("ignored")));
+        d.receive(sync::title::dishCategoryAdded, QStringLiteral("Main"), sync::categoryInfo("dishCategoryAdded", QStringLiteral("Main")));
+        d.receive(sync::title::dishCategoryDeleted, QStringLiteral("Soup"), sync::categoryInfo("dishCategoryDeleted", QStringLiteral("Soup")));
+        QVERIFY(d.settle(3));
+        const auto categories = d.wait(d.db.getAllCategories()).value();
+        QVERIFY(categories.contains(QStringLiteral("Specials")));
+        QVERIFY(!categories.contains(QStringLiteral("Soup")));
+        QCOMPARE(categories.count(QStringLiteral("Main")), 1);
+
+        QVERIFY(d.wait(d.db.addStaff(Staff{{}, QStringLiteral("Ana"), QStringLiteral("W01"), QStringLiteral("1111")})));
+        d.receive(sync::title::staffAdded, {}, sync::staffAddedInfo(Staff{{}, QStringLiteral("Impostor"), QStringLiteral("W01"), QStringLiteral("x")}));
+        d.receive(sync::title::staffAdded, {}, sync::staffAddedInfo(Staff{{}, QStringLiteral("Bo"), QStringLiteral("W02"), QStringLiteral("2222")}));
+        d.receive(sync::title::staffDeleted, QStringLiteral("W01"), Json{{"action", "staffDeleted"}});
+        QVERIFY(d.settle(6));
+        const auto staff = d.wait(d.db.getAllStaff()).value();
+        QCOMPARE(staff.size(), 1);
+        QCOMPARE(staff[0].staffName, QStringLiteral("Bo"));
+        // A clear password from a peer is hashed before it is stored.
+        QVERIFY(PasswordHash::verify(QStringLiteral("2222"), staff[0].password));
+    }
+
+    void brandingMessage()
+    {
+        Device d;
+        CallbackLog log;
+        log.install(d.hive);
+        const auto stored = *d.wait(d.db.getBrandingSettings());
+        BrandingSettings newer;
+        newer.receiptHeader = QStringLiteral("Welcome");
+        newer.logoData = QByteArray("logo");
+        newer.lastModified = stored.lastModified + 10;
+        BrandingSettings older = newer;
+        older.receiptHeader = QStringLiteral("Old");
+        older.lastModified = stored.lastModified - 10;
+        d.receive(sync::title::brandingSettingsChanged, {}, sync::brandingInfo(older));
+        QVERIFY(d.settle(1));
+        d.receive(sync::title::brandingSettingsChanged, {}, sync::brandingInfo(newer));
+        QVERIFY(d.settle(2));
+        const auto now = *d.wait(d.db.getBrandingSettings());
+        QCOMPARE(now.receiptHeader, QStringLiteral("Welcome"));
+        QCOMPARE(now.logoData, std::optional<QByteArray>(QByteArray("logo")));
+        QCOMPARE(log.raised, QStringList{"branding"});
+    }
+
+    // A queue flushed twice (a retry after a lost acknowledgement) changes nothing the second time.
+    void repeatsChangeNothing()
+    {
+        Device d;
+        const Bill bill = makeBill(QStringLiteral("N-5"));
+        for (int round = 0; round < 2; ++round) {
+            d.receive(sync::title::orderMade, {}, sync::orderInfo("orderMade", bill));
+            d.receive(sync::title::dishAdded, {}, sync::dishInfo("dishAdded", makeDish(QStringLiteral("Tea"), QStringLiteral("Beverage"), 1.0)));
+            d.receive(sync::title::dishCategoryAdded, QStringLiteral("Specials"), sync::categoryInfo("dishCategoryAdded", QStringLiteral("Specials")));
+            d.receive(sync::title::staffAdded, {}, sync::staffAddedInfo(Staff{{}, QStringLiteral("Bo"), QStringLiteral("W02"), {}}));
+            d.receive(sync::title::checkout, QStringLiteral("N-5"), sync::orderNumberInfo("checkout", QStringLiteral("N-5")));
+            d.receive(sync::title::billAlreadyPaid, QStringLiteral("N-5"), sync::orderNumberInfo("billAlreadyPaid", QStringLiteral("N-5")));
+            QVERIFY(d.settle(6 * (round + 1)));
+        }
+        QCOMPARE(billNumbers(d), QStringList{"N-5"});
+        QCOMPARE(d.wait(d.db.getAllDishes())->size(), 1);
+        QCOMPARE(d.wait(d.db.getAllCategories())->count(QStringLiteral("Specials")), 1);
+        QCOMPARE(d.wait(d.db.getAllStaff())->size(), 1);
+        const Bill stored = *d.wait(d.db.getBillByOrderNumber(QStringLiteral("N-5"))).value();
+        QVERIFY(stored.isCooked && stored.alreadyPaid);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSyncHandlers)
+#include "tst_sync_handlers.moc"
