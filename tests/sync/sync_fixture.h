@@ -32,12 +32,14 @@ public:
 struct Device {
     QTemporaryDir dir;
     DatabaseService db{DatabaseOptions{dir.filePath(QStringLiteral("ordersystem.db")), QStringLiteral("804927"), 1000}};
-    HiveService hive{db, HiveServiceOptions{kPassPhrase, 64 * 1024 * 1024, std::chrono::milliseconds(5000)}};
+    HiveService hive;
     FakeHiveClient client;
     QSignalSpy handled{&hive, &HiveService::messageHandled};
     QSignalSpy dropped{&hive, &HiveService::messageDropped};
 
-    explicit Device(std::optional<UserRole> role = std::nullopt)
+    explicit Device(std::optional<UserRole> role = std::nullopt,
+                    std::chrono::milliseconds syncCollectionTime = std::chrono::milliseconds(5000))
+        : hive(db, HiveServiceOptions{kPassPhrase, 64 * 1024 * 1024, syncCollectionTime})
     {
         hive.setClient(&client);
         hive.setCurrentRole(role);

@@ -1,0 +1,266 @@
+#include "sync_fixture.h"
+
+#include "sync/sync_store.h"
+#include "util/password_hash.h"
+
+using namespace tablebee;
+using namespace tablebee::testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+Json parse(const char *text) { return Json::parse(text); }
+
+// Counts onSyncCompleted results.
+struct Completion {
+    QList<bool> results;
+    void install(HiveService &hive)
+    {
+        hive.onSyncCompleted = [this](bool ok) { results.append(ok); };
+    }
+};
+
+Json answerWith(std::initializer_list<std::pair<const char *, Json>> members)
+{
+    Json j = Json::object();
+    for (const auto &[k, v] : members)
+        j[k] = v;
+    return j;
+}
+
+} // namespace
+
+class TestFullSync : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void mergeRules()
+    {
+        const std::vector<Json> answers{
+            parse(R"({"dishes":[{"name":"Soup","price":1},{"name":"Tea","price":2},{"price":9},"junk"],
+                      "categories":["Main","Soup",5],"staff":[{"name":"A","code":"W1"}],
+                      "bills":[{"orderNumber":"N-1","tableNumber":"1"}],
+                      "adminPassword":{"password":"first","lastModified":100},
+                      "brandingSettings":{"receiptHeader":"old","lastModified":5}})"),
+            parse(R"({"dishes":[{"name":"Soup","price":3}],"categories":["Soup","Dessert"],
+                      "staff":[{"name":"B","code":"W1"}],"bills":[{"orderNumber":"N-1","tableNumber":"2"}],
+                      "adminPassword":{"password":"tie","lastModified":100},
+                      "brandingSettings":{"receiptHeader":"new","lastModified":6}})"),
+            parse(R"({"adminPassword":{"password":"no time"},"brandingSettings":null})"),
+        };
+        const auto merged = sync::mergeAnswers(answers);
+        QVERIFY2(merged.ok(), qPrintable(merged.error()));
+        QCOMPARE(merged->dishes.size(), size_t(2));
+        QCOMPARE(merged->dishes[0]["price"].get<int>(), 3); // later replaces, first order kept
+        QCOMPARE(merged->dishes[1]["name"].get<std::string>(), std::string("Tea"));
+        QCOMPARE(merged->categories, QStringList({"Main", "Soup", "Dessert"}));
+        QCOMPARE(merged->staff.size(), size_t(1));
+        QCOMPARE(merged->staff[0]["name"].get<std::string>(), std::string("B"));
+        QCOMPARE(merged->bills[0]["tableNumber"].get<std::string>(), std::string("2"));
+        QCOMPARE((*merged->adminPassword)["password"].get<std::string>(), std::string("first")); // ties keep the earlier
+        QCOMPARE((*merged->branding)["receiptHeader"].get<std::string>(), std::string("new"));
+
+        // Entries at 0 never win; a member of the wrong type fails the whole merge.
+        QVERIFY(!sync::mergeAnswers({parse(R"({"adminPassword":{"password":"x","lastModified":0}})")})->adminPassword);
+        QVERIFY(!sync::mergeAnswers({parse(R"({"dishes":{"name":"Soup"}})")}).ok());
+        QVERIFY(!sync::mergeAnswers({parse(R"({"adminPassword":{"password":"x","lastModified":"1"}})")}).ok());
+    }
+
+    void applyRules()
+    {
+        Device d;
+        Dish soup = makeDish(QStringLiteral("Soup"), QStringLiteral("Soup"), 3.0);
+        soup.photo = QByteArray("local photo");
+        QVERIFY(d.wait(d.db.addDish(soup)));
+        QVERIFY(d.wait(d.db.addStaff(Staff{{}, QStringLiteral("Ana"), QStringLiteral("W01"), QStringLiteral("1111")})));
+        QVERIFY(d.wait(d.db.addBill(makeBill(QStringLiteral("N-1")))));
+        const auto localAdmin = *d.wait(d.db.getAdminPassword());
+        const qint64 soupId = *d.wait(d.db.getAllDishes())->first().id;
+
+        Bill remoteKnown = makeBill(QStringLiteral("N-1"), QStringLiteral("77"));
+        Dish pie = makeDish(QStringLiteral("Pie"), QStringLiteral("Dessert"), 5.0);
+        Json pieMap = sync::dishToSyncMap(pie);
+        pieMap["photoDataString"] = "%%% not base64";
+        Json soupMap = sync::dishToSyncMap(makeDish(QStringLiteral("Soup"), QStringLiteral("Main"), 4.0));
+        soupMap["noMore"] = true;
+        Json equalTime = Json::object();
+        equalTime["password"] = "equal";
+        equalTime["lastModified"] = localAdmin.lastModifiedMs();
+
+        sync::MergedSync merged;
+        merged.dishes = {soupMap, pieMap, parse(R"({"name":"No price","category":"X","unit":"u"})")};
+        merged.categories = {QStringLiteral("Main"), QStringLiteral("Specials")};
+        merged.staff = {sync::staffToSyncMap(Staff{{}, QStringLiteral("Impostor"), QStringLiteral("W01"), QStringLiteral("x")}),
+                        parse(R"({"name":"Bo","code":"W02"})")};
+        merged.bills = {remoteKnown.toJson(), makeBill(QStringLiteral("N-2")).toJson(), parse(R"({"orderNumber":"N-3"})")};
+        merged.adminPassword = equalTime;
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("skipped a received dish")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("photo of \"?Pie\"? is not Base64")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("skipped a received bill")));
+        const auto applied = d.wait(d.db.run([merged](DatabaseWorker &w) { return sync::applyMerged(w, merged); }));
+        QVERIFY2(applied.ok(), qPrintable(applied.error()));
+
+        const auto dishes = d.wait(d.db.getAllDishes()).value();
+        QCOMPARE(dishes.size(), 2);
+        const Dish &newSoup = dishes[1].name == QLatin1String("Soup") ? dishes[1] : dishes[0];
+        const Dish &newPie = dishes[1].name == QLatin1String("Pie") ? dishes[1] : dishes[0];
+        QCOMPARE(*newSoup.id, soupId);
+        QCOMPARE(newSoup.category, QStringLiteral("Main"));
+        QCOMPARE(newSoup.price, 4.0);
+        QVERIFY(newSoup.noStock);
+        QVERIFY(!newSoup.photo); // an empty photo in the answer removes the local one
+        QVERIFY(!newPie.photo);
+        QVERIFY(d.wait(d.db.getAllCategories())->contains(QStringLiteral("Specials")));
+        const auto staff = d.wait(d.db.getAllStaff()).value();
+        QCOMPARE(staff.size(), 2);
+        QCOMPARE(staff[0].staffName, QStringLiteral("Ana"));
+        QVERIFY(PasswordHash::verify(QStringLiteral("1111"), staff[0].password));
+        QCOMPARE(staff[1].password, QString());
+        QCOMPARE(d.wait(d.db.getBillByOrderNumber(QStringLiteral("N-1"))).value()->tableNumber, QStringLiteral("4"));
+        QVERIFY(d.wait(d.db.getBillByOrderNumber(QStringLiteral("N-2"))).value().has_value());
+        QCOMPARE(d.wait(d.db.getAdminPassword())->password, localAdmin.password); // equal time: not applied
+
+        // A newer password arrives as a hash from its device, or in the clear from an old one.
+        sync::MergedSync newer;
+        Json entry = Json::object();
+        entry["password"] = "4321";
+        entry["lastModified"] = localAdmin.lastModifiedMs() + 1;
+        newer.adminPassword = entry;
+        QVERIFY(d.wait(d.db.run([newer](DatabaseWorker &w) { return sync::applyMerged(w, newer); })).ok());
+        QVERIFY(d.wait(d.db.verifyAdminPassword(QStringLiteral("4321"))));
+        QVERIFY(PasswordHash::isHashForm(d.wait(d.db.getAdminPassword())->password));
+    }
+
+    void answerCarriesTheWholeDataSet()
+    {
+        Device d;
+        Dish soup = makeDish(QStringLiteral("Soup"), QStringLiteral("Soup"), 3.0);
+        soup.photo = QByteArray("\x89PNG", 4);
+        QVERIFY(d.wait(d.db.addDish(soup)));
+        QVERIFY(d.wait(d.db.addStaff(Staff{{}, QStringLiteral("Ana"), QStringLiteral("W01"), QStringLiteral("1111")})));
+        QVERIFY(d.wait(d.db.addBill(makeBill(QStringLiteral("N-1")))));
+        d.hive.setConnected(true);
+        bool requested = false;
+        d.hive.onSyncRequested = [&] { requested = true; };
+
+        Json request = Json::object();
+        request["role"] = "admin";
+        d.receive(sync::title::requestSync, {}, request);
+        QTRY_COMPARE(d.client.sent.size(), 1);
+        QVERIFY(requested);
+        const Json env = d.sentEnvelope(0);
+        QCOMPARE(env["title"].get<std::string>(), std::string(sync::title::syncAnswer));
+        const Json &info = env["userInfo"];
+        QStringList keys;
+        for (auto it = info.begin(); it != info.end(); ++it)
+            keys << QString::fromStdString(it.key());
+        QCOMPARE(keys, QStringList({"dishes", "categories", "staff", "bills", "adminPassword", "brandingSettings"}));
+        QCOMPARE(info["dishes"][0].dump(), sync::dishToSyncMap(soup).dump());
+        QCOMPARE(info["dishes"][0]["photoDataString"].get<std::string>(), std::string("iVBORw=="));
+        QCOMPARE(info["categories"].size(), size_t(9));
+        QVERIFY(PasswordHash::isHashForm(QString::fromStdString(info["staff"][0]["password"].get<std::string>())));
+        QCOMPARE(info["bills"][0]["orderNumber"].get<std::string>(), std::string("N-1"));
+        QVERIFY(PasswordHash::isHashForm(QString::fromStdString(info["adminPassword"]["password"].get<std::string>())));
+        QVERIFY(info["adminPassword"]["lastModified"].is_number_integer());
+        QVERIFY(info["brandingSettings"].contains("logoDataBase64"));
+    }
+
+    void requestCollectsAnswers()
+    {
+        Device d(UserRole::admin, 300ms);
+        Completion done;
+        done.install(d.hive);
+        bool offline = true;
+        [&]() -> QCoro::Task<void> { offline = co_await d.hive.requestSync(); }();
+        QVERIFY(!offline); // not connected: no request
+        QVERIFY(!d.hive.isWaitingForSync());
+
+        d.hive.setConnected(true);
+        d.hive.setConnectedPeers({QStringLiteral("p1"), QStringLiteral("p2")});
+        d.hive.requestSync();
+        QTRY_COMPARE(d.client.sent.size(), 1);
+        QCOMPARE(d.sentEnvelope(0).dump(), std::string(R"({"title":"requestSync","body":"","userInfo":{"role":"admin"}})"));
+        QVERIFY(d.hive.isWaitingForSync());
+
+        // Two peers: processed as soon as the second answer is in, well before the timer.
+        d.receive(sync::title::syncAnswer, {}, answerWith({{"categories", parse(R"(["From p1"])")}}));
+        QVERIFY(d.settle(1));
+        QVERIFY(done.results.isEmpty());
+        d.receive(sync::title::syncAnswer, {}, answerWith({{"categories", parse(R"(["From p2"])")}}));
+        QTRY_COMPARE_WITH_TIMEOUT(done.results, QList<bool>{true}, 250);
+        QVERIFY(d.wait(d.db.getAllCategories())->contains(QStringLiteral("From p2")));
+
+        // One answer of two: processed when the collection time runs out.
+        d.hive.requestSync();
+        d.receive(sync::title::syncAnswer, {}, answerWith({{"categories", parse(R"(["Late"])")}}));
+        QTest::qWait(100);
+        QCOMPARE(done.results.size(), 1);
+        QTRY_COMPARE(done.results, (QList<bool>{true, true}));
+        QVERIFY(d.wait(d.db.getAllCategories())->contains(QStringLiteral("Late")));
+
+        // No answer at all: the collection ends with nothing merged.
+        d.hive.requestSync();
+        QTRY_COMPARE(done.results, (QList<bool>{true, true, false}));
+    }
+
+    void requestWithoutPeersFails()
+    {
+        Device d;
+        d.hive.setConnected(true);
+        bool result = true;
+        [&]() -> QCoro::Task<void> { result = co_await d.hive.requestSync(); }();
+        QVERIFY(!result);
+        QVERIFY(d.client.sent.isEmpty());
+    }
+
+    // Answers to another device's request are merged at once; answers that overlap are applied
+    // one buffer at a time, so nothing is added twice; a malformed answer changes nothing.
+    void bystanderMergesWithoutDuplicates()
+    {
+        Device d;
+        Completion done;
+        done.install(d.hive);
+        const Json answer = answerWith({{"dishes", Json::array({sync::dishToSyncMap(makeDish(QStringLiteral("Pie"), QStringLiteral("Dessert"), 5))})},
+                                        {"categories", parse(R"(["Specials"])")},
+                                        {"staff", Json::array({sync::staffToSyncMap(Staff{{}, QStringLiteral("Bo"), QStringLiteral("W02"), {}})})},
+                                        {"bills", Json::array({makeBill(QStringLiteral("N-9")).toJson()})}});
+        for (int i = 0; i < 4; ++i)
+            d.receive(sync::title::syncAnswer, {}, answer);
+        d.receive(sync::title::syncAnswer, {}, parse(R"({"bills":{"orderNumber":"N-10"}})"));
+        QTRY_VERIFY(done.results.size() >= 2 && done.results.contains(false));
+        QTRY_COMPARE(done.results.count(true) + done.results.count(false), done.results.size());
+        QTest::qWait(200);
+        QCOMPARE(d.wait(d.db.getAllDishes())->size(), 1);
+        QCOMPARE(d.wait(d.db.getAllCategories())->count(QStringLiteral("Specials")), 1);
+        QCOMPARE(d.wait(d.db.getAllStaff())->size(), 1);
+        QCOMPARE(d.wait(d.db.getAllBills())->size(), 1);
+    }
+
+    void twoDevicesEndToEnd()
+    {
+        Device a(UserRole::admin), b(UserRole::cook);
+        for (Device *x : {&a, &b}) {
+            x->hive.setConnected(true);
+            x->hive.setConnectedPeers({QStringLiteral("other")});
+        }
+        QVERIFY(b.wait(b.db.addDish(makeDish(QStringLiteral("Pho"), QStringLiteral("Soup"), 9))));
+        QVERIFY(b.wait(b.db.addBill(makeBill(QStringLiteral("B-1")))));
+        QVERIFY(a.wait(a.db.addBill(makeBill(QStringLiteral("A-1")))));
+        Completion doneA, doneB;
+        doneA.install(a.hive);
+        doneB.install(b.hive);
+
+        a.hive.requestSync();
+        QTRY_COMPARE(a.client.sent.size(), 1);
+        b.receive(a.client.sent[0]);
+        QTRY_COMPARE(b.client.sent.size(), 1);
+        a.receive(b.client.sent[0]);
+        QTRY_COMPARE(doneA.results, QList<bool>{true});
+        QCOMPARE(a.wait(a.db.getAllDishes())->first().name, QStringLiteral("Pho"));
+        QCOMPARE(a.wait(a.db.getAllBills())->size(), 2);
+        QVERIFY(doneB.results.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFullSync)
+#include "tst_full_sync.moc"
