@@ -49,13 +49,14 @@ else
   echo "setup: all Debian packages present"
 fi
 
-# npm packages used only by the interop tests
+# npm packages used only by the interop tests and benches: every folder under tests/ and
+# bench/ with a lock file gets exactly what its lock file names.
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-for dir in "$root"/tests/interop; do
-  if [[ -f "$dir/package-lock.json" ]]; then
-    if [[ ! -d "$dir/node_modules" || "$dir/package-lock.json" -nt "$dir/node_modules" ]]; then
-      (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error)
-      touch "$dir/node_modules"
-    fi
+for lock in "$root"/tests/*/package-lock.json "$root"/bench/*/package-lock.json; do
+  [[ -f "$lock" ]] || continue
+  dir="$(dirname "$lock")"
+  if [[ ! -d "$dir/node_modules" || "$lock" -nt "$dir/node_modules" ]]; then
+    (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error)
+    touch "$dir/node_modules"
   fi
 done
