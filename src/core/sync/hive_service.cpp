@@ -501,7 +501,13 @@ QCoro::Task<void> HiveService::processSyncBuffer()
         if (!merged->ok()) {
             applied = fail(merged->error());
         } else {
-            auto pending18 = m_db.run([merged](DatabaseWorker &w) { return applyMerged(w, merged->value()); });
+            // The merged data set is released on the database thread: freeing thousands of
+            // bills here would stall the UI thread.
+            auto pending18 = m_db.run([merged](DatabaseWorker &w) {
+                auto status = applyMerged(w, merged->value());
+                *merged = Result<MergedSync>();
+                return status;
+            });
             applied = co_await pending18;
             TB_RESUME_OR_RETURN;
         }

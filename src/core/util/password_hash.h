@@ -11,7 +11,7 @@ namespace tablebee {
 class PasswordHash {
 public:
     /// About 50 ms on the reference machine (see the database benchmark).
-    static constexpr int kDefaultIterations = 120000;
+    static constexpr int kDefaultIterations = 220000;
 
     /// A new hash of `clear` with a fresh random salt. Empty on an OpenSSL failure.
     [[nodiscard]] static QString hash(const QString &clear, int iterations = kDefaultIterations);
