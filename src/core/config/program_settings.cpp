@@ -23,6 +23,8 @@ const Member kMembers[] = {
     {"hiveAppSecret", &ProgramSettings::hiveAppSecret},
     {"roomApiBaseUrl", &ProgramSettings::roomApiBaseUrl},
     {"signalingHost", &ProgramSettings::signalingHost},
+    {"signalingScheme", &ProgramSettings::signalingScheme},
+    {"caFile", &ProgramSettings::caFile},
     {"stunUrl", &ProgramSettings::stunUrl},
     {"sdkFamily", &ProgramSettings::sdkFamily},
     {"syncPassPhrase", &ProgramSettings::syncPassPhrase},
@@ -31,6 +33,15 @@ const Member kMembers[] = {
     {"publicIpTextUrl", &ProgramSettings::publicIpTextUrl},
     {"supportEmail", &ProgramSettings::supportEmail},
     {"ratingUrl", &ProgramSettings::ratingUrl},
+};
+struct IntMember {
+    const char *key;
+    int ProgramSettings::*field;
+};
+
+// Whole-number members, written after the text members.
+const IntMember kIntMembers[] = {
+    {"signalingPort", &ProgramSettings::signalingPort},
 };
 } // namespace
 
@@ -52,6 +63,18 @@ Result<ProgramSettings> ProgramSettings::fromJsonText(const QByteArray &text, QS
         }
         s.*(m.field) = fromStd(it->get_ref<const std::string &>());
     }
+    for (const auto &m : kIntMembers) {
+        auto it = json.find(m.key);
+        if (it == json.end() || it->is_null())
+            continue;
+        if (!it->is_number_integer() || it->get<long long>() < 0 || it->get<long long>() > 65535) {
+            if (warnings)
+                warnings->append(QStringLiteral("setting \"%1\" is not a port number; the default is used")
+                                     .arg(QLatin1String(m.key)));
+            continue;
+        }
+        s.*(m.field) = it->get<int>();
+    }
     return s;
 }
 
@@ -60,6 +83,8 @@ QByteArray ProgramSettings::toJsonText() const
     Json json = Json::object();
     for (const auto &m : kMembers)
         json[m.key] = toStd(this->*(m.field));
+    for (const auto &m : kIntMembers)
+        json[m.key] = this->*(m.field);
     return QByteArray::fromStdString(json.dump(2)) + '\n';
 }
 

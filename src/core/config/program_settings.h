@@ -15,6 +15,13 @@ struct ProgramSettings {
     QString hiveAppSecret = QStringLiteral("tb7f3k9q2m8x4");
     QString roomApiBaseUrl = QStringLiteral("https://localhost:8443/api/");
     QString signalingHost = QStringLiteral("localhost");
+    /// Scheme and port of the signalling server's URL; a restaurant running its own server on
+    /// its local network changes them (for example "http" and 8080).
+    QString signalingScheme = QStringLiteral("https");
+    int signalingPort = 443;
+    /// A PEM file of extra trusted certificate authorities, for a privately certified server.
+    /// Certificates are always verified; this only adds trust anchors.
+    QString caFile;
     QString stunUrl = QStringLiteral("stun:localhost:3478");
     QString sdkFamily = QStringLiteral("desktop");
     QString syncPassPhrase = QStringLiteral("Wexo");

@@ -1,0 +1,3 @@
+#include "hive_logging.h"
+
+Q_LOGGING_CATEGORY(lcHive, "tablebee.hive")

@@ -1,0 +1,391 @@
+#include "socket_io_client.h"
+
+#include "hive_logging.h"
+
+#include <QDateTime>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrlQuery>
+#include <QWebSocket>
+
+namespace tablebee::hive {
+
+using namespace wire;
+
+SocketIoClient::SocketIoClient(SocketIoOptions options, HiveNetwork network, QObject *parent)
+    : QObject(parent), m_options(std::move(options)), m_network(std::move(network))
+{
+    m_pingTimer.setSingleShot(true);
+    m_pongTimer.setSingleShot(true);
+    connect(&m_pingTimer, &QTimer::timeout, this, [this] {
+        sendPacket(encodeEio(EioType::Ping));
+        m_pongTimer.start();
+    });
+    connect(&m_pongTimer, &QTimer::timeout, this, [this] { onTransportLost(QStringLiteral("ping timeout")); });
+}
+
+SocketIoClient::~SocketIoClient()
+{
+    m_handlers.clear();
+    if (m_ws) {
+        m_ws->disconnect(this);
+        m_ws->abort();
+        delete m_ws.data();
+    }
+    if (m_pollReply)
+        m_pollReply->abort();
+    if (m_postReply)
+        m_postReply->abort();
+}
+
+QString SocketIoClient::transport() const
+{
+    if (!m_engineOpen)
+        return {};
+    return m_transport == Transport::WebSocket ? QStringLiteral("websocket") : QStringLiteral("polling");
+}
+
+quint64 SocketIoClient::on(const QString &event, Handler handler)
+{
+    const quint64 id = m_nextId++;
+    m_handlers.push_back({id, event, std::move(handler)});
+    return id;
+}
+
+void SocketIoClient::off(quint64 id)
+{
+    std::erase_if(m_handlers, [id](const Registered &r) { return r.id == id; });
+}
+
+void SocketIoClient::fire(const QString &event, const Json &arg)
+{
+    // Handlers may register or remove handlers while this runs: walk a snapshot and skip
+    // entries removed meanwhile.
+    std::vector<quint64> ids;
+    for (const auto &r : m_handlers)
+        if (r.event == event)
+            ids.push_back(r.id);
+    QPointer<SocketIoClient> self(this);
+    for (quint64 id : ids) {
+        if (!self)
+            return;
+        auto it = std::find_if(m_handlers.begin(), m_handlers.end(), [id](const Registered &r) { return r.id == id; });
+        if (it == m_handlers.end())
+            continue;
+        Handler handler = it->handler; // a copy: the handler may remove itself
+        handler(arg);
+    }
+}
+
+QUrl SocketIoClient::endpoint(const QString &transport, bool websocketScheme) const
+{
+    QUrl url = m_options.url;
+    if (websocketScheme)
+        url.setScheme(url.scheme() == QLatin1String("https") ? QStringLiteral("wss") : QStringLiteral("ws"));
+    QString path = m_options.path.isEmpty() ? QStringLiteral("/socket.io") : m_options.path;
+    if (!path.startsWith(QLatin1Char('/')))
+        path.prepend(QLatin1Char('/'));
+    if (!path.endsWith(QLatin1Char('/')))
+        path.append(QLatin1Char('/'));
+    url.setPath(path);
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("EIO"), QStringLiteral("3"));
+    query.addQueryItem(QStringLiteral("transport"), transport);
+    if (transport == QLatin1String("polling")) {
+        query.addQueryItem(QStringLiteral("b64"), QStringLiteral("1"));
+        query.addQueryItem(QStringLiteral("t"), QString::number(QDateTime::currentMSecsSinceEpoch(), 36));
+    }
+    if (!m_sid.isEmpty())
+        query.addQueryItem(QStringLiteral("sid"), m_sid);
+    for (const auto &[key, value] : m_options.query)
+        query.addQueryItem(QString::fromUtf8(QUrl::toPercentEncoding(key)), QString::fromUtf8(QUrl::toPercentEncoding(value)));
+    url.setQuery(query);
+    return url;
+}
+
+QNetworkRequest SocketIoClient::request(const QUrl &url) const
+{
+    QNetworkRequest req(url);
+    for (const auto &[name, value] : m_options.extraHeaders)
+        req.setRawHeader(name, value);
+    req.setSslConfiguration(m_network.ssl);
+    return req;
+}
+
+void SocketIoClient::open()
+{
+    m_closed = false;
+    if (m_options.websocket && m_network.makeWebSocket)
+        openWebSocket();
+    else if (m_options.polling && m_network.nam)
+        openPolling();
+    else
+        fire(QStringLiteral("connect_error"), Json("no transport available"));
+}
+
+void SocketIoClient::openWebSocket()
+{
+    m_transport = Transport::WebSocket;
+    m_ws = m_network.makeWebSocket();
+    m_ws->setParent(this);
+    m_ws->setSslConfiguration(m_network.ssl);
+    connect(m_ws, &QWebSocket::textMessageReceived, this, &SocketIoClient::onEnginePacket);
+    // A failed handshake may report an error, a disconnect, or both: the first one counts.
+    connect(m_ws, &QWebSocket::disconnected, this, &SocketIoClient::onWebSocketDown);
+    connect(m_ws, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this](QAbstractSocket::SocketError) {
+        if (!m_engineOpen)
+            onWebSocketDown();
+    });
+    const QUrl url = endpoint(QStringLiteral("websocket"), true);
+    qCDebug(lcHive).noquote() << "opening websocket" << url.toString(QUrl::RemoveQuery);
+    m_ws->open(request(url));
+}
+
+void SocketIoClient::onWebSocketDown()
+{
+    if (m_closed || !m_ws)
+        return;
+    if (m_engineOpen) {
+        onTransportLost(QStringLiteral("transport close"));
+        return;
+    }
+    const QString why = m_ws->errorString();
+    m_ws->disconnect(this);
+    m_ws->abort();
+    m_ws->deleteLater();
+    m_ws = nullptr;
+    if (m_options.polling && m_network.nam) {
+        qCInfo(lcHive).noquote() << "websocket could not be opened (" << why << "); trying long polling";
+        openPolling();
+    } else {
+        fire(QStringLiteral("connect_error"), Json(toStd(QStringLiteral("websocket error: ") + why)));
+    }
+}
+
+void SocketIoClient::openPolling()
+{
+    m_transport = Transport::Polling;
+    poll();
+}
+
+void SocketIoClient::poll()
+{
+    if (m_closed || m_pollReply)
+        return;
+    QNetworkReply *reply = m_network.nam->get(request(endpoint(QStringLiteral("polling"), false)));
+    m_pollReply = reply;
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        reply->deleteLater();
+        if (m_pollReply == reply)
+            m_pollReply = nullptr;
+        if (m_closed)
+            return;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (reply->error() != QNetworkReply::NoError || status != 200) {
+            const QString why = QStringLiteral("xhr poll error: %1").arg(reply->errorString());
+            if (!m_engineOpen)
+                fire(QStringLiteral("connect_error"), Json(toStd(why)));
+            else
+                onTransportLost(QStringLiteral("transport error"));
+            return;
+        }
+        const auto packets = decodePayload(QString::fromUtf8(reply->readAll()));
+        if (!packets) {
+            if (!m_engineOpen)
+                fire(QStringLiteral("connect_error"), Json("malformed polling payload"));
+            else
+                onTransportLost(QStringLiteral("parse error"));
+            return;
+        }
+        QPointer<SocketIoClient> self(this);
+        for (const auto &p : *packets) {
+            onEnginePacket(p);
+            if (!self || m_closed)
+                return;
+        }
+        if (m_engineOpen)
+            poll();
+        else
+            fire(QStringLiteral("connect_error"), Json("no open packet"));
+    });
+}
+
+void SocketIoClient::flushPolling()
+{
+    if (m_closed || m_postReply || m_outbox.empty() || !m_engineOpen)
+        return;
+    const QByteArray body = encodePayload(m_outbox).toUtf8();
+    m_outbox.clear();
+    QNetworkRequest req = request(endpoint(QStringLiteral("polling"), false));
+    req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/plain;charset=UTF-8"));
+    QNetworkReply *reply = m_network.nam->post(req, body);
+    m_postReply = reply;
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        reply->deleteLater();
+        if (m_postReply == reply)
+            m_postReply = nullptr;
+        if (m_closed)
+            return;
+        if (reply->error() != QNetworkReply::NoError) {
+            onTransportLost(QStringLiteral("transport error"));
+            return;
+        }
+        flushPolling();
+    });
+}
+
+void SocketIoClient::sendPacket(const QString &packet)
+{
+    if (m_transport == Transport::WebSocket) {
+        if (m_ws && m_engineOpen)
+            m_ws->sendTextMessage(packet);
+    } else if (m_transport == Transport::Polling) {
+        m_outbox.push_back(packet);
+        flushPolling();
+    }
+}
+
+void SocketIoClient::onEnginePacket(const QString &packet)
+{
+    const auto p = decodeEio(packet);
+    if (!p) {
+        qCWarning(lcHive) << "malformed engine packet dropped";
+        return;
+    }
+    switch (p->type) {
+    case EioType::Open: {
+        if (m_engineOpen)
+            return;
+        const auto info = decodeOpen(p->data);
+        if (!info) {
+            qCWarning(lcHive) << "malformed open packet";
+            fire(QStringLiteral("connect_error"), Json("malformed open packet"));
+            close();
+            return;
+        }
+        m_sid = info->sid;
+        m_engineOpen = true;
+        m_pingTimer.setInterval(info->pingIntervalMs);
+        m_pongTimer.setInterval(info->pingTimeoutMs);
+        m_pingTimer.start();
+        qCDebug(lcHive).noquote() << "engine open over" << transport() << "ping" << info->pingIntervalMs
+                                  << "timeout" << info->pingTimeoutMs;
+        flushPolling();
+        return;
+    }
+    case EioType::Pong:
+        m_pongTimer.stop();
+        m_pingTimer.start();
+        return;
+    case EioType::Ping: // a server that pings first gets its pong
+        sendPacket(encodeEio(EioType::Pong, p->data));
+        return;
+    case EioType::Close:
+        onTransportLost(QStringLiteral("transport close"));
+        return;
+    case EioType::Message:
+        onSocketPacket(p->data);
+        return;
+    case EioType::Upgrade:
+    case EioType::Noop:
+        return;
+    }
+}
+
+void SocketIoClient::onSocketPacket(const QString &data)
+{
+    const auto p = decodeSio(data);
+    if (!p) {
+        qCWarning(lcHive) << "malformed socket packet dropped";
+        return;
+    }
+    if (p->nsp != QLatin1String("/"))
+        return;
+    switch (p->type) {
+    case SioType::Connect: {
+        if (m_connected)
+            return;
+        m_connected = true;
+        for (const auto &held : m_heldEvents)
+            sendPacket(encodeEio(EioType::Message, held));
+        m_heldEvents.clear();
+        fire(QStringLiteral("connect"), Json());
+        return;
+    }
+    case SioType::Disconnect:
+        onTransportLost(QStringLiteral("io server disconnect"));
+        return;
+    case SioType::Event: {
+        if (!p->data.is_array() || p->data.empty() || !p->data.front().is_string())
+            return;
+        const QString name = fromStd(p->data.front().get<std::string>());
+        Json arg;
+        if (p->data.size() == 2)
+            arg = p->data.at(1);
+        else if (p->data.size() > 2)
+            arg = Json(p->data.begin() + 1, p->data.end());
+        fire(name, arg);
+        return;
+    }
+    case SioType::Error:
+        fire(m_connected ? QStringLiteral("error") : QStringLiteral("connect_error"), p->data);
+        return;
+    case SioType::Ack:
+    case SioType::BinaryEvent:
+    case SioType::BinaryAck:
+        return;
+    }
+}
+
+void SocketIoClient::emitEvent(const QString &event, const Json &arg)
+{
+    const QString packet = encodeEvent(event, arg);
+    if (m_connected && !m_closed)
+        sendPacket(encodeEio(EioType::Message, packet));
+    else
+        m_heldEvents.push_back(packet);
+}
+
+void SocketIoClient::onTransportLost(const QString &reason)
+{
+    if (m_closed)
+        return;
+    qCInfo(lcHive).noquote() << "signalling transport lost:" << reason;
+    finish(reason);
+}
+
+void SocketIoClient::close()
+{
+    if (m_closed)
+        return;
+    if (m_engineOpen) {
+        // Leave the namespace, then the engine; the polling transport posts both at once.
+        if (m_connected)
+            sendPacket(encodeEio(EioType::Message, QStringLiteral("1")));
+        sendPacket(encodeEio(EioType::Close));
+    }
+    finish(QStringLiteral("io client disconnect"));
+}
+
+void SocketIoClient::finish(const QString &reason)
+{
+    const bool wasConnected = m_connected;
+    m_closed = true;
+    m_connected = false;
+    m_engineOpen = false;
+    m_pingTimer.stop();
+    m_pongTimer.stop();
+    if (m_pollReply)
+        m_pollReply->abort();
+    if (m_ws) {
+        m_ws->disconnect(this);
+        m_ws->close();
+        m_ws->deleteLater();
+        m_ws = nullptr;
+    }
+    if (wasConnected)
+        fire(QStringLiteral("disconnect"), Json(toStd(reason)));
+}
+
+} // namespace tablebee::hive
