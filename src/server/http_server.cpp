@@ -1,0 +1,511 @@
+// Asio 1.74 uses std::exchange in its coroutine support without including <utility>.
+#include <utility>
+
+#include "http_server.h"
+
+#include "credentials.h"
+#include "log.h"
+
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/redirect_error.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+
+namespace tablebee::server {
+
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+namespace eio = protocol::eio;
+using tcp = asio::ip::tcp;
+using asio::awaitable;
+using asio::use_awaitable;
+using Request = http::request<http::string_body>;
+using Response = http::response<http::string_body>;
+using PlainStream = beast::tcp_stream;
+using TlsStream = beast::ssl_stream<beast::tcp_stream>;
+
+namespace {
+
+constexpr std::size_t kHeaderLimit = 16 * 1024;
+constexpr std::size_t kSmallBodyLimit = 16 * 1024;
+// Room for the Engine.IO/Socket.IO framing and the escaping around one message.
+constexpr std::uint64_t kFramingSlack = 64 * 1024;
+
+std::string_view sv(beast::string_view text) { return {text.data(), text.size()}; }
+
+auto ecAwaitable(boost::system::error_code &ec) { return asio::redirect_error(use_awaitable, ec); }
+
+void logException(std::exception_ptr e)
+{
+    if (!e)
+        return;
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception &x) {
+        logLine(std::string("connection ended by an internal error: ") + x.what());
+    }
+}
+
+std::string remoteText(const tcp::endpoint &endpoint)
+{
+    asio::ip::address address = endpoint.address();
+    if (address.is_v6() && address.to_v6().is_v4_mapped())
+        address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+    return address.to_string();
+}
+
+Response makeResponse(const Request &request, http::status status, std::string_view contentType, std::string body)
+{
+    Response response{status, request.version()};
+    response.set(http::field::server, "hive-server");
+    response.set(http::field::content_type, beast::string_view(contentType.data(), contentType.size()));
+    response.set(http::field::cache_control, "no-store");
+    response.keep_alive(request.keep_alive());
+    response.body() = std::move(body);
+    response.prepare_payload();
+    return response;
+}
+
+Response engineError(const Request &request, int code, std::string_view message)
+{
+    Json body;
+    body["code"] = code;
+    body["message"] = std::string(message);
+    return makeResponse(request, http::status::bad_request, "application/json", protocol::sio::dumpJson(body));
+}
+
+std::string payloadOf(const std::vector<Outgoing> &packets)
+{
+    std::string body;
+    for (const Outgoing &packet : packets) {
+        body += std::to_string(eio::utf16Length(*packet));
+        body += ':';
+        body += *packet;
+    }
+    return body;
+}
+
+struct Target {
+    std::string_view path;
+    std::string_view query;
+};
+
+Target splitTarget(std::string_view target)
+{
+    const std::size_t q = target.find('?');
+    if (q == std::string_view::npos)
+        return {target, {}};
+    return {target.substr(0, q), target.substr(q + 1)};
+}
+
+template <typename Stream>
+void expireAfter(Stream &stream, std::chrono::steady_clock::duration d)
+{
+    beast::get_lowest_layer(stream).expires_after(d);
+}
+
+template <typename Stream>
+awaitable<void> shutdownStream(Stream &stream)
+{
+    boost::system::error_code ec;
+    if constexpr (std::is_same_v<Stream, TlsStream>) {
+        expireAfter(stream, std::chrono::seconds(5));
+        co_await stream.async_shutdown(ecAwaitable(ec));
+    }
+    beast::get_lowest_layer(stream).socket().shutdown(tcp::socket::shutdown_send, ec);
+}
+
+} // namespace
+
+struct HttpServer::Impl {
+    HttpServer &server;
+
+    Hub &hub() { return server.m_hub; }
+    const ServerConfig &config() { return server.m_config; }
+
+    bool isSocketIoPath(std::string_view path)
+    {
+        const std::string &base = config().publicPath;
+        return path == base || (path.size() == base.size() + 1 && path.starts_with(base) && path.back() == '/');
+    }
+
+    // ------------------------------------------------------------ polling
+
+    awaitable<Response> poll(const Request &request, std::string_view query, const std::string &remote)
+    {
+        const auto sid = queryValue(query, "sid");
+        if (!sid) {
+            if (request.method() != http::verb::get)
+                co_return engineError(request, 2, "Bad handshake method");
+            auto session = hub().open(Session::Transport::Polling, remote);
+            if (!session)
+                co_return makeResponse(request, http::status::service_unavailable, "application/json",
+                                       R"({"code":503,"message":"server busy"})");
+            co_return makeResponse(request, http::status::ok, "text/plain; charset=UTF-8",
+                                   payloadOf(session->takeOutgoing()));
+        }
+        auto session = hub().find(*sid);
+        if (!session || session->transport() != Session::Transport::Polling)
+            co_return engineError(request, 1, "Session ID unknown");
+        session->touch();
+
+        if (request.method() == http::verb::post) {
+            const bool binary = request[http::field::content_type] == "application/octet-stream";
+            auto packets = binary ? eio::decodeBinaryPayload(request.body()) : eio::decodePayload(request.body());
+            if (!packets) {
+                session->refuseTransportInput(packets.error());
+                co_return engineError(request, 3, "Bad request");
+            }
+            for (const eio::Packet &packet : packets.value()) {
+                if (session->isClosed())
+                    break;
+                session->receive(packet);
+            }
+            co_return makeResponse(request, http::status::ok, "text/html", "ok");
+        }
+        if (request.method() != http::verb::get)
+            co_return engineError(request, 2, "Bad request method");
+        if (session->pollPending) {
+            session->refuseTransportInput("a second poll while one is pending");
+            co_return engineError(request, 3, "Bad request");
+        }
+
+        // Long poll: answer as soon as there is something to say, or when the client's
+        // heartbeat is overdue (then the sweep has closed the session anyway).
+        session->pollPending = true;
+        const Limits &limits = config().limits;
+        const auto deadline = SteadyClock::now() + std::chrono::milliseconds(limits.pingIntervalMs + limits.pingTimeoutMs);
+        while (!session->isClosed() && !session->hasOutgoing() && !session->pollReleased
+               && session->transport() == Session::Transport::Polling) {
+            boost::system::error_code ec;
+            session->pollWake().expires_at(deadline);
+            co_await session->pollWake().async_wait(ecAwaitable(ec));
+            if (!ec)
+                break;
+        }
+        session->pollPending = false;
+        std::string body;
+        if (session->hasOutgoing())
+            body = payloadOf(session->takeOutgoing());
+        if (session->isClosed())
+            body += "1:1";
+        if (body.empty())
+            body = "1:6";
+        co_return makeResponse(request, http::status::ok, "text/plain; charset=UTF-8", std::move(body));
+    }
+
+    // ------------------------------------------------------------ websocket
+
+    template <typename Stream>
+    static awaitable<void> writeLoop(std::shared_ptr<websocket::stream<Stream>> ws, std::shared_ptr<Session> session)
+    {
+        boost::system::error_code ec;
+        while (true) {
+            while (session->hasOutgoing()) {
+                const Outgoing packet = session->popOutgoing();
+                ws->text(true);
+                co_await ws->async_write(asio::buffer(*packet), ecAwaitable(ec));
+                if (ec) {
+                    session->close("websocket write failed");
+                    co_return;
+                }
+            }
+            if (session->isClosed()) {
+                co_await ws->async_close(websocket::close_code::normal, ecAwaitable(ec));
+                co_return;
+            }
+            session->socketWake().expires_at(SteadyClock::time_point::max());
+            co_await session->socketWake().async_wait(ecAwaitable(ec));
+        }
+    }
+
+    template <typename Stream>
+    awaitable<void> runWebSocket(Stream stream, Request request, std::string remote)
+    {
+        const Target target = splitTarget(sv(request.target()));
+        const auto version = queryValue(target.query, "EIO");
+        const auto transport = queryValue(target.query, "transport");
+        const auto sid = queryValue(target.query, "sid");
+        std::shared_ptr<Session> session;
+        std::optional<Response> refusal;
+        if (!version || *version != "3")
+            refusal = engineError(request, 5, "Unsupported protocol version");
+        else if (!transport || *transport != "websocket")
+            refusal = engineError(request, 0, "Transport unknown");
+        else if (sid) {
+            session = hub().find(*sid);
+            if (!session || session->transport() != Session::Transport::Polling || session->upgrading)
+                refusal = engineError(request, 1, "Session ID unknown");
+        }
+        if (refusal) {
+            boost::system::error_code ec;
+            refusal->keep_alive(false);
+            co_await http::async_write(stream, *refusal, ecAwaitable(ec));
+            co_await shutdownStream(stream);
+            co_return;
+        }
+
+        auto ws = std::make_shared<websocket::stream<Stream>>(std::move(stream));
+        beast::get_lowest_layer(*ws).expires_never();
+        ws->set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+        ws->read_message_max(config().limits.maxMessageBytes + kFramingSlack);
+        ws->set_option(websocket::stream_base::decorator(
+            [](websocket::response_type &response) { response.set(http::field::server, "hive-server"); }));
+        boost::system::error_code ec;
+        co_await ws->async_accept(request, ecAwaitable(ec));
+        if (ec)
+            co_return;
+
+        beast::flat_buffer buffer;
+        if (session) {
+            // Upgrade of a polling session: "2probe" is answered on this socket, the
+            // pending poll is let go, and "5" moves the session here.
+            session->upgrading = true;
+            while (true) {
+                co_await ws->async_read(buffer, ecAwaitable(ec));
+                if (ec || session->isClosed()) {
+                    session->upgrading = false;
+                    session->pollReleased = false;
+                    co_return;
+                }
+                const std::string text = beast::buffers_to_string(buffer.data());
+                buffer.consume(buffer.size());
+                auto packet = eio::decodePacket(text);
+                if (packet && packet.value().type == eio::PacketType::Ping && packet.value().data == "probe") {
+                    ws->text(true);
+                    co_await ws->async_write(asio::buffer(std::string_view("3probe")), ecAwaitable(ec));
+                    session->releasePoll();
+                } else if (packet && packet.value().type == eio::PacketType::Upgrade) {
+                    session->completeUpgrade();
+                    break;
+                } else {
+                    session->upgrading = false;
+                    session->pollReleased = false;
+                    logLine("session " + session->tag() + ": upgrade refused: unexpected packet");
+                    co_await ws->async_close(websocket::close_code::protocol_error, ecAwaitable(ec));
+                    co_return;
+                }
+            }
+        } else {
+            session = hub().open(Session::Transport::WebSocket, remote);
+            if (!session) {
+                co_await ws->async_close(websocket::close_code::try_again_later, ecAwaitable(ec));
+                co_return;
+            }
+        }
+
+        asio::co_spawn(server.m_io, writeLoop(ws, session), logException);
+        while (true) {
+            co_await ws->async_read(buffer, ecAwaitable(ec));
+            if (ec) {
+                if (ec == websocket::error::message_too_big)
+                    session->close("a websocket message over the size limit");
+                else
+                    session->close("transport closed");
+                break;
+            }
+            if (session->isClosed()) {
+                // Keep reading until the closing handshake ends the connection.
+                buffer.consume(buffer.size());
+                continue;
+            }
+            const std::string data = beast::buffers_to_string(buffer.data());
+            buffer.consume(buffer.size());
+            auto packet = ws->got_text() ? eio::decodePacket(data) : eio::decodeBinaryFrame(data);
+            if (!packet) {
+                session->refuseTransportInput(packet.error());
+                continue;
+            }
+            session->receive(packet.value());
+        }
+    }
+
+    // ------------------------------------------------------------ HTTP
+
+    awaitable<Response> route(const Request &request, const std::string &remote)
+    {
+        const Target target = splitTarget(sv(request.target()));
+        if (isSocketIoPath(target.path)) {
+            const auto version = queryValue(target.query, "EIO");
+            const auto transport = queryValue(target.query, "transport");
+            if (!version || *version != "3")
+                co_return engineError(request, 5, "Unsupported protocol version");
+            if (!transport || *transport != "polling" || queryValue(target.query, "j"))
+                co_return engineError(request, 0, "Transport unknown");
+            co_return co_await poll(request, target.query, remote);
+        }
+        if (request.method() != http::verb::get)
+            co_return makeResponse(request, http::status::method_not_allowed, "text/plain", "method not allowed\n");
+        if (target.path == "/ip") {
+            const auto format = queryValue(target.query, "format");
+            if (format && *format == "json") {
+                Json body;
+                body["ip"] = remote;
+                co_return makeResponse(request, http::status::ok, "application/json", body.dump());
+            }
+            co_return makeResponse(request, http::status::ok, "text/plain", remote);
+        }
+        if (target.path.starts_with("/api/")) {
+            HttpAnswer answer = answerRoomRequest(sv(request.target()), config(), hub().signer(), SystemClock::now());
+            logLine(answer.logLine + " (from " + remote + ")");
+            co_return makeResponse(request, http::status(answer.status), "application/json", std::move(answer.body));
+        }
+        co_return makeResponse(request, http::status::not_found, "text/plain", "not found\n");
+    }
+
+    template <typename Stream>
+    awaitable<void> serve(Stream stream, std::string remote)
+    {
+        beast::flat_buffer buffer;
+        boost::system::error_code ec;
+        while (true) {
+            http::request_parser<http::string_body> parser;
+            parser.header_limit(kHeaderLimit);
+            parser.body_limit(kSmallBodyLimit);
+            expireAfter(stream, std::chrono::seconds(config().limits.idleTimeoutSeconds));
+            co_await http::async_read_header(stream, buffer, parser, ecAwaitable(ec));
+            if (ec)
+                break;
+            const Target target = splitTarget(sv(parser.get().target()));
+            const bool socketIo = isSocketIoPath(target.path);
+            if (socketIo && parser.get().method() == http::verb::post)
+                parser.body_limit(config().limits.maxMessageBytes + kFramingSlack);
+            co_await http::async_read(stream, buffer, parser, ecAwaitable(ec));
+            if (ec == http::error::body_limit) {
+                if (const auto sid = queryValue(target.query, "sid"); sid && socketIo) {
+                    if (auto session = hub().find(*sid))
+                        session->refuse(413, "message larger than the server accepts");
+                }
+                logLine("refused a request body over the size limit from " + remote);
+                Request head = parser.release();
+                Response response = makeResponse(head, http::status::payload_too_large, "text/plain", "too large\n");
+                response.keep_alive(false);
+                co_await http::async_write(stream, response, ecAwaitable(ec));
+                break;
+            }
+            if (ec)
+                break;
+            Request request = parser.release();
+            if (websocket::is_upgrade(request)) {
+                if (socketIo) {
+                    co_await runWebSocket(std::move(stream), std::move(request), std::move(remote));
+                    co_return;
+                }
+                Response response = makeResponse(request, http::status::not_found, "text/plain", "not found\n");
+                response.keep_alive(false);
+                co_await http::async_write(stream, response, ecAwaitable(ec));
+                break;
+            }
+            beast::get_lowest_layer(stream).expires_never();
+            Response response = co_await route(request, remote);
+            expireAfter(stream, std::chrono::seconds(30));
+            co_await http::async_write(stream, response, ecAwaitable(ec));
+            if (ec || !response.keep_alive())
+                break;
+        }
+        co_await shutdownStream(stream);
+    }
+
+    awaitable<void> serveTls(tcp::socket socket, std::string remote)
+    {
+        TlsStream stream(std::move(socket), *server.m_tls);
+        expireAfter(stream, std::chrono::seconds(30));
+        boost::system::error_code ec;
+        co_await stream.async_handshake(asio::ssl::stream_base::server, ecAwaitable(ec));
+        if (ec)
+            co_return;
+        co_await serve(std::move(stream), std::move(remote));
+    }
+
+    awaitable<void> acceptLoop()
+    {
+        while (true) {
+            boost::system::error_code ec;
+            tcp::socket socket = co_await server.m_acceptor.async_accept(ecAwaitable(ec));
+            if (ec == asio::error::operation_aborted || !server.m_acceptor.is_open())
+                co_return;
+            if (ec) {
+                // Out of descriptors, most likely: wait instead of spinning.
+                logLine("accept failed: " + ec.message());
+                asio::steady_timer pause(server.m_io, std::chrono::milliseconds(100));
+                co_await pause.async_wait(ecAwaitable(ec));
+                continue;
+            }
+            socket.set_option(tcp::no_delay(true), ec);
+            const std::string remote = remoteText(socket.remote_endpoint(ec));
+            if (server.m_tls)
+                asio::co_spawn(server.m_io, serveTls(std::move(socket), remote), logException);
+            else
+                asio::co_spawn(server.m_io, serve(PlainStream(std::move(socket)), remote), logException);
+        }
+    }
+};
+
+HttpServer::HttpServer(asio::io_context &io, Hub &hub, const ServerConfig &config)
+    : m_io(io)
+    , m_hub(hub)
+    , m_config(config)
+    , m_acceptor(io)
+{
+}
+
+bool HttpServer::start(std::string &error)
+{
+    boost::system::error_code ec;
+    if (m_config.tls()) {
+        m_tls.emplace(asio::ssl::context::tls_server);
+        m_tls->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2
+                           | asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1);
+        m_tls->use_certificate_chain_file(m_config.certificateFile->string(), ec);
+        if (ec) {
+            error = "cannot load the certificate " + m_config.certificateFile->string() + ": " + ec.message();
+            return false;
+        }
+        m_tls->use_private_key_file(m_config.privateKeyFile->string(), asio::ssl::context::pem, ec);
+        if (ec) {
+            error = "cannot load the private key " + m_config.privateKeyFile->string() + ": " + ec.message();
+            return false;
+        }
+    }
+    const auto address = asio::ip::make_address(m_config.listenAddress, ec);
+    if (ec) {
+        error = "listen.address is not an IP address";
+        return false;
+    }
+    const tcp::endpoint endpoint(address, m_config.listenPort);
+    m_acceptor.open(endpoint.protocol(), ec);
+    if (!ec)
+        m_acceptor.set_option(asio::socket_base::reuse_address(true), ec);
+    if (!ec)
+        m_acceptor.bind(endpoint, ec);
+    if (!ec)
+        m_acceptor.listen(asio::socket_base::max_listen_connections, ec);
+    if (ec) {
+        error = "cannot listen on " + m_config.listenAddress + ":" + std::to_string(m_config.listenPort) + ": " + ec.message();
+        return false;
+    }
+    m_impl = std::make_shared<Impl>(Impl{*this});
+    asio::co_spawn(m_io, m_impl->acceptLoop(), logException);
+    logLine("hive-server listening on " + m_config.listenAddress + ":" + std::to_string(port()) + " ("
+            + (m_tls ? "https" : "http") + "), Socket.IO at " + m_config.publicPath);
+    return true;
+}
+
+void HttpServer::stop()
+{
+    boost::system::error_code ec;
+    m_acceptor.close(ec);
+}
+
+std::uint16_t HttpServer::port() const
+{
+    boost::system::error_code ec;
+    return m_acceptor.local_endpoint(ec).port();
+}
+
+} // namespace tablebee::server

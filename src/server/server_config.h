@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tablebee::server {
+
+struct AppKey {
+    std::string key;    ///< UUID text, as the devices send it
+    std::string secret; ///< HMAC key of the room credential; never logged
+    std::string owner;  ///< answered as "apiOwner"
+};
+
+struct Limits {
+    std::uint64_t maxMessageBytes = 64ull << 20; ///< one Engine.IO packet, either transport
+    std::uint32_t maxPeersPerRoom = 32;
+    double messagesPerSecond = 200;   ///< sustained Socket.IO events per connection
+    double messageBurst = 400;        ///< events allowed at once before the rate applies
+    std::uint32_t idleTimeoutSeconds = 60; ///< a connection that sends no request, or a socket that joins no room
+    std::uint32_t pingIntervalMs = 25000;
+    std::uint32_t pingTimeoutMs = 20000;
+    std::uint32_t maxSessions = 20000;
+};
+
+struct ServerConfig {
+    std::string listenAddress = "127.0.0.1";
+    std::uint16_t listenPort = 8443;
+    /// TLS is on when both files are given (paths relative to the configuration file).
+    std::optional<std::filesystem::path> certificateFile;
+    std::optional<std::filesystem::path> privateKeyFile;
+    std::string publicHost = "localhost"; ///< answered as "ipSigserver"
+    std::string publicPath = "/hive/socket.io"; ///< answered as "ipSigserverPath"; served here too
+    std::string stunUrl = "stun:localhost:3478";
+    std::vector<AppKey> appKeys;
+    /// Key of the room and user tokens. Empty: a random key per run (tokens then do not
+    /// outlive a restart, which only makes devices fetch a new room configuration).
+    std::string tokenSecret;
+    Limits limits;
+
+    [[nodiscard]] const AppKey *findAppKey(std::string_view key) const;
+    [[nodiscard]] bool tls() const { return certificateFile && privateKeyFile; }
+};
+
+/// Reads the configuration file; the error text names the member at fault (never a value).
+struct LoadedConfig {
+    std::optional<ServerConfig> config;
+    std::string error;
+};
+[[nodiscard]] LoadedConfig loadConfig(const std::filesystem::path &path);
+[[nodiscard]] LoadedConfig parseConfig(std::string_view text, const std::filesystem::path &baseDir);
+
+} // namespace tablebee::server

@@ -1,0 +1,487 @@
+#include "signalling.h"
+
+#include "log.h"
+
+#include <boost/asio/post.hpp>
+
+#include <algorithm>
+#include <random>
+
+namespace tablebee::server {
+
+namespace eio = protocol::eio;
+namespace sio = protocol::sio;
+
+namespace {
+
+constexpr std::string_view kIdAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+Outgoing eioMessage(const sio::Packet &packet)
+{
+    return std::make_shared<const std::string>("4" + sio::encode(packet));
+}
+
+Outgoing eventPacket(std::string_view name, Json argument)
+{
+    Json args = Json::array();
+    args.push_back(std::move(argument));
+    return eioMessage(sio::makeEvent(name, std::move(args)));
+}
+
+double randomTieBreaker()
+{
+    // Integral and below 2^53, so every peer reads it back exactly.
+    const std::string digits = randomAlphanumeric(15, "0123456789");
+    return double(std::stoull(digits));
+}
+
+} // namespace
+
+Outgoing messagePacket(const Json &message) { return eventPacket("message", sio::dumpJson(message)); }
+
+// ---------------------------------------------------------------- Session
+
+Session::Session(Hub &hub, std::string sid, Transport transport, std::string remote)
+    : m_hub(hub)
+    , m_sid(std::move(sid))
+    , m_transport(transport)
+    , m_remote(std::move(remote))
+    , m_pollWake(hub.io())
+    , m_socketWake(hub.io())
+    , m_tokens(hub.config().limits.messageBurst)
+{
+}
+
+Outgoing Session::popOutgoing()
+{
+    Outgoing packet = std::move(m_outbox.front());
+    m_outbox.pop_front();
+    m_outboxBytes -= packet->size();
+    return packet;
+}
+
+std::vector<Outgoing> Session::takeOutgoing()
+{
+    std::vector<Outgoing> all(std::make_move_iterator(m_outbox.begin()), std::make_move_iterator(m_outbox.end()));
+    m_outbox.clear();
+    m_outboxBytes = 0;
+    return all;
+}
+
+void Session::send(Outgoing packet)
+{
+    if (m_closed || m_closing)
+        return;
+    // A client that does not read what it is sent would hold memory without bound.
+    const std::uint64_t limit = 2 * m_hub.config().limits.maxMessageBytes + (1u << 20);
+    if (m_outboxBytes + packet->size() > limit) {
+        // Closed later, not here: the caller may be walking a room that closing changes.
+        m_closing = true;
+        asio::post(m_hub.io(), [self = shared_from_this()] { self->close("it does not read what it is sent"); });
+        return;
+    }
+    m_outboxBytes += packet->size();
+    m_outbox.push_back(std::move(packet));
+    m_pollWake.cancel();
+    m_socketWake.cancel();
+}
+
+void Session::sendEvent(std::string_view name, Json argument) { send(eventPacket(name, std::move(argument))); }
+
+void Session::sendError(int code, std::string_view message)
+{
+    Json error;
+    error["code"] = code;
+    error["message"] = std::string(message);
+    sendEvent("error", std::move(error));
+}
+
+void Session::refuse(int code, std::string_view message)
+{
+    logLine("session " + tag() + ": refused (" + std::to_string(code) + "): " + std::string(message));
+    sendError(code, message);
+}
+
+void Session::releasePoll()
+{
+    pollReleased = true;
+    m_pollWake.cancel();
+}
+
+void Session::completeUpgrade()
+{
+    m_transport = Transport::WebSocket;
+    upgrading = false;
+    m_pollWake.cancel();
+    m_socketWake.cancel();
+    logLine("session " + tag() + ": upgraded to websocket");
+}
+
+void Session::close(std::string_view reason)
+{
+    if (m_closed)
+        return;
+    auto self = shared_from_this();
+    m_closed = true;
+    logLine("session " + tag() + ": closed: " + std::string(reason));
+    if (joined())
+        m_hub.leave(*this);
+    m_hub.forget(*this);
+    m_pollWake.cancel();
+    m_socketWake.cancel();
+}
+
+void Session::refuseTransportInput(std::string_view why)
+{
+    close("undecodable input: " + std::string(why));
+}
+
+bool Session::admitByRate()
+{
+    const Limits &limits = m_hub.config().limits;
+    const auto now = SteadyClock::now();
+    const double elapsed = std::chrono::duration<double>(now - m_refilled).count();
+    m_refilled = now;
+    m_tokens = std::min(limits.messageBurst, m_tokens + elapsed * limits.messagesPerSecond);
+    if (m_tokens >= 1) {
+        m_tokens -= 1;
+        m_refusedInARow = 0;
+        return true;
+    }
+    ++m_refusedInARow;
+    if (double(m_refusedInARow) > 2 * limits.messageBurst) {
+        close("it keeps sending over the message rate");
+        return false;
+    }
+    // One error a second is enough to tell a flooding client; more would feed the flood.
+    if (now - m_lastRateError >= std::chrono::seconds(1)) {
+        m_lastRateError = now;
+        refuse(429, "over the message rate; message dropped");
+    }
+    return false;
+}
+
+void Session::receive(const eio::Packet &packet)
+{
+    if (m_closed)
+        return;
+    touch();
+    switch (packet.type) {
+    case eio::PacketType::Ping: {
+        // The client's heartbeat; answered with the same data ("probe" included).
+        eio::Packet pong{eio::PacketType::Pong, packet.data, false};
+        send(std::make_shared<const std::string>(eio::encodePacket(pong)));
+        return;
+    }
+    case eio::PacketType::Close:
+        close("the client closed it");
+        return;
+    case eio::PacketType::Pong:
+    case eio::PacketType::Noop:
+        return;
+    case eio::PacketType::Open:
+    case eio::PacketType::Upgrade:
+        close("unexpected Engine.IO packet");
+        return;
+    case eio::PacketType::Message:
+        break;
+    }
+    if (!admitByRate())
+        return;
+    if (packet.binary) {
+        refuse(415, "binary messages are not supported");
+        return;
+    }
+    if (packet.data.size() > m_hub.config().limits.maxMessageBytes) {
+        refuse(413, "message larger than the server accepts");
+        return;
+    }
+    onSocketIo(packet.data);
+}
+
+void Session::onSocketIo(std::string_view text)
+{
+    auto decoded = sio::decode(text);
+    if (!decoded) {
+        refuse(400, "malformed Socket.IO packet: " + decoded.error());
+        return;
+    }
+    const sio::Packet &packet = decoded.value();
+    if (packet.nsp != "/") {
+        // Only the default namespace exists here.
+        if (packet.type == sio::PacketType::Connect) {
+            sio::Packet error;
+            error.type = sio::PacketType::Error;
+            error.nsp = packet.nsp;
+            error.data = "Invalid namespace";
+            send(eioMessage(error));
+        }
+        return;
+    }
+    switch (packet.type) {
+    case sio::PacketType::Connect: // already connected when the session opened
+    case sio::PacketType::Ack:
+        return;
+    case sio::PacketType::Disconnect:
+        close("the client left the namespace");
+        return;
+    case sio::PacketType::Error:
+        return;
+    case sio::PacketType::BinaryEvent:
+    case sio::PacketType::BinaryAck:
+        refuse(415, "binary events are not supported");
+        return;
+    case sio::PacketType::Event:
+        break;
+    }
+    auto event = sio::toEvent(packet);
+    if (event)
+        onEvent(event.value());
+}
+
+void Session::onEvent(const sio::Event &event)
+{
+    if (event.name == "leaveRoom") {
+        if (joined())
+            m_hub.leave(*this);
+        return;
+    }
+    if (event.name != "message") {
+        refuse(400, "unknown event");
+        return;
+    }
+    if (event.args.empty()) {
+        refuse(400, "message without an argument");
+        return;
+    }
+    const Json &argument = event.args[0];
+    Json message;
+    if (argument.is_string()) {
+        auto parsed = sio::parseJson(argument.get_ref<const std::string &>());
+        if (!parsed) {
+            refuse(400, "message text is not JSON: " + parsed.error());
+            return;
+        }
+        message = std::move(parsed).value();
+    } else {
+        message = argument;
+    }
+    if (!message.is_object()) {
+        refuse(400, "message is not a JSON object");
+        return;
+    }
+    const auto type = message.find("type");
+    if (type == message.end() || !type->is_string()) {
+        refuse(400, "message lacks a text \"type\"");
+        return;
+    }
+    const std::string &kind = type->get_ref<const std::string &>();
+    if (kind == "joinRoom") {
+        m_hub.join(*this, message);
+        return;
+    }
+    if (kind == "leaveRoom") {
+        if (joined())
+            m_hub.leave(*this);
+        return;
+    }
+    if (!joined()) {
+        refuse(403, "join a room before sending messages");
+        return;
+    }
+    m_hub.relay(*this, std::move(message));
+}
+
+// ---------------------------------------------------------------- Hub
+
+Hub::Hub(asio::io_context &io, const ServerConfig &config)
+    : m_io(io)
+    , m_config(config)
+    , m_signer(config.tokenSecret)
+    , m_sweepTimer(io)
+{
+}
+
+std::shared_ptr<Session> Hub::open(Session::Transport transport, std::string remote)
+{
+    if (m_sessions.size() >= m_config.limits.maxSessions) {
+        logLine("refused a session from " + remote + ": the server holds its largest number of sessions");
+        return nullptr;
+    }
+    std::string sid = randomAlphanumeric(24, kIdAlphabet);
+    auto session = std::make_shared<Session>(*this, sid, transport, std::move(remote));
+    m_sessions.emplace(sid, session);
+
+    Json handshake;
+    handshake["sid"] = sid;
+    handshake["upgrades"] = transport == Session::Transport::Polling ? Json::array({"websocket"}) : Json::array();
+    handshake["pingInterval"] = m_config.limits.pingIntervalMs;
+    handshake["pingTimeout"] = m_config.limits.pingTimeoutMs;
+    session->send(std::make_shared<const std::string>("0" + sio::dumpJson(handshake)));
+    // The default namespace is joined without being asked, as Socket.IO v2 servers do.
+    session->send(std::make_shared<const std::string>("40"));
+    logLine("session " + session->tag() + ": opened (" + (transport == Session::Transport::Polling ? "polling" : "websocket")
+            + ") from " + session->remote());
+    return session;
+}
+
+std::shared_ptr<Session> Hub::find(std::string_view sid) const
+{
+    const auto it = m_sessions.find(std::string(sid));
+    return it == m_sessions.end() ? nullptr : it->second;
+}
+
+void Hub::forget(const Session &session) { m_sessions.erase(session.sid()); }
+
+void Hub::join(Session &session, const Json &request)
+{
+    if (session.joined()) {
+        session.refuse(409, "already in a room; leave it first");
+        return;
+    }
+    auto checked = checkJoin(request, m_config, m_signer, SystemClock::now());
+    if (const auto *refusal = std::get_if<JoinRefusal>(&checked)) {
+        session.refuse(refusal->code, refusal->message);
+        return;
+    }
+    JoinGrant &grant = std::get<JoinGrant>(checked);
+    const std::string key = grant.appKey + "/" + grant.roomKey;
+    Room &room = m_rooms[key];
+    if (room.members.size() >= m_config.limits.maxPeersPerRoom) {
+        if (room.members.empty())
+            m_rooms.erase(key);
+        session.refuse(409, "the room is full");
+        return;
+    }
+    session.peerId = randomAlphanumeric(20, kIdAlphabet);
+    session.roomKey = key;
+    session.rid = grant.roomKey;
+    session.grantExpires = grant.expires;
+    room.members.push_back(&session);
+
+    Json inRoom;
+    inRoom["type"] = "inRoom";
+    inRoom["sid"] = session.peerId;
+    inRoom["rid"] = session.rid;
+    inRoom["tieBreaker"] = randomTieBreaker();
+    Json iceServer;
+    iceServer["urls"] = m_config.stunUrl;
+    inRoom["pc_config"] = Json{{"iceServers", Json::array({iceServer})}};
+    session.send(messagePacket(inRoom));
+    logLine("session " + session.tag() + ": joined room " + session.rid.substr(0, 8) + " as peer " + session.peerId
+            + " (" + std::to_string(room.members.size()) + " members)");
+}
+
+void Hub::leave(Session &session)
+{
+    const auto it = m_rooms.find(session.roomKey);
+    const std::string peerId = session.peerId;
+    const std::string rid = session.rid;
+    session.roomKey.clear();
+    session.rid.clear();
+    session.peerId.clear();
+    if (it == m_rooms.end())
+        return;
+    auto &members = it->second.members;
+    members.erase(std::remove(members.begin(), members.end(), &session), members.end());
+    logLine("session " + session.tag() + ": peer " + peerId + " left room " + rid.substr(0, 8) + " ("
+            + std::to_string(members.size()) + " members)");
+    if (members.empty()) {
+        m_rooms.erase(it);
+        return;
+    }
+    Json bye;
+    bye["type"] = "bye";
+    bye["mid"] = peerId;
+    bye["rid"] = rid;
+    const Outgoing packet = messagePacket(bye);
+    // A member closed by send() (full outbox) leaves the room while we walk it: copy first.
+    const std::vector<Session *> others = members;
+    for (Session *member : others)
+        member->send(packet);
+}
+
+void Hub::relay(Session &session, Json message)
+{
+    const auto roomIt = m_rooms.find(session.roomKey);
+    if (roomIt == m_rooms.end())
+        return;
+    // The server speaks for the sender: no client can pose as another peer or room.
+    message["mid"] = session.peerId;
+    message["rid"] = session.rid;
+    Session *target = nullptr;
+    const auto targetIt = message.find("target");
+    if (targetIt != message.end() && !targetIt->is_null()) {
+        if (!targetIt->is_string()) {
+            session.refuse(400, "\"target\" is not a text");
+            return;
+        }
+        for (Session *member : roomIt->second.members) {
+            if (member->peerId == targetIt->get_ref<const std::string &>()) {
+                target = member;
+                break;
+            }
+        }
+        if (!target || target == &session) {
+            session.refuse(404, "the target is not another peer of this room");
+            return;
+        }
+    }
+    const Outgoing packet = messagePacket(message);
+    if (target) {
+        target->send(packet);
+        return;
+    }
+    const std::vector<Session *> members = roomIt->second.members;
+    for (Session *member : members) {
+        if (member != &session)
+            member->send(packet);
+    }
+}
+
+void Hub::startSweep()
+{
+    m_sweepTimer.expires_after(std::chrono::seconds(1));
+    m_sweepTimer.async_wait([this](boost::system::error_code ec) {
+        if (ec || m_stopped)
+            return;
+        sweep();
+        startSweep();
+    });
+}
+
+void Hub::stop()
+{
+    m_stopped = true;
+    m_sweepTimer.cancel();
+    std::vector<std::shared_ptr<Session>> all;
+    for (auto &[sid, session] : m_sessions)
+        all.push_back(session);
+    for (auto &session : all)
+        session->close("the server stops");
+}
+
+void Hub::sweep()
+{
+    const Limits &limits = m_config.limits;
+    const auto now = SteadyClock::now();
+    const auto systemNow = SystemClock::now();
+    const auto heartbeat = std::chrono::milliseconds(limits.pingIntervalMs + limits.pingTimeoutMs);
+    const auto idle = std::chrono::seconds(limits.idleTimeoutSeconds);
+    std::vector<std::shared_ptr<Session>> all;
+    all.reserve(m_sessions.size());
+    for (auto &[sid, session] : m_sessions)
+        all.push_back(session);
+    for (auto &session : all) {
+        if (now - session->lastSeen() > heartbeat) {
+            session->close("ping timeout");
+        } else if (!session->joined() && now - session->created() > idle) {
+            session->close("no room joined within the idle timeout");
+        } else if (session->joined() && systemNow >= session->grantExpires) {
+            session->sendError(401, "the credentials have expired");
+            session->close("its room credentials expired");
+        }
+    }
+}
+
+} // namespace tablebee::server

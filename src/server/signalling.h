@@ -1,0 +1,151 @@
+#pragma once
+
+#include "credentials.h"
+#include "protocol/engine_io.h"
+#include "protocol/socket_io.h"
+#include "server_config.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/steady_timer.hpp>
+
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace tablebee::server {
+
+namespace asio = boost::asio;
+using SteadyClock = std::chrono::steady_clock;
+using protocol::sio::Json;
+
+/// One Engine.IO packet in text form, shared by every recipient of a relayed message.
+using Outgoing = std::shared_ptr<const std::string>;
+
+class Hub;
+
+/// One Engine.IO session with its Socket.IO connection to the default namespace and its
+/// room membership. The transports (long polling, websocket) feed `receive` and drain
+/// the outbox; everything runs on the server's one io_context thread.
+///
+/// Ownership: the hub holds every open session; a transport that serves it holds a
+/// shared pointer too, so a closed session lives until its transport lets go.
+class Session : public std::enable_shared_from_this<Session> {
+public:
+    enum class Transport { Polling, WebSocket };
+
+    Session(Hub &hub, std::string sid, Transport transport, std::string remote);
+
+    [[nodiscard]] const std::string &sid() const { return m_sid; }
+    /// Short form of the session id for log lines (the whole id is a bearer secret for polling).
+    [[nodiscard]] std::string tag() const { return m_sid.substr(0, 6); }
+    [[nodiscard]] Transport transport() const { return m_transport; }
+    [[nodiscard]] bool isClosed() const { return m_closed; }
+    [[nodiscard]] const std::string &remote() const { return m_remote; }
+
+    // --- transport side
+    /// A packet from the client, whichever transport carried it.
+    void receive(const protocol::eio::Packet &packet);
+    /// A frame or payload that could not be decoded: logged, and the session closed.
+    void refuseTransportInput(std::string_view why);
+    [[nodiscard]] bool hasOutgoing() const { return !m_outbox.empty(); }
+    [[nodiscard]] Outgoing popOutgoing();
+    [[nodiscard]] std::vector<Outgoing> takeOutgoing();
+    /// Signalled whenever the outbox grows, the session closes or the transport changes.
+    asio::steady_timer &pollWake() { return m_pollWake; }
+    asio::steady_timer &socketWake() { return m_socketWake; }
+    bool pollPending = false;
+    /// Set while a websocket probes this polling session: polls answer at once.
+    bool pollReleased = false;
+    bool upgrading = false;
+    void releasePoll();
+    void completeUpgrade();
+    void touch() { m_lastSeen = SteadyClock::now(); }
+    void close(std::string_view reason);
+
+    // --- hub side
+    void send(Outgoing packet);
+    void sendEvent(std::string_view name, Json argument);
+    void sendError(int code, std::string_view message);
+    /// Refuses one message: the client hears an "error" event, the log a line.
+    void refuse(int code, std::string_view message);
+
+    std::string peerId;
+    std::string roomKey; ///< the hub's key of the joined room; empty before joining
+    std::string rid;
+    SystemClock::time_point grantExpires;
+    [[nodiscard]] bool joined() const { return !roomKey.empty(); }
+    SteadyClock::time_point created() const { return m_created; }
+    SteadyClock::time_point lastSeen() const { return m_lastSeen; }
+
+private:
+    bool admitByRate();
+    void onSocketIo(std::string_view text);
+    void onEvent(const protocol::sio::Event &event);
+
+    Hub &m_hub;
+    std::string m_sid;
+    Transport m_transport;
+    std::string m_remote;
+    bool m_closed = false;
+    bool m_closing = false;
+    std::deque<Outgoing> m_outbox;
+    std::uint64_t m_outboxBytes = 0;
+    asio::steady_timer m_pollWake;
+    asio::steady_timer m_socketWake;
+    SteadyClock::time_point m_created = SteadyClock::now();
+    SteadyClock::time_point m_lastSeen = m_created;
+    double m_tokens;
+    SteadyClock::time_point m_refilled = m_created;
+    std::uint64_t m_refusedInARow = 0;
+    SteadyClock::time_point m_lastRateError{};
+};
+
+/// Sessions and rooms. A room is keyed by application key and room key, so two
+/// applications never share one.
+class Hub {
+public:
+    Hub(asio::io_context &io, const ServerConfig &config);
+
+    [[nodiscard]] asio::io_context &io() { return m_io; }
+    [[nodiscard]] const ServerConfig &config() const { return m_config; }
+    [[nodiscard]] const TokenSigner &signer() const { return m_signer; }
+
+    /// A new session with its open packet and the namespace connect queued; none when the
+    /// server holds its largest number of sessions.
+    [[nodiscard]] std::shared_ptr<Session> open(Session::Transport transport, std::string remote);
+    [[nodiscard]] std::shared_ptr<Session> find(std::string_view sid) const;
+    void forget(const Session &session);
+
+    void join(Session &session, const Json &request);
+    void leave(Session &session);
+    /// Relays a message of a member: to its "target" alone, or to every other member.
+    void relay(Session &session, Json message);
+
+    /// Starts the once-a-second sweep for ping timeouts, idle sessions and expired grants.
+    void startSweep();
+    void stop();
+    [[nodiscard]] std::size_t sessionCount() const { return m_sessions.size(); }
+    [[nodiscard]] std::size_t roomCount() const { return m_rooms.size(); }
+
+private:
+    struct Room {
+        std::vector<Session *> members;
+    };
+    void sweep();
+
+    asio::io_context &m_io;
+    const ServerConfig &m_config;
+    TokenSigner m_signer;
+    std::unordered_map<std::string, std::shared_ptr<Session>> m_sessions;
+    std::unordered_map<std::string, Room> m_rooms;
+    asio::steady_timer m_sweepTimer;
+    bool m_stopped = false;
+};
+
+/// The message event of a relayed or server message, as one Engine.IO packet.
+[[nodiscard]] Outgoing messagePacket(const Json &message);
+
+} // namespace tablebee::server
