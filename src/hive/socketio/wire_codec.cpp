@@ -1,64 +1,68 @@
 #include "wire_codec.h"
 
+#include "protocol/engine_io.h"
+#include "protocol/socket_io.h"
+
+// The client's view of the shared packet codecs: QString in and out, text packets only.
+
 namespace tablebee::hive::wire {
+
+namespace eio = tablebee::protocol::eio;
+namespace sio = tablebee::protocol::sio;
 
 QString encodeEio(EioType type, const QString &data)
 {
-    return QChar(QLatin1Char(static_cast<char>(type))) + data;
+    return fromStd(eio::encodePacket({eio::PacketType(static_cast<char>(type) - '0'), toStd(data), false}));
 }
 
 std::optional<EioPacket> decodeEio(const QString &packet)
 {
-    if (packet.isEmpty())
+    auto decoded = eio::decodePacket(toStd(packet));
+    if (!decoded || decoded.value().binary)
         return std::nullopt;
-    const QChar c = packet.at(0);
-    if (c < QLatin1Char('0') || c > QLatin1Char('6'))
-        return std::nullopt;
-    return EioPacket{static_cast<EioType>(c.toLatin1()), packet.mid(1)};
+    return EioPacket{static_cast<EioType>('0' + int(decoded.value().type)), fromStd(decoded.value().data)};
 }
 
 QString encodePayload(const std::vector<QString> &packets)
 {
-    QString out;
-    for (const auto &p : packets)
-        out += QString::number(p.size()) + QLatin1Char(':') + p;
-    return out;
+    std::vector<eio::Packet> typed;
+    typed.reserve(packets.size());
+    for (const auto &p : packets) {
+        auto decoded = eio::decodePacket(toStd(p));
+        if (decoded)
+            typed.push_back(std::move(decoded).value());
+    }
+    return fromStd(eio::encodePayload(typed));
 }
 
 std::optional<std::vector<QString>> decodePayload(const QString &payload)
 {
+    auto decoded = eio::decodePayload(toStd(payload));
+    if (!decoded)
+        return std::nullopt;
     std::vector<QString> packets;
-    qsizetype i = 0;
-    while (i < payload.size()) {
-        const qsizetype colon = payload.indexOf(QLatin1Char(':'), i);
-        if (colon <= i || colon - i > 10)
-            return std::nullopt;
-        bool ok = false;
-        const qint64 length = payload.mid(i, colon - i).toLongLong(&ok);
-        if (!ok || length < 0 || length > payload.size() - colon - 1)
-            return std::nullopt;
-        packets.push_back(payload.mid(colon + 1, length));
-        i = colon + 1 + length;
-    }
+    for (const auto &p : decoded.value())
+        if (!p.binary) // we never ask for binary packets
+            packets.push_back(fromStd(eio::encodePacket(p)));
     return packets;
 }
 
 std::optional<OpenInfo> decodeOpen(const QString &data)
 {
-    const std::string text = toStd(data);
-    const Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object())
+    auto json = sio::parseJson(toStd(data));
+    if (!json || !json.value().is_object())
         return std::nullopt;
-    auto sid = json.find("sid");
-    if (sid == json.end() || !sid->is_string())
+    const Json &open = json.value();
+    auto sid = open.find("sid");
+    if (sid == open.end() || !sid->is_string())
         return std::nullopt;
     OpenInfo info;
     info.sid = fromStd(sid->get<std::string>());
-    if (auto it = json.find("pingInterval"); it != json.end() && it->is_number_unsigned() && it->get<qint64>() > 0)
+    if (auto it = open.find("pingInterval"); it != open.end() && it->is_number_unsigned() && it->get<qint64>() > 0)
         info.pingIntervalMs = int(std::min<qint64>(it->get<qint64>(), 3600000));
-    if (auto it = json.find("pingTimeout"); it != json.end() && it->is_number_unsigned() && it->get<qint64>() > 0)
+    if (auto it = open.find("pingTimeout"); it != open.end() && it->is_number_unsigned() && it->get<qint64>() > 0)
         info.pingTimeoutMs = int(std::min<qint64>(it->get<qint64>(), 3600000));
-    if (auto it = json.find("upgrades"); it != json.end() && it->is_array())
+    if (auto it = open.find("upgrades"); it != open.end() && it->is_array())
         for (const auto &u : *it)
             if (u.is_string())
                 info.upgrades.push_back(fromStd(u.get<std::string>()));
@@ -67,47 +71,23 @@ std::optional<OpenInfo> decodeOpen(const QString &data)
 
 std::optional<SioPacket> decodeSio(const QString &data)
 {
-    if (data.isEmpty() || data.at(0) < QLatin1Char('0') || data.at(0) > QLatin1Char('6'))
+    auto decoded = sio::decode(toStd(data));
+    if (!decoded)
         return std::nullopt;
-    SioPacket p;
-    p.type = static_cast<SioType>(data.at(0).toLatin1());
-    qsizetype i = 1;
-    if (p.type == SioType::BinaryEvent || p.type == SioType::BinaryAck) {
-        // Attachment count then "-"; we never ask for binary, so the packet is only skipped
-        // by the caller, but its header is still read to stay well-formed.
-        const qsizetype dash = data.indexOf(QLatin1Char('-'), i);
-        if (dash < 0)
-            return std::nullopt;
-        i = dash + 1;
-    }
-    if (i < data.size() && data.at(i) == QLatin1Char('/')) {
-        const qsizetype comma = data.indexOf(QLatin1Char(','), i);
-        if (comma < 0) {
-            p.nsp = data.mid(i);
-            return p;
-        }
-        p.nsp = data.mid(i, comma - i);
-        i = comma + 1;
-    }
-    const qsizetype idStart = i;
-    while (i < data.size() && data.at(i).isDigit() && i - idStart < 18)
-        ++i;
-    if (i > idStart)
-        p.id = data.mid(idStart, i - idStart).toLongLong();
-    if (i < data.size()) {
-        const std::string text = toStd(data.mid(i));
-        p.data = Json::parse(text, nullptr, false);
-        if (p.data.is_discarded())
-            return std::nullopt;
-    }
-    return p;
+    const sio::Packet &p = decoded.value();
+    SioPacket out;
+    out.type = static_cast<SioType>('0' + int(p.type));
+    out.nsp = fromStd(p.nsp);
+    if (p.ackId)
+        out.id = qint64(*p.ackId);
+    if (p.data)
+        out.data = *p.data;
+    return out;
 }
 
 QString encodeEvent(const QString &name, const Json &arg)
 {
-    Json array = Json::array({toStd(name), arg});
-    return QChar(QLatin1Char(static_cast<char>(SioType::Event)))
-        + fromStd(array.dump(-1, ' ', false, Json::error_handler_t::replace));
+    return fromStd(sio::encode(sio::makeEvent(toStd(name), Json::array({arg}))));
 }
 
 } // namespace tablebee::hive::wire

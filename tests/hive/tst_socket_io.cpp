@@ -1,0 +1,219 @@
+// The Socket.IO client layer against an in-process server: both transports, handshake
+// headers and query, events both ways, held events, pings and the pong timeout.
+
+#include "fake_servers.h"
+
+#include "socketio/socket_io_client.h"
+
+#include <QNetworkAccessManager>
+#include <QTest>
+
+using namespace tablebee;
+using namespace tablebee::hive;
+using namespace tablebee::hive::testing;
+
+namespace {
+
+struct Client {
+    QNetworkAccessManager nam;
+    SocketIoClient socket;
+    std::vector<std::pair<QString, Json>> seen; // local and server events, in order
+
+    Client(const FakeSioServer &server, bool websocket = true)
+        : socket(options(server, websocket), HiveNetwork{&nam, [] { return new QWebSocket(); }, QSslConfiguration::defaultConfiguration()})
+    {
+        for (const char *name : {"connect", "disconnect", "connect_error", "error", "message", "other"})
+            socket.on(QString::fromLatin1(name), [this, name](const Json &arg) { seen.emplace_back(QString::fromLatin1(name), arg); });
+    }
+    static SocketIoOptions options(const FakeSioServer &server, bool websocket)
+    {
+        SocketIoOptions o;
+        o.url = QUrl(server.url());
+        o.path = QStringLiteral("/hive/socket.io");
+        o.query = {{QStringLiteral("Hive_SDK_type"), QStringLiteral("desktop")}, {QStringLiteral("a b"), QStringLiteral("x&y")}};
+        o.extraHeaders = {{"Hive_SDK_type", "desktop"}, {"Hive_SDK_version", "0.1.0"}, {"Hive_API_version", "9.0.0"}};
+        o.websocket = websocket;
+        return o;
+    }
+    [[nodiscard]] int count(const char *name) const
+    {
+        return int(std::count_if(seen.begin(), seen.end(), [name](const auto &e) { return e.first == QLatin1String(name); }));
+    }
+    [[nodiscard]] Json last(const char *name) const
+    {
+        for (auto it = seen.rbegin(); it != seen.rend(); ++it)
+            if (it->first == QLatin1String(name))
+                return it->second;
+        return Json("<none>");
+    }
+    bool waitFor(const char *name, int n = 1) { return QTest::qWaitFor([&] { return count(name) >= n; }, 5000); }
+};
+
+} // namespace
+
+class TestSocketIo : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void transports_data()
+    {
+        QTest::addColumn<bool>("websocketServer");
+        QTest::addColumn<QString>("transport");
+        QTest::newRow("websocket") << true << "websocket";
+        QTest::newRow("polling fallback") << false << "polling";
+    }
+    // One session per transport: handshake, events both ways, pings, closing.
+    void transports()
+    {
+        QFETCH(bool, websocketServer);
+        QFETCH(QString, transport);
+        FakeSioServer server(websocketServer ? FakeSioServer::Mode::WebSocket : FakeSioServer::Mode::PollingOnly);
+        server.pingIntervalMs = 50;
+        Client c(server);
+        c.socket.emitEvent(QStringLiteral("message"), Json("held-1")); // before "connect": held
+        c.socket.open();
+        QVERIFY(c.waitFor("connect"));
+        QCOMPARE(c.socket.transport(), transport);
+        QCOMPARE(c.socket.engineId(), QStringLiteral("fake-sid"));
+
+        // The handshake request: path, query and the extra headers in their order.
+        const HttpRequest &hs = server.http.requests.back();
+        QCOMPARE(hs.path(), QStringLiteral("/hive/socket.io/"));
+        QCOMPARE(hs.query().queryItemValue(QStringLiteral("EIO")), QStringLiteral("3"));
+        QCOMPARE(hs.query().queryItemValue(QStringLiteral("Hive_SDK_type")), QStringLiteral("desktop"));
+        QCOMPARE(hs.query().queryItemValue(QStringLiteral("a b"), QUrl::FullyDecoded), QStringLiteral("x&y"));
+        QStringList headers;
+        for (const auto &[name, value] : hs.headers)
+            if (name.startsWith("Hive_"))
+                headers << QString::fromLatin1(name);
+        QCOMPARE(headers, (QStringList{"Hive_SDK_type", "Hive_SDK_version", "Hive_API_version"}));
+
+        // Client to server: the held event first, then a text and an object argument.
+        c.socket.emitEvent(QStringLiteral("message"), Json("{\"type\":\"public\"}"));
+        c.socket.emitEvent(QStringLiteral("leaveRoom"), Json{{"roomId", "r1"}});
+        QVERIFY(QTest::qWaitFor([&] { return server.events().size() >= 3; }, 5000));
+        const auto events = server.events();
+        QCOMPARE(events[0].dump(), std::string("[\"message\",\"held-1\"]"));
+        QCOMPARE(events[1].dump(), std::string("[\"message\",\"{\\\"type\\\":\\\"public\\\"}\"]"));
+        QCOMPARE(events[2].dump(), std::string("[\"leaveRoom\",{\"roomId\":\"r1\"}]"));
+
+        // Server to client: one argument, several, none; unknown names reach nobody.
+        server.sendEvent(QStringLiteral("message"), Json{{"type", "x"}});
+        server.sendPacket(QStringLiteral("42[\"other\",\"a\",\"b\"]"));
+        server.sendPacket(QStringLiteral("42[\"other\"]"));
+        server.sendPacket(QStringLiteral("42[\"nobody\",1]"));
+        QVERIFY(c.waitFor("other", 2));
+        QCOMPARE(c.last("message").dump(), std::string("{\"type\":\"x\"}"));
+        QCOMPARE(c.seen[c.seen.size() - 2].second.dump(), std::string("[\"a\",\"b\"]"));
+        QVERIFY(c.last("other").is_null());
+
+        // Pings every interval, answered.
+        QVERIFY(QTest::qWaitFor([&] { return server.pings() >= 2; }, 5000));
+        QCOMPARE(c.count("disconnect"), 0);
+
+        c.socket.close();
+        QCOMPARE(c.count("disconnect"), 1);
+        QCOMPARE(QString::fromStdString((c.last("disconnect")).dump()), QString::fromStdString(Json("io client disconnect").dump()));
+        QVERIFY(!c.socket.isConnected());
+        // Events after the close are held, not sent.
+        const auto before = server.events().size();
+        c.socket.emitEvent(QStringLiteral("message"), Json("late"));
+        QTest::qWait(100);
+        QCOMPARE(server.events().size(), before);
+    }
+
+    void heldUntilNamespaceConnect()
+    {
+        FakeSioServer server;
+        server.connectNamespace = false;
+        Client c(server);
+        c.socket.open();
+        QVERIFY(QTest::qWaitFor([&] { return !c.socket.transport().isEmpty(); }, 5000));
+        c.socket.emitEvent(QStringLiteral("message"), Json("one"));
+        c.socket.emitEvent(QStringLiteral("message"), Json("two"));
+        QTest::qWait(100);
+        QCOMPARE(server.events().size(), size_t(0));
+        server.sendPacket(QStringLiteral("40"));
+        QVERIFY(QTest::qWaitFor([&] { return server.events().size() == 2; }, 5000));
+        QCOMPARE(QString::fromStdString((server.events()[0][1]).dump()), QString::fromStdString(Json("one").dump()));
+        QCOMPARE(QString::fromStdString((server.events()[1][1]).dump()), QString::fromStdString(Json("two").dump()));
+    }
+
+    void pongTimeout()
+    {
+        FakeSioServer server;
+        server.pingIntervalMs = 50;
+        server.pingTimeoutMs = 100;
+        server.answerPings = false;
+        Client c(server);
+        c.socket.open();
+        QVERIFY(c.waitFor("connect"));
+        QVERIFY(c.waitFor("disconnect"));
+        QCOMPARE(QString::fromStdString((c.last("disconnect")).dump()), QString::fromStdString(Json("ping timeout").dump()));
+    }
+
+    void serverEndsSession_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("namespace disconnect") << "41" << "io server disconnect";
+        QTest::newRow("engine close") << "1" << "transport close";
+        QTest::newRow("connection dropped") << "" << "transport close";
+    }
+    void serverEndsSession()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, reason);
+        FakeSioServer server;
+        Client c(server);
+        c.socket.open();
+        QVERIFY(c.waitFor("connect"));
+        // Garbage first: dropped, the session goes on.
+        server.sendPacket(QStringLiteral("x"));
+        server.sendPacket(QStringLiteral("42not json"));
+        server.sendPacket(QStringLiteral("4"));
+        QTest::qWait(50);
+        QVERIFY(c.socket.isConnected());
+        if (how.isEmpty())
+            server.drop();
+        else
+            server.sendPacket(how);
+        QVERIFY(c.waitFor("disconnect"));
+        QCOMPARE(QString::fromStdString((c.last("disconnect")).dump()), QString::fromStdString(Json(reason.toStdString()).dump()));
+        QCOMPARE(c.count("disconnect"), 1);
+    }
+
+    void connectErrors()
+    {
+        // Nothing listens: the websocket fails, then polling fails.
+        quint16 port = 0;
+        {
+            FakeSioServer gone;
+            port = gone.http.port();
+        }
+        FakeSioServer placeholder;
+        SocketIoOptions o = Client::options(placeholder, true);
+        o.url = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port));
+        QNetworkAccessManager nam;
+        SocketIoClient socket(o, HiveNetwork{&nam, [] { return new QWebSocket(); }, QSslConfiguration::defaultConfiguration()});
+        int errors = 0;
+        socket.on(QStringLiteral("connect_error"), [&](const Json &) { ++errors; });
+        socket.open();
+        QVERIFY(QTest::qWaitFor([&] { return errors > 0; }, 5000));
+        QTest::qWait(100);
+        QCOMPARE(errors, 1);
+
+        // A server whose namespace refuses us.
+        FakeSioServer refusing;
+        refusing.connectNamespace = false;
+        Client c(refusing);
+        c.socket.open();
+        QVERIFY(QTest::qWaitFor([&] { return !c.socket.transport().isEmpty(); }, 5000));
+        refusing.sendPacket(QStringLiteral("44\"Not authorized\""));
+        QVERIFY(c.waitFor("connect_error"));
+        QCOMPARE(QString::fromStdString((c.last("connect_error")).dump()), QString::fromStdString(Json("Not authorized").dump()));
+        QCOMPARE(c.count("connect"), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSocketIo)
+#include "tst_socket_io.moc"
