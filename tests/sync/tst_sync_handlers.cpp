@@ -148,6 +148,23 @@ private Q_SLOTS:
         QVERIFY(d.wait(d.db.getBillByOrderNumber(QStringLiteral("N-7"))).value()->isCooked);
     }
 
+    // A large order and its tiny checkout right behind it: the checkout is deciphered first
+    // but handled second, so the bill ends cooked.
+    void handledInOrderOfArrival()
+    {
+        Device d(UserRole::casher);
+        Bill big = makeBill(QStringLiteral("N-8"));
+        big.generalNote = QString(4 * 1024 * 1024, u'x');
+        d.receive(sync::title::orderMade, {}, sync::orderInfo("orderMade", big));
+        d.receive(sync::title::checkout, QStringLiteral("N-8"), sync::orderNumberInfo("checkout", QStringLiteral("N-8")));
+        QVERIFY(d.settle(2, 30000));
+        QStringList order;
+        for (const auto &args : d.handled)
+            order << args.at(0).toString();
+        QCOMPARE(order, QStringList({"orderMade", "checkout"}));
+        QVERIFY(d.wait(d.db.getBillByOrderNumber(QStringLiteral("N-8"))).value()->isCooked);
+    }
+
     void dishMessages()
     {
         Device d;

@@ -21,11 +21,13 @@ public:
 
 /// Messages the client received, relayed by the server or over a peer link. The payload is
 /// any JSON value; application messages are texts. `peerId` names the sender ("" if none).
+/// The payload is taken by value so that a client can move a large message in rather than
+/// have it copied on the UI thread.
 class HiveMessagesDelegate {
 public:
     virtual ~HiveMessagesDelegate() = default;
-    virtual void onServerMessageReceived(const Json &payload, const QString &peerId) = 0;
-    virtual void onP2PMessageReceived(const Json &payload, const QString &peerId) = 0;
+    virtual void onServerMessageReceived(Json payload, const QString &peerId) = 0;
+    virtual void onP2PMessageReceived(Json payload, const QString &peerId) = 0;
 };
 
 } // namespace tablebee

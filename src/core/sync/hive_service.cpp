@@ -80,7 +80,7 @@ QCoro::Task<void> HiveService::sendMessage(QString body, QString title, Json use
         return CryptoJSAES::encryptString(
             QString::fromStdString(message->dump(-1, ' ', false, Json::error_handler_t::replace)), phrase);
     });
-    const Result<QString> cipher = co_await pending1;
+    Result<QString> cipher = co_await pending1;
     if (!alive)
         co_return;
     if (!cipher) {
@@ -95,38 +95,48 @@ QCoro::Task<void> HiveService::sendMessage(QString body, QString title, Json use
     }
     qCInfo(lcSync).noquote() << "📤 sent" << title;
     Q_EMIT messageSent(title, true);
+    // Freeing a full-sync envelope and its cipher text takes long enough to stall the UI:
+    // the pool drops the last references.
+    (void)QtConcurrent::run([message = std::move(message), cipher = std::move(cipher), done = std::move(pending1)]() mutable {
+        message.reset();
+        cipher = Result<QString>();
+        done = QFuture<Result<QString>>();
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
 // Receiving
 
-void HiveService::onServerMessageReceived(const Json &payload, const QString &peerId)
+void HiveService::onServerMessageReceived(Json payload, const QString &peerId)
 {
-    receive(payload, peerId);
+    receive(std::move(payload), peerId);
 }
 
-void HiveService::onP2PMessageReceived(const Json &payload, const QString &peerId)
+void HiveService::onP2PMessageReceived(Json payload, const QString &peerId)
 {
-    receive(payload, peerId);
+    receive(std::move(payload), peerId);
 }
 
-void HiveService::receive(const Json &payload, const QString &peerId)
+void HiveService::receive(Json payload, const QString &peerId)
 {
-    auto drop = [&](const QString &reason) {
-        qCWarning(lcSync).noquote() << "dropped a message from" << (peerId.isEmpty() ? QStringLiteral("?") : peerId)
-                                    << "-" << reason;
+    // Called again from the continuation below, after this function returned: captures by value.
+    auto drop = [this, peer = peerId.isEmpty() ? QStringLiteral("?") : peerId](const QString &reason) {
+        qCWarning(lcSync).noquote() << "dropped a message from" << peer << "-" << reason;
         Q_EMIT messageDropped(reason);
     };
     if (!payload.is_string())
         return drop(QStringLiteral("not a text"));
-    const std::string &text = payload.get_ref<const std::string &>();
+    // Moved, never copied: a full-sync answer is tens of megabytes.
+    std::string text = std::move(payload.get_ref<std::string &>());
     if (qsizetype(text.size()) > m_options.maxCipherTextBytes)
         return drop(QStringLiteral("%1 bytes, over the limit of %2").arg(text.size()).arg(m_options.maxCipherTextBytes));
 
-    // Deciphering and decoding run on the thread pool; the result comes back here in the
-    // order the work finishes.
+    // Deciphering and decoding run on the thread pool, several at once; the results are
+    // handed to the handlers in the order the messages arrived, so that a small "checkout"
+    // deciphered quickly cannot overtake the larger "orderMade" it belongs to.
+    const quint64 seq = m_nextArrival++;
     const QString phrase = m_options.passPhrase;
-    QtConcurrent::run([text, phrase]() -> std::shared_ptr<Result<Message>> {
+    QtConcurrent::run([text = std::move(text), phrase]() -> std::shared_ptr<Result<Message>> {
         auto plain = CryptoJSAES::decryptString(QString::fromStdString(text), phrase);
         if (!plain)
             return std::make_shared<Result<Message>>(fail(QStringLiteral("does not decipher: ") + plain.error()));
@@ -134,10 +144,17 @@ void HiveService::receive(const Json &payload, const QString &peerId)
         if (!message)
             return std::make_shared<Result<Message>>(fail(message.error()));
         return std::make_shared<Result<Message>>(std::move(message));
-    }).then(this, [this, drop](std::shared_ptr<Result<Message>> result) {
-        if (!result->ok())
-            return drop(result->error());
-        dispatch(std::move(*result).value());
+    }).then(this, [this, seq, drop](std::shared_ptr<Result<Message>> result) {
+        m_decoded.emplace(seq, Decoded{std::move(result), drop});
+        while (!m_decoded.empty() && m_decoded.begin()->first == m_nextDispatch) {
+            Decoded next = std::move(m_decoded.begin()->second);
+            m_decoded.erase(m_decoded.begin());
+            ++m_nextDispatch;
+            if (!next.result->ok())
+                next.drop(next.result->error());
+            else
+                dispatch(std::move(*next.result).value());
+        }
     });
 }
 

@@ -12,6 +12,8 @@
 #include <QCoro/QCoroTask>
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,7 +23,9 @@ struct HiveServiceOptions {
     /// The sync pass phrase every device of the restaurant shares.
     QString passPhrase = QStringLiteral("Wexo");
     /// Received cipher texts above this size are dropped before deciphering.
-    qsizetype maxCipherTextBytes = 64 * 1024 * 1024;
+    /// A full-sync answer carries every photo twice Base64-coded and every bill: 200 dishes with
+    /// 150 KB photos and 20,000 bills make about 90 MB of cipher text.
+    qsizetype maxCipherTextBytes = 128 * 1024 * 1024;
     /// How long a full-sync request collects answers.
     std::chrono::milliseconds syncCollectionTime{5000};
 };
@@ -31,7 +35,9 @@ struct HiveServiceOptions {
 ///
 /// Threads: lives on the UI thread. Deciphering and JSON decoding run on the thread pool,
 /// database steps on the database thread; handlers resume on the UI thread and run their
-/// callbacks there. Messages reach their handlers in the order their deciphering finishes.
+/// callbacks there. Messages reach their handlers in the order they arrived, and each
+/// handler's first database step is queued when it starts, so the database sees them in
+/// that order too.
 /// The connection side (joining the room, peers, reconnection, the persisted queue) drives
 /// setConnected() and the peer list.
 class HiveService : public QObject, public HiveMessagesDelegate {
@@ -63,8 +69,8 @@ public:
     [[nodiscard]] bool isWaitingForSync() const { return m_waitingForSync; }
 
     // HiveMessagesDelegate
-    void onServerMessageReceived(const Json &payload, const QString &peerId) override;
-    void onP2PMessageReceived(const Json &payload, const QString &peerId) override;
+    void onServerMessageReceived(Json payload, const QString &peerId) override;
+    void onP2PMessageReceived(Json payload, const QString &peerId) override;
 
     // Callback slots: one function each; the last screen to install wins and clears it when
     // it closes. An empty slot is skipped.
@@ -89,7 +95,7 @@ Q_SIGNALS:
     void messageSent(const QString &title, bool sent);
 
 private:
-    void receive(const Json &payload, const QString &peerId);
+    void receive(Json payload, const QString &peerId);
     void dispatch(sync::Message message);
     void queue(const QString &title, const QString &body, const Json &userInfo);
 
@@ -119,6 +125,15 @@ private:
     QStringList m_peers;
     std::optional<UserRole> m_role;
     std::vector<Json> m_queue;
+
+    // Received messages being deciphered, handed on in order of arrival.
+    struct Decoded {
+        std::shared_ptr<Result<sync::Message>> result;
+        std::function<void(const QString &)> drop;
+    };
+    quint64 m_nextArrival = 0;
+    quint64 m_nextDispatch = 0;
+    std::map<quint64, Decoded> m_decoded;
 
     // Full sync
     bool m_waitingForSync = false;

@@ -57,7 +57,14 @@ Status storeChangedBill(DatabaseWorker &db, const Bill &bill)
     auto existing = db.getBillByOrderNumber(bill.orderNumber);
     if (!existing)
         return fail(existing.error());
-    const bool stored = existing->has_value() ? db.updateBill(bill) : db.addBill(bill);
+    // Cooked and paid never go back: messages are handled in the order their deciphering
+    // finishes, so a change sent before the payment can arrive after it.
+    Bill merged = bill;
+    if (existing->has_value()) {
+        merged.isCooked = merged.isCooked || (*existing)->isCooked;
+        merged.alreadyPaid = merged.alreadyPaid || (*existing)->alreadyPaid;
+    }
+    const bool stored = existing->has_value() ? db.updateBill(merged) : db.addBill(merged);
     if (!stored)
         return fail(QStringLiteral("cannot store bill %1").arg(bill.orderNumber));
     return ok();

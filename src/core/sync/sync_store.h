@@ -11,7 +11,8 @@ namespace tablebee::sync {
 
 /// Adds the bill unless its order number is known. True when added.
 Result<bool> storeNewBill(DatabaseWorker &db, const Bill &bill);
-/// Adds the bill, or replaces the stored one with the same order number.
+/// Adds the bill, or replaces the stored one with the same order number; a stored bill that
+/// is cooked or paid stays so.
 Status storeChangedBill(DatabaseWorker &db, const Bill &bill);
 
 /// "dishAdded": adds the dish unless one with its name exists. True when added.

@@ -29,7 +29,9 @@ public:
 
     [[nodiscard]] const T &value() const & { return std::get<T>(m_data); }
     [[nodiscard]] T &value() & { return std::get<T>(m_data); }
-    [[nodiscard]] T &&value() && { return std::get<T>(std::move(m_data)); }
+    // Moves the value out (by value, not T&&): `for (auto &x : call().value())` then keeps the
+    // value alive for the loop instead of referring into a destroyed temporary.
+    [[nodiscard]] T value() && { return std::get<T>(std::move(m_data)); }
     const T &operator*() const & { return value(); }
     const T *operator->() const { return &value(); }
 
