@@ -348,8 +348,8 @@ std::variant<JoinGrant, JoinRefusal> checkJoin(const Json &request, const Server
             return JoinRefusal{400, std::string("joinRoom lacks a text \"") + name + "\""};
     }
     std::string hours;
-    if (const auto len = request.find("len"); len != request.end() && len->is_number_unsigned())
-        hours = std::to_string(len->get<std::uint64_t>());
+    if (const auto len = request.find("len"); len != request.end() && len->is_number_integer())
+        hours = std::to_string(len->get<std::int64_t>());
     else if (len != request.end() && len->is_string())
         hours = len->get<std::string>();
     const auto hourCount = parseHours(hours);

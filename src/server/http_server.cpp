@@ -15,6 +15,9 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
+#include <array>
+#include <charconv>
+
 namespace tablebee::server {
 
 namespace beast = boost::beast;
@@ -118,6 +121,24 @@ awaitable<void> shutdownStream(Stream &stream)
         co_await stream.async_shutdown(ecAwaitable(ec));
     }
     beast::get_lowest_layer(stream).socket().shutdown(tcp::socket::shutdown_send, ec);
+}
+
+// Reads and drops the rest of a refused body (within a bound), so that the client, which
+// is still sending it, gets to read our answer instead of a reset connection.
+template <typename Stream>
+awaitable<void> drainBody(Stream &stream, beast::flat_buffer &buffer, std::uint64_t remaining)
+{
+    boost::system::error_code ec;
+    remaining -= std::min<std::uint64_t>(remaining, buffer.size());
+    buffer.consume(buffer.size());
+    expireAfter(stream, std::chrono::seconds(10));
+    std::array<char, 16384> scratch{};
+    while (remaining > 0) {
+        const std::size_t n = co_await stream.async_read_some(asio::buffer(scratch), ecAwaitable(ec));
+        if (ec)
+            break;
+        remaining -= std::min<std::uint64_t>(remaining, n);
+    }
 }
 
 } // namespace
@@ -366,30 +387,50 @@ struct HttpServer::Impl {
         while (true) {
             http::request_parser<http::string_body> parser;
             parser.header_limit(kHeaderLimit);
-            parser.body_limit(kSmallBodyLimit);
+            // Beast checks a declared length against the limit as soon as the header is in,
+            // so the limit starts at the largest body and is lowered for other requests.
+            parser.body_limit(config().limits.maxMessageBytes + kFramingSlack);
             expireAfter(stream, std::chrono::seconds(config().limits.idleTimeoutSeconds));
             co_await http::async_read_header(stream, buffer, parser, ecAwaitable(ec));
-            if (ec)
+            bool tooLarge = ec == http::error::body_limit;
+            if (ec && !tooLarge)
                 break;
             const Target target = splitTarget(sv(parser.get().target()));
             const bool socketIo = isSocketIoPath(target.path);
-            if (socketIo && parser.get().method() == http::verb::post)
-                parser.body_limit(config().limits.maxMessageBytes + kFramingSlack);
-            co_await http::async_read(stream, buffer, parser, ecAwaitable(ec));
-            if (ec == http::error::body_limit) {
+            if (!tooLarge && !(socketIo && parser.get().method() == http::verb::post)) {
+                if (parser.content_length().value_or(0) > kSmallBodyLimit)
+                    tooLarge = true;
+                else
+                    parser.body_limit(kSmallBodyLimit);
+            }
+            if (!tooLarge) {
+                co_await http::async_read(stream, buffer, parser, ecAwaitable(ec));
+                tooLarge = ec == http::error::body_limit;
+                if (ec && !tooLarge)
+                    break;
+            }
+            if (tooLarge) {
                 if (const auto sid = queryValue(target.query, "sid"); sid && socketIo) {
                     if (auto session = hub().find(*sid))
                         session->refuse(413, "message larger than the server accepts");
                 }
                 logLine("refused a request body over the size limit from " + remote);
-                Request head = parser.release();
-                Response response = makeResponse(head, http::status::payload_too_large, "text/plain", "too large\n");
+                // The parser stops before taking the length when it is over the limit: read the field.
+                const std::string declared(sv(parser.get()[http::field::content_length]));
+                std::uint64_t length = 0;
+                const bool known = !declared.empty()
+                                   && std::from_chars(declared.data(), declared.data() + declared.size(), length).ec == std::errc();
+                if (known && length <= 4 * config().limits.maxMessageBytes)
+                    co_await drainBody(stream, buffer, length);
+                Response response{http::status::payload_too_large, parser.get().version()};
+                response.set(http::field::server, "hive-server");
+                response.set(http::field::content_type, "text/plain");
+                response.body() = "too large\n";
                 response.keep_alive(false);
+                response.prepare_payload();
                 co_await http::async_write(stream, response, ecAwaitable(ec));
                 break;
             }
-            if (ec)
-                break;
             Request request = parser.release();
             if (websocket::is_upgrade(request)) {
                 if (socketIo) {
