@@ -87,6 +87,11 @@ public:
     [[nodiscard]] bool hasSocket() const { return m_socket != nullptr; }
     [[nodiscard]] const std::optional<QString> &roomId() const { return m_roomId; }
     [[nodiscard]] const std::optional<QString> &ownPeerId() const { return m_ownPeerId; }
+    [[nodiscard]] qsizetype listenerCount(const QString &name) const
+    {
+        auto it = m_listeners.find(name);
+        return it == m_listeners.end() ? 0 : qsizetype(it->second.size());
+    }
     /// The open socket, for diagnostics and tests; null when there is none.
     [[nodiscard]] const SocketIoClient *socket() const { return m_socket; }
 
