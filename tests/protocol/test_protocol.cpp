@@ -63,7 +63,7 @@ void TestProtocol::packetForms()
 
 void TestProtocol::base64()
 {
-    for (const std::string bytes : {std::string(), std::string("f"), std::string("fo"), std::string("foo"),
+    for (const std::string &bytes : {std::string(), std::string("f"), std::string("fo"), std::string("foo"),
                                     std::string("\x00\xff\x10\x80", 4)}) {
         auto back = eio::base64Decode(eio::base64Encode(bytes));
         QVERIFY(back);

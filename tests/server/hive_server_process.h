@@ -75,6 +75,19 @@ public:
         }
     }
 
+    /// Stops the server as an operator would (SIGTERM) and gives its exit code; under the
+    /// sanitizers a fault or leak in the server makes it non-zero.
+    int stop()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(15000)) {
+            m_process.kill();
+            m_process.waitForFinished();
+            return -1;
+        }
+        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+    }
+
     [[nodiscard]] bool running() const { return m_process.state() == QProcess::Running; }
     [[nodiscard]] quint16 port() const { return m_port; }
     [[nodiscard]] QString base() const { return u"http://127.0.0.1:%1"_qs.arg(m_port); }

@@ -23,6 +23,7 @@ private Q_SLOTS:
     void sioClientInterop();
     void largeMessageIsRelayed();
     void logsCarryNoSecretsOrPayloads();
+    void cleanupTestCase();
 
 private:
     ServerProcess m_server;
@@ -122,6 +123,12 @@ void TestHiveServer::logsCarryNoSecretsOrPayloads()
     QVERIFY(!log.contains(u"hello"_qs));     // the interop peer's payload
     QVERIFY(!log.contains(u"QQQQQQQQ"_qs));  // the large payload
     QVERIFY(!log.contains(u"roomCred"_qs));
+}
+
+void TestHiveServer::cleanupTestCase()
+{
+    QCOMPARE(m_server.stop(), 0);
+    QVERIFY2(!m_server.log().contains(u"Sanitizer"_qs), qPrintable(m_server.log()));
 }
 
 QTEST_GUILESS_MAIN(TestHiveServer)

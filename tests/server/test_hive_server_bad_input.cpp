@@ -258,6 +258,8 @@ void TestHiveServerBadInput::cleanupTestCase()
     QVERIFY(log.contains(u"refused"_qs));
     QVERIFY(!log.contains(kSecret));
     QVERIFY(!log.contains(u"flood"_qs));
+    QCOMPARE(m_server.stop(), 0);
+    QVERIFY2(!m_server.log().contains(u"Sanitizer"_qs), qPrintable(m_server.log()));
 }
 
 QTEST_GUILESS_MAIN(TestHiveServerBadInput)
