@@ -5,6 +5,8 @@
 
 #include "fake_servers.h"
 
+#include "util/result.h"
+
 #include <QCoro/QCoroTask>
 #include <QTest>
 
@@ -44,11 +46,24 @@ struct RoomServer {
     }
 };
 
-/// Runs a task to its end on the test's event loop.
+/// Runs a task to its end on the test's event loop (at most 30 s; a task that never ends
+/// gives the result "task did not finish").
 template<typename T>
 T run(QCoro::Task<T> task)
 {
-    return QCoro::waitFor(std::move(task));
+    auto out = std::make_shared<std::optional<T>>();
+    auto continuation = task.then([out](T value) { out->emplace(std::move(value)); });
+    (void)QTest::qWaitFor([&] { return out->has_value(); }, 30000);
+    if (!out->has_value())
+        return T(tablebee::fail(QStringLiteral("task did not finish")));
+    return std::move(**out);
+}
+
+inline void run(QCoro::Task<void> task)
+{
+    auto done = std::make_shared<bool>(false);
+    auto continuation = task.then([done] { *done = true; });
+    QVERIFY(QTest::qWaitFor([&] { return *done; }, 30000));
 }
 
 } // namespace tablebee::hive::testing

@@ -137,12 +137,16 @@ QCoro::Task<Result<Done>> HiveConnection::connectToRoom(QString roomName, QMap<Q
     auto fetching = room::fetchRoomConfiguration(*m_network.nam, m_config, roomName, clock::now(), m_network.ssl,
                                                  m_limits.roomRequest);
     const Result<Json> roomConfig = co_await fetching;
-    if (!roomConfig)
-        co_return failed(roomConfig.error());
+    if (!roomConfig) {
+        Result<Done> failure = failed(roomConfig.error());
+        co_return failure;
+    }
 
     const auto location = room::signalingLocation(m_config, *roomConfig);
-    if (!location)
-        co_return failed(location.error());
+    if (!location) {
+        Result<Done> failure = failed(location.error());
+        co_return failure;
+    }
     QUrl url;
     url.setScheme(m_config.signalingScheme);
     url.setHost(location->host);
@@ -154,17 +158,25 @@ QCoro::Task<Result<Done>> HiveConnection::connectToRoom(QString roomName, QMap<Q
     };
     auto connecting = m_signaling->connect(url, query, location->path);
     const Result<Done> connected = co_await connecting;
-    if (!connected)
-        co_return failed(connected.error());
+    if (!connected) {
+        Result<Done> failure = failed(connected.error());
+        co_return failure;
+    }
 
     const auto request = room::joinRequest(m_config, *roomConfig);
-    if (!request)
-        co_return failed(request.error());
+    if (!request) {
+        Result<Done> failure = failed(request.error());
+        co_return failure;
+    }
     auto joining = m_signaling->joinRoom(*request);
     const Result<Json> joined = co_await joining;
-    if (!joined)
-        co_return failed(joined.error());
-    co_return Done{};
+    if (!joined) {
+        Result<Done> failure = failed(joined.error());
+        co_return failure;
+    }
+    // Named results only: GCC 12 mishandles temporaries converted in a co_return.
+    Result<Done> done = Done{};
+    co_return done;
 }
 
 QCoro::Task<void> HiveConnection::disconnect()
@@ -298,13 +310,13 @@ void HiveConnection::handleChatMessage(const Json &d)
         return;
     const QString sender = optionalText(d, "mid").value_or(QString());
     const bool addressed = d.contains("target") && !d["target"].is_null();
-    const Json payload = member(d, "data");
     if (!m_messages)
         return;
+    Json payload = member(d, "data");
     if (member(d, "type") == "private" || addressed)
-        m_messages->onP2PMessageReceived(payload, sender);
+        m_messages->onP2PMessageReceived(std::move(payload), sender);
     else
-        m_messages->onServerMessageReceived(payload, sender);
+        m_messages->onServerMessageReceived(std::move(payload), sender);
 }
 
 void HiveConnection::handleLegacyChatMessage(const Json &d)

@@ -59,6 +59,34 @@ bool accepted(const Json &answer)
     return it->is_number() && it->get<double>() == 1.0;
 }
 
+Result<Json> readAnswer(QNetworkReply &reply, bool timedOut, std::chrono::milliseconds timeout)
+{
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply.error() != QNetworkReply::NoError || status != 200) {
+        // errorString() quotes the URL, credential included: only the error code is logged.
+        qCWarning(lcHive).noquote() << "room configuration request failed:"
+                                    << (timedOut ? QStringLiteral("no answer in %1 ms").arg(timeout.count())
+                                                 : QStringLiteral("network error %1").arg(int(reply.error())))
+                                    << "status" << status;
+        return refused(std::nullopt);
+    }
+    const QByteArray body = reply.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(body);
+    if (utf8.hasError()) {
+        qCWarning(lcHive) << "room configuration answer is not UTF-8";
+        return refused(std::nullopt);
+    }
+    Json answer = Json::parse(body.begin(), body.end(), nullptr, false);
+    if (answer.is_discarded() || !answer.is_object()) {
+        qCWarning(lcHive) << "room configuration answer is not a JSON object";
+        return refused(std::nullopt);
+    }
+    if (!accepted(answer))
+        return refused(answer);
+    return answer;
+}
+
 } // namespace
 
 QCoro::Task<Result<Json>> fetchRoomConfiguration(QNetworkAccessManager &nam, HiveConnectionConfig config,
@@ -85,34 +113,11 @@ QCoro::Task<Result<Json>> fetchRoomConfiguration(QNetworkAccessManager &nam, Hiv
         reply->abort();
     });
     co_await reply;
-    if (!guard)
-        co_return refused(std::nullopt);
-    reply->deleteLater();
-
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status != 200) {
-        // errorString() quotes the URL, credential included: only the error code is logged.
-        qCWarning(lcHive).noquote() << "room configuration request failed:"
-                                    << (*timedOut ? QStringLiteral("no answer in %1 ms").arg(timeout.count())
-                                                  : QStringLiteral("network error %1").arg(int(reply->error())))
-                                    << "status" << status;
-        co_return refused(std::nullopt);
-    }
-    const QByteArray body = reply->readAll();
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(body);
-    if (utf8.hasError()) {
-        qCWarning(lcHive) << "room configuration answer is not UTF-8";
-        co_return refused(std::nullopt);
-    }
-    Json answer = Json::parse(body.begin(), body.end(), nullptr, false);
-    if (answer.is_discarded() || !answer.is_object()) {
-        qCWarning(lcHive) << "room configuration answer is not a JSON object";
-        co_return refused(std::nullopt);
-    }
-    if (!accepted(answer))
-        co_return refused(answer);
-    co_return answer;
+    // Named results only: GCC 12 mishandles temporaries converted in a co_return.
+    Result<Json> outcome = guard ? readAnswer(*reply, *timedOut, timeout) : Result<Json>(refused(std::nullopt));
+    if (guard)
+        reply->deleteLater();
+    co_return outcome;
 }
 
 namespace {
