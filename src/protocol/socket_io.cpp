@@ -7,8 +7,12 @@ namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Nesting depth of arrays and objects, strings skipped; stops counting past the limit.
+// Also refuses a NUL byte, which the JSON parser would take as the end of the input and so
+// silently ignore what follows.
 bool withinDepth(std::string_view text, int limit)
 {
+    if (text.find('\0') != std::string_view::npos)
+        return false;
     int depth = 0;
     bool inString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -35,7 +39,7 @@ bool withinDepth(std::string_view text, int limit)
 Decoded<Json> parseJson(std::string_view text)
 {
     if (!withinDepth(text, kMaxJsonDepth))
-        return Decoded<Json>::failure("JSON nests too deeply");
+        return Decoded<Json>::failure("JSON nests too deeply or holds a NUL byte");
     Json value = Json::parse(text.begin(), text.end(), nullptr, false);
     if (value.is_discarded())
         return Decoded<Json>::failure("invalid JSON");

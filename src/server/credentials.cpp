@@ -122,7 +122,9 @@ std::optional<SystemClock::time_point> parseStartTime(std::string_view text)
     }
     const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
     const int hour = number(11, 2), minute = number(14, 2), second = number(17, 2);
-    if (year < 1970 || month < 1 || month > 12 || day < 1 || hour < 0 || hour > 23 || minute < 0 || minute > 59
+    // The system clock counts nanoseconds in 64 bits: it ends in 2262. A start past 2200
+    // cannot be genuine, and refusing it keeps every sum with it in range.
+    if (year < 1970 || year > 2200 || month < 1 || month > 12 || day < 1 || hour < 0 || hour > 23 || minute < 0 || minute > 59
         || second < 0 || second > 59)
         return std::nullopt;
     const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(unsigned(month)),

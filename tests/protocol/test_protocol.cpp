@@ -233,6 +233,7 @@ void TestProtocol::malformedSocketIo_data()
     QTest::newRow("ack id too long") << std::string("31234567890123456789[]");
     QTest::newRow("connect with ack id") << std::string("01");
     QTest::newRow("namespace too long") << "2/" + repeat("n", 300) + ",[\"a\"]";
+    QTest::newRow("NUL after the data") << std::string("2[\"a\"]\0[\"b\"]", 12);
     QTest::newRow("deep nesting") << "2[\"a\"," + repeat("[", 100000) + repeat("]", 100000) + "]";
     QTest::newRow("deep objects") << "2[\"a\"," + repeat("{\"a\":", 100) + "1" + repeat("}", 100) + "]";
 }

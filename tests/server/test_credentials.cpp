@@ -109,6 +109,7 @@ void TestCredentials::startTimes_data()
     QTest::newRow("month 13") << std::string("2024-13-05T07:08:09.0Z") << false;
     QTest::newRow("february 30") << std::string("2024-02-30T07:08:09.0Z") << false;
     QTest::newRow("hour 24") << std::string("2024-03-05T24:08:09.0Z") << false;
+    QTest::newRow("past the clock's range") << std::string("5238-03-05T07:08:09.0Z") << false;
     QTest::newRow("letters") << std::string("2024-03-0xT07:08:09.0Z") << false;
     QTest::newRow("fraction letter") << std::string("2024-03-05T07:08:09.aZ") << false;
 }
