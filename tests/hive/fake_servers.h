@@ -153,6 +153,7 @@ public:
             http.websockets = &m_ws;
         QObject::connect(&m_ws, &QWebSocketServer::newConnection, this, [this] {
             while (QWebSocket *c = m_ws.nextPendingConnection()) {
+                c->setParent(this);
                 client = c;
                 QObject::connect(c, &QWebSocket::textMessageReceived, this, [this](const QString &t) { onPacket(t); });
                 if (answerHandshake)

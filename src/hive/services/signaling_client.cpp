@@ -164,7 +164,7 @@ QCoro::Task<Result<Done>> SignalingClient::connect(QUrl url, QList<QPair<QString
     qCInfo(lcHive).noquote() << "🔌 Connecting to signalling server" << url.toString() << "path" << options.path
                              << "headers" << headerText.join(QStringLiteral(", "));
 
-    m_socket = new SocketIoClient(options, m_network);
+    m_socket = new SocketIoClient(options, m_network, &m_context); // released sockets die with us at the latest
     SocketIoClient *socket = m_socket;
     auto wait = Completion<Result<Done>>::create();
     m_connectWait = wait;
