@@ -15,7 +15,9 @@ struct AppKey {
 };
 
 struct Limits {
-    std::uint64_t maxMessageBytes = 64ull << 20; ///< one Engine.IO packet, either transport
+    /// One Engine.IO packet, either transport. A full-sync answer with 200 photos and 20,000
+    /// bills is about 90 MB of cipher text; the devices accept up to 128 MiB.
+    std::uint64_t maxMessageBytes = 128ull << 20;
     std::uint32_t maxPeersPerRoom = 32;
     double messagesPerSecond = 200;   ///< sustained Socket.IO events per connection
     double messageBurst = 400;        ///< events allowed at once before the rate applies
