@@ -24,6 +24,8 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # fonts for every catalogue language, and a display for screenshots
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji xvfb xauth
+  # the fuzzer (scripts/fuzz.sh): Clang with its libFuzzer and sanitizer runtimes
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()
