@@ -22,6 +22,8 @@
 
 namespace tablebee::hive::testing {
 
+inline QString dumped(const Json &j) { return QString::fromStdString(j.dump()); }
+
 struct HttpRequest {
     QByteArray method;
     QByteArray target; // as sent: path and query, still escaped

@@ -12,8 +12,6 @@
 
 namespace tablebee::hive::testing {
 
-inline QString dumped(const Json &j) { return QString::fromStdString(j.dump()); }
-
 struct RoomServer {
     FakeSioServer sio;
     bool answerJoin = true;

@@ -112,7 +112,7 @@ private Q_SLOTS:
 
         c.socket.close();
         QCOMPARE(c.count("disconnect"), 1);
-        QCOMPARE(QString::fromStdString((c.last("disconnect")).dump()), QString::fromStdString(Json("io client disconnect").dump()));
+        QCOMPARE(dumped(c.last("disconnect")), dumped(Json("io client disconnect")));
         QVERIFY(!c.socket.isConnected());
         // Events after the close are held, not sent.
         const auto before = server.events().size();
@@ -134,8 +134,8 @@ private Q_SLOTS:
         QCOMPARE(server.events().size(), size_t(0));
         server.sendPacket(QStringLiteral("40"));
         QVERIFY(QTest::qWaitFor([&] { return server.events().size() == 2; }, 5000));
-        QCOMPARE(QString::fromStdString((server.events()[0][1]).dump()), QString::fromStdString(Json("one").dump()));
-        QCOMPARE(QString::fromStdString((server.events()[1][1]).dump()), QString::fromStdString(Json("two").dump()));
+        QCOMPARE(dumped(server.events()[0][1]), dumped(Json("one")));
+        QCOMPARE(dumped(server.events()[1][1]), dumped(Json("two")));
     }
 
     void pongTimeout()
@@ -148,7 +148,7 @@ private Q_SLOTS:
         c.socket.open();
         QVERIFY(c.waitFor("connect"));
         QVERIFY(c.waitFor("disconnect"));
-        QCOMPARE(QString::fromStdString((c.last("disconnect")).dump()), QString::fromStdString(Json("ping timeout").dump()));
+        QCOMPARE(dumped(c.last("disconnect")), dumped(Json("ping timeout")));
     }
 
     void serverEndsSession_data()
@@ -178,7 +178,7 @@ private Q_SLOTS:
         else
             server.sendPacket(how);
         QVERIFY(c.waitFor("disconnect"));
-        QCOMPARE(QString::fromStdString((c.last("disconnect")).dump()), QString::fromStdString(Json(reason.toStdString()).dump()));
+        QCOMPARE(dumped(c.last("disconnect")), dumped(Json(reason.toStdString())));
         QCOMPARE(c.count("disconnect"), 1);
     }
 
@@ -210,7 +210,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return !c.socket.transport().isEmpty(); }, 5000));
         refusing.sendPacket(QStringLiteral("44\"Not authorized\""));
         QVERIFY(c.waitFor("connect_error"));
-        QCOMPARE(QString::fromStdString((c.last("connect_error")).dump()), QString::fromStdString(Json("Not authorized").dump()));
+        QCOMPARE(dumped(c.last("connect_error")), dumped(Json("Not authorized")));
         QCOMPARE(c.count("connect"), 0);
     }
 };
