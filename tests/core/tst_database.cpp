@@ -44,15 +44,18 @@ Bill bill(const QString &number, const QString &table, QList<OrderedDish> lines)
     return b;
 }
 
-// Writes a database file as an older version of the program left it.
+// Writes a database file as an older version of the program left it: version 1, then what
+// each later version added, up to `version`.
 void writeOldFile(const QString &path, int version)
 {
-    QFile sql(QStringLiteral(TABLEBEE_TEST_DATA "/schema_v%1.sql").arg(version));
-    QVERIFY(sql.open(QIODevice::ReadOnly));
     SqliteConnection db;
     QVERIFY(db.open(path).ok());
-    const auto status = db.exec(sql.readAll().constData());
-    QVERIFY2(status.ok(), qPrintable(status.error()));
+    for (int v = 1; v <= version; ++v) {
+        QFile sql(QStringLiteral(TABLEBEE_TEST_DATA "/schema_v%1.sql").arg(v));
+        QVERIFY(sql.open(QIODevice::ReadOnly));
+        const auto status = db.exec(sql.readAll().constData());
+        QVERIFY2(status.ok(), qPrintable(status.error()));
+    }
 }
 
 QVariant queryOne(const QString &path, const char *sql)
