@@ -1,0 +1,1203 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="about">
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message id="addDish">
+        <source>Add Dish</source>
+        <translation>Añadir plato</translation>
+    </message>
+    <message id="addDishesFromMenu">
+        <source>Add dishes from the menu</source>
+        <translation>Añadir platos del menú</translation>
+    </message>
+    <message id="addedToCart">
+        <source>%1 added to cart</source>
+        <translation>%1 añadido al carrito</translation>
+    </message>
+    <message id="addNew">
+        <source>Add New</source>
+        <translation>Añadir nuevo</translation>
+    </message>
+    <message id="addNewCategory">
+        <source>Add New Category</source>
+        <translation>Añadir nueva categoría</translation>
+    </message>
+    <message id="addNewDish">
+        <source>Add New Dish</source>
+        <translation>Añadir nuevo plato</translation>
+    </message>
+    <message id="addStaff">
+        <source>Add Staff</source>
+        <translation>Añadir empleado</translation>
+    </message>
+    <message id="addToCartWithPrice">
+        <source>Add to Cart - %1</source>
+        <translation>Añadir al carrito - %1</translation>
+    </message>
+    <message id="addToThis">
+        <source>Add to this</source>
+        <translation>Añadir a este</translation>
+    </message>
+    <message id="advancedReports">
+        <source>Advanced Reports</source>
+        <translation>Informes avanzados</translation>
+    </message>
+    <message id="advancedReportsSubtitleFull">
+        <source>Sales analytics, best sellers &amp; insights</source>
+        <translation>Análisis de ventas, más vendidos y estadísticas</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>Todo</translation>
+    </message>
+    <message id="allDishes">
+        <source>All Dishes</source>
+        <translation>Todos los platos</translation>
+    </message>
+    <message id="allTables">
+        <source>All Tables</source>
+        <translation>Todas las mesas</translation>
+    </message>
+    <message id="appInformation">
+        <source>App Information</source>
+        <translation>Información de la app</translation>
+    </message>
+    <message id="appInfoSubtitle">
+        <source>App information and features</source>
+        <translation>Información y funciones de la app</translation>
+    </message>
+    <message id="appName">
+        <source>Tablebee</source>
+        <translation>Tablebee</translation>
+    </message>
+    <message id="appSettingsSection">
+        <source>App Settings</source>
+        <translation>Ajustes de la app</translation>
+    </message>
+    <message id="avgOrder">
+        <source>Avg Order</source>
+        <translation>Pedido medio</translation>
+    </message>
+    <message id="backupCancelled">
+        <source>Backup created but sharing was cancelled</source>
+        <translation>Copia de seguridad creada, pero no se compartió</translation>
+    </message>
+    <message id="backupDatabase">
+        <source>Backup Database</source>
+        <translation>Copia de seguridad</translation>
+    </message>
+    <message id="backupDatabaseSubtitle">
+        <source>Export and share your data</source>
+        <translation>Exporta y comparte tus datos</translation>
+    </message>
+    <message id="backupError">
+        <source>Error creating backup: %1</source>
+        <translation>Error al crear la copia de seguridad: %1</translation>
+    </message>
+    <message id="backupRestoreSection">
+        <source>Backup &amp; Restore</source>
+        <translation>Copia de seguridad y restauración</translation>
+    </message>
+    <message id="backupSharedSuccess">
+        <source>Backup shared successfully!</source>
+        <translation>¡Copia de seguridad compartida correctamente!</translation>
+    </message>
+    <message id="basicInformation">
+        <source>Basic Information</source>
+        <translation>Información básica</translation>
+    </message>
+    <message id="bestSellingDishes">
+        <source>Best-selling dishes</source>
+        <translation>Platos más vendidos</translation>
+    </message>
+    <message id="billDetail">
+        <source>Bill Detail</source>
+        <translation>Detalle de la cuenta</translation>
+    </message>
+    <message id="brandColors">
+        <source>Brand Colors</source>
+        <translation>Colores de marca</translation>
+    </message>
+    <message id="brandingSettingsSaved">
+        <source>Branding settings saved!</source>
+        <translation>¡Ajustes de marca guardados!</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="casherModule">
+        <source>Casher Module</source>
+        <translation>Módulo de caja</translation>
+    </message>
+    <message id="categories">
+        <source>Categories</source>
+        <translation>Categorías</translation>
+    </message>
+    <message id="category">
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message id="categoryAdded">
+        <source>Category added</source>
+        <translation>Categoría añadida</translation>
+    </message>
+    <message id="categoryAlreadyExists">
+        <source>Category already exists</source>
+        <translation>La categoría ya existe</translation>
+    </message>
+    <message id="changeAdminPassword">
+        <source>Change Admin Password</source>
+        <translation>Cambiar contraseña de administrador</translation>
+    </message>
+    <message id="changeAdminPasswordSubtitle">
+        <source>Update your admin password</source>
+        <translation>Actualiza tu contraseña de administrador</translation>
+    </message>
+    <message id="changeLanguage">
+        <source>Change Language</source>
+        <translation>Cambiar idioma</translation>
+    </message>
+    <message id="changePassword">
+        <source>Change Password</source>
+        <translation>Cambiar contraseña</translation>
+    </message>
+    <message id="changeRole">
+        <source>Change Role</source>
+        <translation>Cambiar rol</translation>
+    </message>
+    <message id="changeTheme">
+        <source>Change Theme</source>
+        <translation>Cambiar tema</translation>
+    </message>
+    <message id="changingPassword">
+        <source>Changing Password...</source>
+        <translation>Cambiando contraseña...</translation>
+    </message>
+    <message id="choosePhoto">
+        <source>Choose Photo</source>
+        <translation>Elegir foto</translation>
+    </message>
+    <message id="chooseStaffCode">
+        <source>Choose your staff code</source>
+        <translation>Elige tu código de empleado</translation>
+    </message>
+    <message id="chooseWhereToSaveBackupFile">
+        <source>Choose where to save your backup file (.zip format)</source>
+        <translation>Elige dónde guardar la copia de seguridad (formato .zip)</translation>
+    </message>
+    <message id="clearDate">
+        <source>Clear Date</source>
+        <translation>Borrar fecha</translation>
+    </message>
+    <message id="closingMessage">
+        <source>Closing message</source>
+        <translation>Mensaje de despedida</translation>
+    </message>
+    <message id="confirmDelete">
+        <source>Confirm Delete</source>
+        <translation>Confirmar eliminación</translation>
+    </message>
+    <message id="confirmDeleteDish">
+        <source>Delete this dish?</source>
+        <translation>¿Eliminar este plato?</translation>
+    </message>
+    <message id="confirmNewPassword">
+        <source>Confirm New Password</source>
+        <translation>Confirmar nueva contraseña</translation>
+    </message>
+    <message id="connectedDevices">
+        <source>Connected Devices</source>
+        <translation>Dispositivos conectados</translation>
+    </message>
+    <message id="connectedDevicesSubtitle">
+        <source>Real-time peer connections</source>
+        <translation>Conexiones entre dispositivos en tiempo real</translation>
+    </message>
+    <message id="cooking">
+        <source>Cooking</source>
+        <translation>Cocinando</translation>
+    </message>
+    <message id="copyright">
+        <source>© 2026 Tablebee
+All rights reserved.</source>
+        <translation>© 2026 Tablebee
+Todos los derechos reservados.</translation>
+    </message>
+    <message id="couldNotOpenAppStore">
+        <source>Could not open app store</source>
+        <translation>No se pudo abrir la tienda de aplicaciones</translation>
+    </message>
+    <message id="count">
+        <source>Count</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message id="createNewOrder">
+        <source>New Order</source>
+        <translation>Nuevo pedido</translation>
+    </message>
+    <message id="creatingBackup">
+        <source>Creating backup...</source>
+        <translation>Creando copia de seguridad...</translation>
+    </message>
+    <message id="currentPassword">
+        <source>Current Password</source>
+        <translation>Contraseña actual</translation>
+    </message>
+    <message id="currentPasswordIncorrect">
+        <source>Current password is incorrect</source>
+        <translation>La contraseña actual es incorrecta</translation>
+    </message>
+    <message id="customBranding">
+        <source>Custom Branding</source>
+        <translation>Marca personalizada</translation>
+    </message>
+    <message id="customBrandingSubtitleFull">
+        <source>Logo, colors &amp; custom receipt design</source>
+        <translation>Logo, colores y diseño de recibo personalizado</translation>
+    </message>
+    <message id="customBrandingTitle">
+        <source>Custom Branding</source>
+        <translation>Marca personalizada</translation>
+    </message>
+    <message id="dailyBreakdown">
+        <source>Daily Breakdown</source>
+        <translation>Desglose diario</translation>
+    </message>
+    <message id="dataManagementSection">
+        <source>Data Management</source>
+        <translation>Gestión de datos</translation>
+    </message>
+    <message id="date">
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message id="defaultPasswordIs">
+        <source>Default password: 804927</source>
+        <translation>Contraseña predeterminada: 804927</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message id="deleteCategoryConfirm">
+        <source>Delete category "%1"?</source>
+        <translation>¿Eliminar la categoría «%1»?</translation>
+    </message>
+    <message id="deleteDish">
+        <source>Delete Dish</source>
+        <translation>Eliminar plato</translation>
+    </message>
+    <message id="deleteFailed">
+        <source>Delete failed</source>
+        <translation>Error al eliminar</translation>
+    </message>
+    <message id="deleteStaffConfirm">
+        <source>Delete %1?</source>
+        <translation>¿Eliminar a %1?</translation>
+    </message>
+    <message id="deleteSucceeded">
+        <source>Delete succeeded</source>
+        <translation>Eliminado correctamente</translation>
+    </message>
+    <message id="dishAdded">
+        <source>Dish added</source>
+        <translation>Plato añadido</translation>
+    </message>
+    <message id="dishDeleted">
+        <source>Dish deleted</source>
+        <translation>Plato eliminado</translation>
+    </message>
+    <message id="dishes">
+        <source>Dishes</source>
+        <translation>Platos</translation>
+    </message>
+    <message id="dishesCount">
+        <source>%1 dishes</source>
+        <translation>%1 platos</translation>
+    </message>
+    <message id="dishName">
+        <source>Dish Name</source>
+        <translation>Nombre del plato</translation>
+    </message>
+    <message id="dishPhoto">
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message id="dishStatsWillAppearHere">
+        <source>Dish sales statistics will appear here once you have completed orders</source>
+        <translation>Las estadísticas de ventas por plato aparecerán aquí cuando haya pedidos completados</translation>
+    </message>
+    <message id="dishUpdated">
+        <source>Dish updated!</source>
+        <translation>¡Plato actualizado!</translation>
+    </message>
+    <message id="editDish">
+        <source>Edit Dish</source>
+        <translation>Editar plato</translation>
+    </message>
+    <message id="emailNotAvailable">
+        <source>Email Not Available</source>
+        <translation>Correo no disponible</translation>
+    </message>
+    <message id="enterAdminPassword">
+        <source>Enter Admin Password</source>
+        <translation>Introducir contraseña de administrador</translation>
+    </message>
+    <message id="enterAdminPasswordHint">
+        <source>Enter admin password</source>
+        <translation>Introduce la contraseña de administrador</translation>
+    </message>
+    <message id="enterButton">
+        <source>Enter</source>
+        <translation>Entrar</translation>
+    </message>
+    <message id="enterCategoryName">
+        <source>Enter category name</source>
+        <translation>Introduce el nombre de la categoría</translation>
+    </message>
+    <message id="enterCorrectInfo">
+        <source>Please enter correct information</source>
+        <translation>Introduce datos correctos</translation>
+    </message>
+    <message id="enterCorrectPassword">
+        <source>Please enter correct password</source>
+        <translation>Introduce la contraseña correcta</translation>
+    </message>
+    <message id="enterCurrentPasswordAndChooseNew">
+        <source>Enter your current password and choose a new one</source>
+        <translation>Introduce tu contraseña actual y elige una nueva</translation>
+    </message>
+    <message id="enterNewPassword">
+        <source>Enter new password</source>
+        <translation>Introduce la nueva contraseña</translation>
+    </message>
+    <message id="enterRestaurantName">
+        <source>Enter restaurant name</source>
+        <translation>Introduce el nombre del restaurante</translation>
+    </message>
+    <message id="enterYourCurrentPassword">
+        <source>Enter your current password</source>
+        <translation>Introduce tu contraseña actual</translation>
+    </message>
+    <message id="errorChangingPassword">
+        <source>Error changing password: %1</source>
+        <translation>Error al cambiar la contraseña: %1</translation>
+    </message>
+    <message id="errorLoadingCategories">
+        <source>Error loading categories</source>
+        <translation>Error al cargar las categorías</translation>
+    </message>
+    <message id="errorMessage">
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message id="errorOccurred">
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message id="errorSaving">
+        <source>Error saving settings</source>
+        <translation>Error al guardar los ajustes</translation>
+    </message>
+    <message id="example20PercentOff">
+        <source>e.g., 20% off</source>
+        <translation>p. ej., 20 % de descuento</translation>
+    </message>
+    <message id="exampleMonFri">
+        <source>e.g., Mon-Fri</source>
+        <translation>p. ej., lun-vie</translation>
+    </message>
+    <message id="examplePlate">
+        <source>e.g., plate</source>
+        <translation>p. ej., plato</translation>
+    </message>
+    <message id="existingOrderFound">
+        <source>Existing Order Found</source>
+        <translation>Pedido existente</translation>
+    </message>
+    <message id="existingOrderMessage">
+        <source>There is an existing order for this table that hasn't been cooked yet. Would you like to add items to it or create a new order?</source>
+        <translation>Esta mesa tiene un pedido que aún no se ha cocinado. ¿Quieres añadirle productos o crear un pedido nuevo?</translation>
+    </message>
+    <message id="failedToDeleteDish">
+        <source>Failed to delete dish</source>
+        <translation>No se pudo eliminar el plato</translation>
+    </message>
+    <message id="failedToPickImage">
+        <source>Failed to pick image: %1</source>
+        <translation>No se pudo seleccionar la imagen: %1</translation>
+    </message>
+    <message id="failedToSaveDish">
+        <source>Failed to save dish</source>
+        <translation>No se pudo guardar el plato</translation>
+    </message>
+    <message id="features">
+        <source>Features</source>
+        <translation>Funciones</translation>
+    </message>
+    <message id="fivePlatforms">
+        <source>5 Platforms (iOS, Android, macOS, Windows, Linux)</source>
+        <translation>5 plataformas (iOS, Android, macOS, Windows, Linux)</translation>
+    </message>
+    <message id="footerMessage">
+        <source>Footer Message</source>
+        <translation>Mensaje de pie</translation>
+    </message>
+    <message id="generalNote">
+        <source>General Note</source>
+        <translation>Nota general</translation>
+    </message>
+    <message id="goBack">
+        <source>Go Back</source>
+        <translation>Volver</translation>
+    </message>
+    <message id="headerMessage">
+        <source>Header Message</source>
+        <translation>Mensaje de encabezado</translation>
+    </message>
+    <message id="history">
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message id="hot">
+        <source>HOT</source>
+        <translation>TOP</translation>
+    </message>
+    <message id="hotSale">
+        <source>Hot Sale</source>
+        <translation>Más vendido</translation>
+    </message>
+    <message id="incorrectPasswordTryAgain">
+        <source>Incorrect password. Please try again.</source>
+        <translation>Contraseña incorrecta. Inténtalo de nuevo.</translation>
+    </message>
+    <message id="infoSection">
+        <source>Info</source>
+        <translation>Información</translation>
+    </message>
+    <message id="invalid">
+        <source>Invalid</source>
+        <translation>No válido</translation>
+    </message>
+    <message id="items">
+        <source>Items</source>
+        <translation>Artículos</translation>
+    </message>
+    <message id="itemsAddedToOrder">
+        <source>Items added to order %1</source>
+        <translation>Artículos añadidos al pedido %1</translation>
+    </message>
+    <message id="itemsCount">
+        <source>%1 items</source>
+        <translation>%1 artículos</translation>
+    </message>
+    <message id="kitchenModule">
+        <source>Kitchen Module</source>
+        <translation>Módulo de cocina</translation>
+    </message>
+    <message id="lightDarkTheme">
+        <source>Light/Dark Theme</source>
+        <translation>Tema claro/oscuro</translation>
+    </message>
+    <message id="manageAppAndData">
+        <source>Manage app and data</source>
+        <translation>Gestiona la app y los datos</translation>
+    </message>
+    <message id="manageCategories">
+        <source>Manage Categories</source>
+        <translation>Gestionar categorías</translation>
+    </message>
+    <message id="manageCategoriesSubtitle">
+        <source>Add and delete dish categories</source>
+        <translation>Añade y elimina categorías de platos</translation>
+    </message>
+    <message id="manageDishes">
+        <source>Manage Dishes</source>
+        <translation>Gestionar platos</translation>
+    </message>
+    <message id="manageDishesSubtitle">
+        <source>Add, edit, and delete dishes</source>
+        <translation>Añade, edita y elimina platos</translation>
+    </message>
+    <message id="manageStaff">
+        <source>Manage Staff</source>
+        <translation>Gestionar personal</translation>
+    </message>
+    <message id="manageStaffSubtitle">
+        <source>Add, edit, and delete staff members</source>
+        <translation>Añade, edita y elimina empleados</translation>
+    </message>
+    <message id="manual">
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message id="markAsPopularItem">
+        <source>Mark as popular item</source>
+        <translation>Marcar como popular</translation>
+    </message>
+    <message id="markAsReady">
+        <source>Mark as Ready</source>
+        <translation>Marcar como listo</translation>
+    </message>
+    <message id="month">
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message id="moreItems">
+        <source>+ %1 more items...</source>
+        <translation>+ %1 artículos más...</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message id="newItem">
+        <source>NEW</source>
+        <translation>NUEVO</translation>
+    </message>
+    <message id="newPassword">
+        <source>New Password</source>
+        <translation>Nueva contraseña</translation>
+    </message>
+    <message id="newPasswordsDoNotMatch">
+        <source>New passwords do not match</source>
+        <translation>Las nuevas contraseñas no coinciden</translation>
+    </message>
+    <message id="noCategoriesAvailable">
+        <source>No categories available. Please add categories first.</source>
+        <translation>No hay categorías. Añade categorías primero.</translation>
+    </message>
+    <message id="noDevicesFound">
+        <source>No other devices found. Make sure other devices are running and connected.</source>
+        <translation>No se encontraron otros dispositivos. Asegúrate de que los demás dispositivos estén en marcha y conectados.</translation>
+    </message>
+    <message id="noDishDataYet">
+        <source>No dish data yet</source>
+        <translation>Aún no hay datos de platos</translation>
+    </message>
+    <message id="noDishes">
+        <source>No dishes</source>
+        <translation>No hay platos</translation>
+    </message>
+    <message id="noDishesAvailable">
+        <source>No dishes available</source>
+        <translation>No hay platos disponibles</translation>
+    </message>
+    <message id="noOrders">
+        <source>No orders</source>
+        <translation>No hay pedidos</translation>
+    </message>
+    <message id="noPasswordRequiredFor">
+        <source>No password required for %1</source>
+        <translation>%1 no necesita contraseña</translation>
+    </message>
+    <message id="noPhoto">
+        <source>No photo</source>
+        <translation>Sin foto</translation>
+    </message>
+    <message id="noSalesData">
+        <source>No sales data available</source>
+        <translation>No hay datos de ventas</translation>
+    </message>
+    <message id="noStaff">
+        <source>No staff</source>
+        <translation>No hay personal</translation>
+    </message>
+    <message id="noStaffDataYet">
+        <source>No staff data yet</source>
+        <translation>Aún no hay datos del personal</translation>
+    </message>
+    <message id="noStaffSelected">
+        <source>No staff selected</source>
+        <translation>Ningún empleado seleccionado</translation>
+    </message>
+    <message id="noStock">
+        <source>No stock</source>
+        <translation>Sin existencias</translation>
+    </message>
+    <message id="note">
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message id="order">
+        <source>Order</source>
+        <translation>Pedido</translation>
+    </message>
+    <message id="orderFailed">
+        <source>Order failed</source>
+        <translation>Error en el pedido</translation>
+    </message>
+    <message id="ordering">
+        <source>Ordering</source>
+        <translation>Pedir</translation>
+    </message>
+    <message id="orderNumber">
+        <source>Order Number</source>
+        <translation>N.º de pedido</translation>
+    </message>
+    <message id="orders">
+        <source>Orders</source>
+        <translation>Pedidos</translation>
+    </message>
+    <message id="ordersCount">
+        <source>%1 orders</source>
+        <translation>%1 pedidos</translation>
+    </message>
+    <message id="orderSucceeded">
+        <source>Order succeeded</source>
+        <translation>Pedido realizado</translation>
+    </message>
+    <message id="outOfStock">
+        <source>Out of stock</source>
+        <translation>Agotado</translation>
+    </message>
+    <message id="paid">
+        <source>Paid</source>
+        <translation>Pagado</translation>
+    </message>
+    <message id="passwordCannotContainSpaces">
+        <source>Password cannot contain spaces</source>
+        <translation>La contraseña no puede contener espacios</translation>
+    </message>
+    <message id="passwordChangedSuccessfully">
+        <source>Password changed successfully!</source>
+        <translation>¡Contraseña cambiada correctamente!</translation>
+    </message>
+    <message id="passwordLabel">
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message id="passwordMustBeAtLeast4Characters">
+        <source>Password must be at least 4 characters</source>
+        <translation>La contraseña debe tener al menos 4 caracteres</translation>
+    </message>
+    <message id="passwordRequirements">
+        <source>Password must be at least 4 characters and cannot contain spaces</source>
+        <translation>La contraseña debe tener al menos 4 caracteres y no puede contener espacios</translation>
+    </message>
+    <message id="passwordsDoNotMatch">
+        <source>Passwords do not match</source>
+        <translation>Las contraseñas no coinciden</translation>
+    </message>
+    <message id="paymentFailed">
+        <source>Payment failed</source>
+        <translation>Error en el pago</translation>
+    </message>
+    <message id="paymentProcessed">
+        <source>Payment processed successfully</source>
+        <translation>Pago procesado correctamente</translation>
+    </message>
+    <message id="pending">
+        <source>Pending</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message id="pickADate">
+        <source>Pick a Date</source>
+        <translation>Elegir fecha</translation>
+    </message>
+    <message id="platform">
+        <source>Platform</source>
+        <translation>Plataforma</translation>
+    </message>
+    <message id="pleaseAddStaffFirst">
+        <source>Please add staff first</source>
+        <translation>Añade personal primero</translation>
+    </message>
+    <message id="pleaseConfirmNewPassword">
+        <source>Please confirm new password</source>
+        <translation>Confirma la nueva contraseña</translation>
+    </message>
+    <message id="pleaseEnterCurrentPassword">
+        <source>Please enter current password</source>
+        <translation>Introduce la contraseña actual</translation>
+    </message>
+    <message id="pleaseEnterDishName">
+        <source>Please enter dish name</source>
+        <translation>Introduce el nombre del plato</translation>
+    </message>
+    <message id="pleaseEnterNewPassword">
+        <source>Please enter new password</source>
+        <translation>Introduce la nueva contraseña</translation>
+    </message>
+    <message id="pleaseEnterPassword">
+        <source>Please enter password</source>
+        <translation>Introduce la contraseña</translation>
+    </message>
+    <message id="pleaseEnterTableNumber">
+        <source>Please enter table number</source>
+        <translation>Introduce el número de mesa</translation>
+    </message>
+    <message id="pleaseSelectCategory">
+        <source>Please select a category</source>
+        <translation>Selecciona una categoría</translation>
+    </message>
+    <message id="pleaseSendFeedbackTo">
+        <source>Please send your feedback to:
+%1</source>
+        <translation>Envía tus comentarios a:
+%1</translation>
+    </message>
+    <message id="pleaseVisitAgain">
+        <source>Please visit again!</source>
+        <translation>¡Vuelva pronto!</translation>
+    </message>
+    <message id="predefinedAlcohol">
+        <source>Alcohol</source>
+        <translation>Bebidas alcohólicas</translation>
+    </message>
+    <message id="predefinedBeverage">
+        <source>Beverage</source>
+        <translation>Bebidas</translation>
+    </message>
+    <message id="predefinedDessert">
+        <source>Dessert</source>
+        <translation>Postres</translation>
+    </message>
+    <message id="predefinedFish">
+        <source>Fish</source>
+        <translation>Pescado</translation>
+    </message>
+    <message id="predefinedMain">
+        <source>Main</source>
+        <translation>Principal</translation>
+    </message>
+    <message id="predefinedMeat">
+        <source>Meat</source>
+        <translation>Carne</translation>
+    </message>
+    <message id="predefinedSide">
+        <source>Side</source>
+        <translation>Guarnición</translation>
+    </message>
+    <message id="predefinedSoup">
+        <source>Soup</source>
+        <translation>Sopa</translation>
+    </message>
+    <message id="predefinedVegetable">
+        <source>Vegetable</source>
+        <translation>Verdura</translation>
+    </message>
+    <message id="prepareAndCookOrders">
+        <source>Prepare and cook orders</source>
+        <translation>Preparar y cocinar pedidos</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message id="price">
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message id="primaryColor">
+        <source>Primary Color</source>
+        <translation>Color principal</translation>
+    </message>
+    <message id="processPayment">
+        <source>Process Payment</source>
+        <translation>Cobrar</translation>
+    </message>
+    <message id="processPaymentConfirm">
+        <source>Process payment for %1?</source>
+        <translation>¿Cobrar el pedido %1?</translation>
+    </message>
+    <message id="processPaymentsCheckout">
+        <source>Process payments and checkout</source>
+        <translation>Cobrar y cerrar cuentas</translation>
+    </message>
+    <message id="promo">
+        <source>PROMO</source>
+        <translation>OFERTA</translation>
+    </message>
+    <message id="promoPrice">
+        <source> (Promo: $%1)</source>
+        <translation> (Oferta: $%1)</translation>
+    </message>
+    <message id="promotion">
+        <source>Promotion</source>
+        <translation>Promoción</translation>
+    </message>
+    <message id="promotionInfo">
+        <source>Promotion Info</source>
+        <translation>Información de la promoción</translation>
+    </message>
+    <message id="promotionOptional">
+        <source>Promotion (Optional)</source>
+        <translation>Promoción (opcional)</translation>
+    </message>
+    <message id="promotionPeriod">
+        <source>Promotion Period</source>
+        <translation>Periodo de la promoción</translation>
+    </message>
+    <message id="promotionPrice">
+        <source>Promotion Price</source>
+        <translation>Precio de promoción</translation>
+    </message>
+    <message id="rateAppSubtitle">
+        <source>Help us improve by rating on the App Store</source>
+        <translation>Ayúdanos a mejorar con tu valoración en la App Store</translation>
+    </message>
+    <message id="rateThisApp">
+        <source>Rate This App</source>
+        <translation>Valorar esta app</translation>
+    </message>
+    <message id="ready">
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message id="realtimeMessaging">
+        <source>Real-time Messaging</source>
+        <translation>Mensajería en tiempo real</translation>
+    </message>
+    <message id="receiptDesign">
+        <source>Receipt Design</source>
+        <translation>Diseño del recibo</translation>
+    </message>
+    <message id="receiptPreviewBeefSteak">
+        <source>Beef Steak</source>
+        <translation>Filete de ternera</translation>
+    </message>
+    <message id="receiptPreviewOrderNumber">
+        <source>Order #20241123-001-001</source>
+        <translation>Pedido n.º 20241123-001-001</translation>
+    </message>
+    <message id="receiptPreviewSoda">
+        <source>Soda</source>
+        <translation>Refresco</translation>
+    </message>
+    <message id="receiptPreviewTableNumber">
+        <source>Table 5</source>
+        <translation>Mesa 5</translation>
+    </message>
+    <message id="receiptPreviewTotal">
+        <source>Total: $26.00</source>
+        <translation>Total: $26.00</translation>
+    </message>
+    <message id="reEnterNewPassword">
+        <source>Re-enter new password</source>
+        <translation>Vuelve a introducir la nueva contraseña</translation>
+    </message>
+    <message id="removePhoto">
+        <source>Remove Photo</source>
+        <translation>Quitar foto</translation>
+    </message>
+    <message id="reportsAnalyticsSection">
+        <source>Reports &amp; Analytics</source>
+        <translation>Informes y análisis</translation>
+    </message>
+    <message id="required">
+        <source>Required</source>
+        <translation>Obligatorio</translation>
+    </message>
+    <message id="restaurantInfoSection">
+        <source>Restaurant Info</source>
+        <translation>Datos del restaurante</translation>
+    </message>
+    <message id="restaurantLogo">
+        <source>Restaurant Logo</source>
+        <translation>Logo del restaurante</translation>
+    </message>
+    <message id="restaurantName">
+        <source>Restaurant Name</source>
+        <translation>Nombre del restaurante</translation>
+    </message>
+    <message id="restaurantNameUpdated">
+        <source>Restaurant name updated</source>
+        <translation>Nombre del restaurante actualizado</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message id="restoreCancelled">
+        <source>Restore cancelled or failed</source>
+        <translation>Restauración cancelada o fallida</translation>
+    </message>
+    <message id="restoreDatabase">
+        <source>Restore Database</source>
+        <translation>Restaurar base de datos</translation>
+    </message>
+    <message id="restoreDatabaseConfirm">
+        <source>This will replace all current data with the backup data. This action cannot be undone.
+
+Do you want to continue?</source>
+        <translation>Esto reemplazará todos los datos actuales por los de la copia de seguridad. Esta acción no se puede deshacer.
+
+¿Quieres continuar?</translation>
+    </message>
+    <message id="restoreDatabaseSubtitle">
+        <source>Import data from backup file</source>
+        <translation>Importar datos desde una copia de seguridad</translation>
+    </message>
+    <message id="restoreError">
+        <source>Error restoring database: %1</source>
+        <translation>Error al restaurar la base de datos: %1</translation>
+    </message>
+    <message id="restoreSuccess">
+        <source>Database restored successfully!
+
+Please restart the app for changes to take effect.</source>
+        <translation>¡Base de datos restaurada correctamente!
+
+Reinicia la app para aplicar los cambios.</translation>
+    </message>
+    <message id="restoringDatabase">
+        <source>Restoring database...</source>
+        <translation>Restaurando base de datos...</translation>
+    </message>
+    <message id="roleCounter">
+        <source>Counter</source>
+        <translation>Caja</translation>
+    </message>
+    <message id="roleKitchen">
+        <source>Kitchen</source>
+        <translation>Cocina</translation>
+    </message>
+    <message id="roleSettings">
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message id="roleWaiter">
+        <source>Order</source>
+        <translation>Pedidos</translation>
+    </message>
+    <message id="sales">
+        <source>Sales</source>
+        <translation>Ventas</translation>
+    </message>
+    <message id="salesTrend">
+        <source>Sales Trend</source>
+        <translation>Tendencia de ventas</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message id="saveChanges">
+        <source>Save Changes</source>
+        <translation>Guardar cambios</translation>
+    </message>
+    <message id="secondaryColor">
+        <source>Secondary Color</source>
+        <translation>Color secundario</translation>
+    </message>
+    <message id="securitySection">
+        <source>Security</source>
+        <translation>Seguridad</translation>
+    </message>
+    <message id="selectADate">
+        <source>Select a Date</source>
+        <translation>Seleccionar fecha</translation>
+    </message>
+    <message id="selectColor">
+        <source>Select Color</source>
+        <translation>Seleccionar color</translation>
+    </message>
+    <message id="selectDateToViewBills">
+        <source>Select date to view bills</source>
+        <translation>Selecciona una fecha para ver las cuentas</translation>
+    </message>
+    <message id="selectedDateWithValue">
+        <source>Selected: %1</source>
+        <translation>Seleccionado: %1</translation>
+    </message>
+    <message id="selectYourRole">
+        <source>Select your role</source>
+        <translation>Selecciona tu rol</translation>
+    </message>
+    <message id="sendFeedback">
+        <source>Send Feedback</source>
+        <translation>Enviar comentarios</translation>
+    </message>
+    <message id="sendFeedbackSubtitle">
+        <source>Share your thoughts and suggestions</source>
+        <translation>Comparte tus opiniones y sugerencias</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message id="showAll">
+        <source>Show All</source>
+        <translation>Mostrar todo</translation>
+    </message>
+    <message id="showCategories">
+        <source>Show Categories</source>
+        <translation>Mostrar categorías</translation>
+    </message>
+    <message id="soldOut">
+        <source>Sold out</source>
+        <translation>Agotado</translation>
+    </message>
+    <message id="staff">
+        <source>Staff</source>
+        <translation>Personal</translation>
+    </message>
+    <message id="staffAdded">
+        <source>Staff added</source>
+        <translation>Empleado añadido</translation>
+    </message>
+    <message id="staffCode">
+        <source>Staff Code</source>
+        <translation>Código de empleado</translation>
+    </message>
+    <message id="staffCodeExists">
+        <source>Staff code already exists</source>
+        <translation>El código de empleado ya existe</translation>
+    </message>
+    <message id="staffName">
+        <source>Staff Name</source>
+        <translation>Nombre del empleado</translation>
+    </message>
+    <message id="staffPerformanceMetrics">
+        <source>Staff performance metrics</source>
+        <translation>Rendimiento del personal</translation>
+    </message>
+    <message id="staffStatsWillAppearHere">
+        <source>Staff performance statistics will appear here once you have completed orders</source>
+        <translation>Las estadísticas de rendimiento del personal aparecerán aquí cuando haya pedidos completados</translation>
+    </message>
+    <message id="status">
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message id="success">
+        <source>Success</source>
+        <translation>Éxito</translation>
+    </message>
+    <message id="syncFailed">
+        <source>Sync failed: %1</source>
+        <translation>Error de sincronización: %1</translation>
+    </message>
+    <message id="syncingWithDevices">
+        <source>Syncing with devices...</source>
+        <translation>Sincronizando con los dispositivos...</translation>
+    </message>
+    <message id="syncRequestSent">
+        <source>Sync request sent to %1 device(s)</source>
+        <translation>Solicitud de sincronización enviada a %1 dispositivo(s)</translation>
+    </message>
+    <message id="syncSection">
+        <source>Sync</source>
+        <translation>Sincronización</translation>
+    </message>
+    <message id="syncWithDevices">
+        <source>Sync with Other Devices</source>
+        <translation>Sincronizar con otros dispositivos</translation>
+    </message>
+    <message id="syncWithDevicesSubtitle">
+        <source>Synchronize data across devices</source>
+        <translation>Sincroniza los datos entre dispositivos</translation>
+    </message>
+    <message id="systemDefault">
+        <source>System Default</source>
+        <translation>Predeterminado del sistema</translation>
+    </message>
+    <message id="systemSettings">
+        <source>System Settings</source>
+        <translation>Ajustes del sistema</translation>
+    </message>
+    <message id="table">
+        <source>Table</source>
+        <translation>Mesa</translation>
+    </message>
+    <message id="tableNumber">
+        <source>Table Number</source>
+        <translation>Número de mesa</translation>
+    </message>
+    <message id="tableWithNumber">
+        <source>Table %1</source>
+        <translation>Mesa %1</translation>
+    </message>
+    <message id="tapToAddDish">
+        <source>Tap the + button below to add your first dish</source>
+        <translation>Toca el botón + de abajo para añadir tu primer plato</translation>
+    </message>
+    <message id="temporarilyUnavailable">
+        <source>Temporarily unavailable</source>
+        <translation>No disponible temporalmente</translation>
+    </message>
+    <message id="thankYouForDiningWithUs">
+        <source>Thank you for dining with us!</source>
+        <translation>¡Gracias por su visita!</translation>
+    </message>
+    <message id="thankYouMessage">
+        <source>Thank you message</source>
+        <translation>Mensaje de agradecimiento</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message id="themeFollowSystem">
+        <source>Follow system</source>
+        <translation>Según el sistema</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message id="thisActionRequiresAdminPrivileges">
+        <source>This action requires admin privileges</source>
+        <translation>Esta acción requiere permisos de administrador</translation>
+    </message>
+    <message id="today">
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message id="total">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="totalPrice">
+        <source>Total Price</source>
+        <translation>Precio total</translation>
+    </message>
+    <message id="totalRevenue">
+        <source>Total Revenue</source>
+        <translation>Ingresos totales</translation>
+    </message>
+    <message id="twentyTwoLanguages">
+        <source>22 Languages</source>
+        <translation>22 idiomas</translation>
+    </message>
+    <message id="unit">
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message id="verifying">
+        <source>Verifying...</source>
+        <translation>Verificando...</translation>
+    </message>
+    <message id="waiter">
+        <source>Waiter</source>
+        <translation>Camarero</translation>
+    </message>
+    <message id="waiterModule">
+        <source>Waiter Module</source>
+        <translation>Módulo de camarero</translation>
+    </message>
+    <message id="week">
+        <source>Week</source>
+        <translation>Semana</translation>
+    </message>
+    <message id="welcomeMessage">
+        <source>Welcome to Tablebee</source>
+        <translation>Bienvenido a Tablebee</translation>
+    </message>
+    <message id="youNeedCurrentPasswordToChange">
+        <source>You need to enter your current password to change it</source>
+        <translation>Debes introducir tu contraseña actual para cambiarla</translation>
+    </message>
+</context>
+</TS>
