@@ -1,0 +1,1203 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="about">
+        <source>About</source>
+        <translation>О приложении</translation>
+    </message>
+    <message id="addDish">
+        <source>Add Dish</source>
+        <translation>Добавить блюдо</translation>
+    </message>
+    <message id="addDishesFromMenu">
+        <source>Add dishes from the menu</source>
+        <translation>Добавьте блюда из меню</translation>
+    </message>
+    <message id="addedToCart">
+        <source>%1 added to cart</source>
+        <translation>Добавлено в корзину: %1</translation>
+    </message>
+    <message id="addNew">
+        <source>Add New</source>
+        <translation>Добавить</translation>
+    </message>
+    <message id="addNewCategory">
+        <source>Add New Category</source>
+        <translation>Добавить новую категорию</translation>
+    </message>
+    <message id="addNewDish">
+        <source>Add New Dish</source>
+        <translation>Добавить новое блюдо</translation>
+    </message>
+    <message id="addStaff">
+        <source>Add Staff</source>
+        <translation>Добавить сотрудника</translation>
+    </message>
+    <message id="addToCartWithPrice">
+        <source>Add to Cart - %1</source>
+        <translation>В корзину — %1</translation>
+    </message>
+    <message id="addToThis">
+        <source>Add to this</source>
+        <translation>Добавить в этот</translation>
+    </message>
+    <message id="advancedReports">
+        <source>Advanced Reports</source>
+        <translation>Расширенные отчёты</translation>
+    </message>
+    <message id="advancedReportsSubtitleFull">
+        <source>Sales analytics, best sellers &amp; insights</source>
+        <translation>Аналитика продаж, лидеры продаж и выводы</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message id="allDishes">
+        <source>All Dishes</source>
+        <translation>Все блюда</translation>
+    </message>
+    <message id="allTables">
+        <source>All Tables</source>
+        <translation>Все столы</translation>
+    </message>
+    <message id="appInformation">
+        <source>App Information</source>
+        <translation>Информация о приложении</translation>
+    </message>
+    <message id="appInfoSubtitle">
+        <source>App information and features</source>
+        <translation>Сведения о приложении и его возможностях</translation>
+    </message>
+    <message id="appName">
+        <source>Tablebee</source>
+        <translation>Тейблби</translation>
+    </message>
+    <message id="appSettingsSection">
+        <source>App Settings</source>
+        <translation>Настройки приложения</translation>
+    </message>
+    <message id="avgOrder">
+        <source>Avg Order</source>
+        <translation>Средний чек</translation>
+    </message>
+    <message id="backupCancelled">
+        <source>Backup created but sharing was cancelled</source>
+        <translation>Резервная копия создана, но отправка отменена</translation>
+    </message>
+    <message id="backupDatabase">
+        <source>Backup Database</source>
+        <translation>Резервная копия базы данных</translation>
+    </message>
+    <message id="backupDatabaseSubtitle">
+        <source>Export and share your data</source>
+        <translation>Экспорт данных и отправка файла</translation>
+    </message>
+    <message id="backupError">
+        <source>Error creating backup: %1</source>
+        <translation>Ошибка создания резервной копии: %1</translation>
+    </message>
+    <message id="backupRestoreSection">
+        <source>Backup &amp; Restore</source>
+        <translation>Резервное копирование и восстановление</translation>
+    </message>
+    <message id="backupSharedSuccess">
+        <source>Backup shared successfully!</source>
+        <translation>Резервная копия успешно отправлена!</translation>
+    </message>
+    <message id="basicInformation">
+        <source>Basic Information</source>
+        <translation>Основные сведения</translation>
+    </message>
+    <message id="bestSellingDishes">
+        <source>Best-selling dishes</source>
+        <translation>Самые продаваемые блюда</translation>
+    </message>
+    <message id="billDetail">
+        <source>Bill Detail</source>
+        <translation>Детали счёта</translation>
+    </message>
+    <message id="brandColors">
+        <source>Brand Colors</source>
+        <translation>Фирменные цвета</translation>
+    </message>
+    <message id="brandingSettingsSaved">
+        <source>Branding settings saved!</source>
+        <translation>Настройки оформления сохранены!</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message id="casherModule">
+        <source>Casher Module</source>
+        <translation>Модуль кассира</translation>
+    </message>
+    <message id="categories">
+        <source>Categories</source>
+        <translation>Категории</translation>
+    </message>
+    <message id="category">
+        <source>Category</source>
+        <translation>Категория</translation>
+    </message>
+    <message id="categoryAdded">
+        <source>Category added</source>
+        <translation>Категория добавлена</translation>
+    </message>
+    <message id="categoryAlreadyExists">
+        <source>Category already exists</source>
+        <translation>Такая категория уже существует</translation>
+    </message>
+    <message id="changeAdminPassword">
+        <source>Change Admin Password</source>
+        <translation>Сменить пароль администратора</translation>
+    </message>
+    <message id="changeAdminPasswordSubtitle">
+        <source>Update your admin password</source>
+        <translation>Обновите пароль администратора</translation>
+    </message>
+    <message id="changeLanguage">
+        <source>Change Language</source>
+        <translation>Сменить язык</translation>
+    </message>
+    <message id="changePassword">
+        <source>Change Password</source>
+        <translation>Сменить пароль</translation>
+    </message>
+    <message id="changeRole">
+        <source>Change Role</source>
+        <translation>Сменить роль</translation>
+    </message>
+    <message id="changeTheme">
+        <source>Change Theme</source>
+        <translation>Сменить тему</translation>
+    </message>
+    <message id="changingPassword">
+        <source>Changing Password...</source>
+        <translation>Смена пароля...</translation>
+    </message>
+    <message id="choosePhoto">
+        <source>Choose Photo</source>
+        <translation>Выбрать фото</translation>
+    </message>
+    <message id="chooseStaffCode">
+        <source>Choose your staff code</source>
+        <translation>Выберите свой код сотрудника</translation>
+    </message>
+    <message id="chooseWhereToSaveBackupFile">
+        <source>Choose where to save your backup file (.zip format)</source>
+        <translation>Выберите, куда сохранить файл резервной копии (формат .zip)</translation>
+    </message>
+    <message id="clearDate">
+        <source>Clear Date</source>
+        <translation>Сбросить дату</translation>
+    </message>
+    <message id="closingMessage">
+        <source>Closing message</source>
+        <translation>Заключительные слова</translation>
+    </message>
+    <message id="confirmDelete">
+        <source>Confirm Delete</source>
+        <translation>Подтвердите удаление</translation>
+    </message>
+    <message id="confirmDeleteDish">
+        <source>Delete this dish?</source>
+        <translation>Удалить это блюдо?</translation>
+    </message>
+    <message id="confirmNewPassword">
+        <source>Confirm New Password</source>
+        <translation>Подтвердите новый пароль</translation>
+    </message>
+    <message id="connectedDevices">
+        <source>Connected Devices</source>
+        <translation>Подключённые устройства</translation>
+    </message>
+    <message id="connectedDevicesSubtitle">
+        <source>Real-time peer connections</source>
+        <translation>Прямые подключения в реальном времени</translation>
+    </message>
+    <message id="cooking">
+        <source>Cooking</source>
+        <translation>Готовится</translation>
+    </message>
+    <message id="copyright">
+        <source>© 2026 Tablebee
+All rights reserved.</source>
+        <translation>© 2026 Tablebee
+Все права защищены.</translation>
+    </message>
+    <message id="couldNotOpenAppStore">
+        <source>Could not open app store</source>
+        <translation>Не удалось открыть магазин приложений</translation>
+    </message>
+    <message id="count">
+        <source>Count</source>
+        <translation>Количество</translation>
+    </message>
+    <message id="createNewOrder">
+        <source>New Order</source>
+        <translation>Новый заказ</translation>
+    </message>
+    <message id="creatingBackup">
+        <source>Creating backup...</source>
+        <translation>Создание резервной копии...</translation>
+    </message>
+    <message id="currentPassword">
+        <source>Current Password</source>
+        <translation>Текущий пароль</translation>
+    </message>
+    <message id="currentPasswordIncorrect">
+        <source>Current password is incorrect</source>
+        <translation>Неверный текущий пароль</translation>
+    </message>
+    <message id="customBranding">
+        <source>Custom Branding</source>
+        <translation>Фирменный стиль</translation>
+    </message>
+    <message id="customBrandingSubtitleFull">
+        <source>Logo, colors &amp; custom receipt design</source>
+        <translation>Логотип, цвета и собственный дизайн чека</translation>
+    </message>
+    <message id="customBrandingTitle">
+        <source>Custom Branding</source>
+        <translation>Фирменный стиль</translation>
+    </message>
+    <message id="dailyBreakdown">
+        <source>Daily Breakdown</source>
+        <translation>По дням</translation>
+    </message>
+    <message id="dataManagementSection">
+        <source>Data Management</source>
+        <translation>Управление данными</translation>
+    </message>
+    <message id="date">
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message id="defaultPasswordIs">
+        <source>Default password: 804927</source>
+        <translation>Пароль по умолчанию: 804927</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message id="deleteCategoryConfirm">
+        <source>Delete category "%1"?</source>
+        <translation>Удалить категорию «%1»?</translation>
+    </message>
+    <message id="deleteDish">
+        <source>Delete Dish</source>
+        <translation>Удалить блюдо</translation>
+    </message>
+    <message id="deleteFailed">
+        <source>Delete failed</source>
+        <translation>Не удалось удалить</translation>
+    </message>
+    <message id="deleteStaffConfirm">
+        <source>Delete %1?</source>
+        <translation>Удалить сотрудника %1?</translation>
+    </message>
+    <message id="deleteSucceeded">
+        <source>Delete succeeded</source>
+        <translation>Успешно удалено</translation>
+    </message>
+    <message id="dishAdded">
+        <source>Dish added</source>
+        <translation>Блюдо добавлено</translation>
+    </message>
+    <message id="dishDeleted">
+        <source>Dish deleted</source>
+        <translation>Блюдо удалено</translation>
+    </message>
+    <message id="dishes">
+        <source>Dishes</source>
+        <translation>Блюда</translation>
+    </message>
+    <message id="dishesCount">
+        <source>%1 dishes</source>
+        <translation>Блюд: %1</translation>
+    </message>
+    <message id="dishName">
+        <source>Dish Name</source>
+        <translation>Название блюда</translation>
+    </message>
+    <message id="dishPhoto">
+        <source>Photo</source>
+        <translation>Фото</translation>
+    </message>
+    <message id="dishStatsWillAppearHere">
+        <source>Dish sales statistics will appear here once you have completed orders</source>
+        <translation>Статистика продаж блюд появится здесь после выполнения заказов</translation>
+    </message>
+    <message id="dishUpdated">
+        <source>Dish updated!</source>
+        <translation>Блюдо обновлено!</translation>
+    </message>
+    <message id="editDish">
+        <source>Edit Dish</source>
+        <translation>Изменить блюдо</translation>
+    </message>
+    <message id="emailNotAvailable">
+        <source>Email Not Available</source>
+        <translation>Электронная почта недоступна</translation>
+    </message>
+    <message id="enterAdminPassword">
+        <source>Enter Admin Password</source>
+        <translation>Введите пароль администратора</translation>
+    </message>
+    <message id="enterAdminPasswordHint">
+        <source>Enter admin password</source>
+        <translation>Введите пароль администратора</translation>
+    </message>
+    <message id="enterButton">
+        <source>Enter</source>
+        <translation>Войти</translation>
+    </message>
+    <message id="enterCategoryName">
+        <source>Enter category name</source>
+        <translation>Введите название категории</translation>
+    </message>
+    <message id="enterCorrectInfo">
+        <source>Please enter correct information</source>
+        <translation>Введите корректные данные</translation>
+    </message>
+    <message id="enterCorrectPassword">
+        <source>Please enter correct password</source>
+        <translation>Введите правильный пароль</translation>
+    </message>
+    <message id="enterCurrentPasswordAndChooseNew">
+        <source>Enter your current password and choose a new one</source>
+        <translation>Введите текущий пароль и придумайте новый</translation>
+    </message>
+    <message id="enterNewPassword">
+        <source>Enter new password</source>
+        <translation>Введите новый пароль</translation>
+    </message>
+    <message id="enterRestaurantName">
+        <source>Enter restaurant name</source>
+        <translation>Введите название ресторана</translation>
+    </message>
+    <message id="enterYourCurrentPassword">
+        <source>Enter your current password</source>
+        <translation>Введите текущий пароль</translation>
+    </message>
+    <message id="errorChangingPassword">
+        <source>Error changing password: %1</source>
+        <translation>Ошибка смены пароля: %1</translation>
+    </message>
+    <message id="errorLoadingCategories">
+        <source>Error loading categories</source>
+        <translation>Ошибка загрузки категорий</translation>
+    </message>
+    <message id="errorMessage">
+        <source>Error: %1</source>
+        <translation>Ошибка: %1</translation>
+    </message>
+    <message id="errorOccurred">
+        <source>Error: %1</source>
+        <translation>Ошибка: %1</translation>
+    </message>
+    <message id="errorSaving">
+        <source>Error saving settings</source>
+        <translation>Ошибка сохранения настроек</translation>
+    </message>
+    <message id="example20PercentOff">
+        <source>e.g., 20% off</source>
+        <translation>напр., скидка 20%</translation>
+    </message>
+    <message id="exampleMonFri">
+        <source>e.g., Mon-Fri</source>
+        <translation>напр., Пн–Пт</translation>
+    </message>
+    <message id="examplePlate">
+        <source>e.g., plate</source>
+        <translation>напр., тарелка</translation>
+    </message>
+    <message id="existingOrderFound">
+        <source>Existing Order Found</source>
+        <translation>Найден открытый заказ</translation>
+    </message>
+    <message id="existingOrderMessage">
+        <source>There is an existing order for this table that hasn't been cooked yet. Would you like to add items to it or create a new order?</source>
+        <translation>Для этого стола уже есть заказ, который ещё не приготовлен. Добавить позиции в него или создать новый заказ?</translation>
+    </message>
+    <message id="failedToDeleteDish">
+        <source>Failed to delete dish</source>
+        <translation>Не удалось удалить блюдо</translation>
+    </message>
+    <message id="failedToPickImage">
+        <source>Failed to pick image: %1</source>
+        <translation>Не удалось выбрать изображение: %1</translation>
+    </message>
+    <message id="failedToSaveDish">
+        <source>Failed to save dish</source>
+        <translation>Не удалось сохранить блюдо</translation>
+    </message>
+    <message id="features">
+        <source>Features</source>
+        <translation>Возможности</translation>
+    </message>
+    <message id="fivePlatforms">
+        <source>5 Platforms (iOS, Android, macOS, Windows, Linux)</source>
+        <translation>5 платформ (iOS, Android, macOS, Windows, Linux)</translation>
+    </message>
+    <message id="footerMessage">
+        <source>Footer Message</source>
+        <translation>Текст внизу чека</translation>
+    </message>
+    <message id="generalNote">
+        <source>General Note</source>
+        <translation>Общий комментарий</translation>
+    </message>
+    <message id="goBack">
+        <source>Go Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message id="headerMessage">
+        <source>Header Message</source>
+        <translation>Текст вверху чека</translation>
+    </message>
+    <message id="history">
+        <source>History</source>
+        <translation>История</translation>
+    </message>
+    <message id="hot">
+        <source>HOT</source>
+        <translation>ХИТ</translation>
+    </message>
+    <message id="hotSale">
+        <source>Hot Sale</source>
+        <translation>Хит продаж</translation>
+    </message>
+    <message id="incorrectPasswordTryAgain">
+        <source>Incorrect password. Please try again.</source>
+        <translation>Неверный пароль. Попробуйте ещё раз.</translation>
+    </message>
+    <message id="infoSection">
+        <source>Info</source>
+        <translation>Информация</translation>
+    </message>
+    <message id="invalid">
+        <source>Invalid</source>
+        <translation>Неверное значение</translation>
+    </message>
+    <message id="items">
+        <source>Items</source>
+        <translation>Позиции</translation>
+    </message>
+    <message id="itemsAddedToOrder">
+        <source>Items added to order %1</source>
+        <translation>Позиции добавлены в заказ %1</translation>
+    </message>
+    <message id="itemsCount">
+        <source>%1 items</source>
+        <translation>Позиций: %1</translation>
+    </message>
+    <message id="kitchenModule">
+        <source>Kitchen Module</source>
+        <translation>Модуль кухни</translation>
+    </message>
+    <message id="lightDarkTheme">
+        <source>Light/Dark Theme</source>
+        <translation>Светлая/тёмная тема</translation>
+    </message>
+    <message id="manageAppAndData">
+        <source>Manage app and data</source>
+        <translation>Управление приложением и данными</translation>
+    </message>
+    <message id="manageCategories">
+        <source>Manage Categories</source>
+        <translation>Управление категориями</translation>
+    </message>
+    <message id="manageCategoriesSubtitle">
+        <source>Add and delete dish categories</source>
+        <translation>Добавление и удаление категорий блюд</translation>
+    </message>
+    <message id="manageDishes">
+        <source>Manage Dishes</source>
+        <translation>Управление блюдами</translation>
+    </message>
+    <message id="manageDishesSubtitle">
+        <source>Add, edit, and delete dishes</source>
+        <translation>Добавление, изменение и удаление блюд</translation>
+    </message>
+    <message id="manageStaff">
+        <source>Manage Staff</source>
+        <translation>Управление персоналом</translation>
+    </message>
+    <message id="manageStaffSubtitle">
+        <source>Add, edit, and delete staff members</source>
+        <translation>Добавление, изменение и удаление сотрудников</translation>
+    </message>
+    <message id="manual">
+        <source>Manual</source>
+        <translation>Вручную</translation>
+    </message>
+    <message id="markAsPopularItem">
+        <source>Mark as popular item</source>
+        <translation>Отметить как популярное блюдо</translation>
+    </message>
+    <message id="markAsReady">
+        <source>Mark as Ready</source>
+        <translation>Отметить готовым</translation>
+    </message>
+    <message id="month">
+        <source>Month</source>
+        <translation>Месяц</translation>
+    </message>
+    <message id="moreItems">
+        <source>+ %1 more items...</source>
+        <translation>+ ещё позиций: %1...</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message id="newItem">
+        <source>NEW</source>
+        <translation>НОВИНКА</translation>
+    </message>
+    <message id="newPassword">
+        <source>New Password</source>
+        <translation>Новый пароль</translation>
+    </message>
+    <message id="newPasswordsDoNotMatch">
+        <source>New passwords do not match</source>
+        <translation>Новые пароли не совпадают</translation>
+    </message>
+    <message id="noCategoriesAvailable">
+        <source>No categories available. Please add categories first.</source>
+        <translation>Категорий пока нет. Сначала добавьте категории.</translation>
+    </message>
+    <message id="noDevicesFound">
+        <source>No other devices found. Make sure other devices are running and connected.</source>
+        <translation>Другие устройства не найдены. Убедитесь, что они включены и подключены к сети.</translation>
+    </message>
+    <message id="noDishDataYet">
+        <source>No dish data yet</source>
+        <translation>Данных по блюдам пока нет</translation>
+    </message>
+    <message id="noDishes">
+        <source>No dishes</source>
+        <translation>Нет блюд</translation>
+    </message>
+    <message id="noDishesAvailable">
+        <source>No dishes available</source>
+        <translation>Нет доступных блюд</translation>
+    </message>
+    <message id="noOrders">
+        <source>No orders</source>
+        <translation>Нет заказов</translation>
+    </message>
+    <message id="noPasswordRequiredFor">
+        <source>No password required for %1</source>
+        <translation>Для сотрудника %1 пароль не требуется</translation>
+    </message>
+    <message id="noPhoto">
+        <source>No photo</source>
+        <translation>Нет фото</translation>
+    </message>
+    <message id="noSalesData">
+        <source>No sales data available</source>
+        <translation>Нет данных о продажах</translation>
+    </message>
+    <message id="noStaff">
+        <source>No staff</source>
+        <translation>Нет сотрудников</translation>
+    </message>
+    <message id="noStaffDataYet">
+        <source>No staff data yet</source>
+        <translation>Данных по сотрудникам пока нет</translation>
+    </message>
+    <message id="noStaffSelected">
+        <source>No staff selected</source>
+        <translation>Сотрудник не выбран</translation>
+    </message>
+    <message id="noStock">
+        <source>No stock</source>
+        <translation>Нет в наличии</translation>
+    </message>
+    <message id="note">
+        <source>Note</source>
+        <translation>Комментарий</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message id="order">
+        <source>Order</source>
+        <translation>Заказ</translation>
+    </message>
+    <message id="orderFailed">
+        <source>Order failed</source>
+        <translation>Не удалось оформить заказ</translation>
+    </message>
+    <message id="ordering">
+        <source>Ordering</source>
+        <translation>Заказ</translation>
+    </message>
+    <message id="orderNumber">
+        <source>Order Number</source>
+        <translation>Номер заказа</translation>
+    </message>
+    <message id="orders">
+        <source>Orders</source>
+        <translation>Заказы</translation>
+    </message>
+    <message id="ordersCount">
+        <source>%1 orders</source>
+        <translation>Заказов: %1</translation>
+    </message>
+    <message id="orderSucceeded">
+        <source>Order succeeded</source>
+        <translation>Заказ оформлен</translation>
+    </message>
+    <message id="outOfStock">
+        <source>Out of stock</source>
+        <translation>Нет в наличии</translation>
+    </message>
+    <message id="paid">
+        <source>Paid</source>
+        <translation>Оплачено</translation>
+    </message>
+    <message id="passwordCannotContainSpaces">
+        <source>Password cannot contain spaces</source>
+        <translation>Пароль не должен содержать пробелов</translation>
+    </message>
+    <message id="passwordChangedSuccessfully">
+        <source>Password changed successfully!</source>
+        <translation>Пароль успешно изменён!</translation>
+    </message>
+    <message id="passwordLabel">
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message id="passwordMustBeAtLeast4Characters">
+        <source>Password must be at least 4 characters</source>
+        <translation>Пароль должен содержать не менее 4 символов</translation>
+    </message>
+    <message id="passwordRequirements">
+        <source>Password must be at least 4 characters and cannot contain spaces</source>
+        <translation>Пароль должен содержать не менее 4 символов и не должен содержать пробелов</translation>
+    </message>
+    <message id="passwordsDoNotMatch">
+        <source>Passwords do not match</source>
+        <translation>Пароли не совпадают</translation>
+    </message>
+    <message id="paymentFailed">
+        <source>Payment failed</source>
+        <translation>Ошибка оплаты</translation>
+    </message>
+    <message id="paymentProcessed">
+        <source>Payment processed successfully</source>
+        <translation>Оплата успешно проведена</translation>
+    </message>
+    <message id="pending">
+        <source>Pending</source>
+        <translation>К оплате</translation>
+    </message>
+    <message id="pickADate">
+        <source>Pick a Date</source>
+        <translation>Выберите дату</translation>
+    </message>
+    <message id="platform">
+        <source>Platform</source>
+        <translation>Платформа</translation>
+    </message>
+    <message id="pleaseAddStaffFirst">
+        <source>Please add staff first</source>
+        <translation>Сначала добавьте сотрудников</translation>
+    </message>
+    <message id="pleaseConfirmNewPassword">
+        <source>Please confirm new password</source>
+        <translation>Подтвердите новый пароль</translation>
+    </message>
+    <message id="pleaseEnterCurrentPassword">
+        <source>Please enter current password</source>
+        <translation>Введите текущий пароль</translation>
+    </message>
+    <message id="pleaseEnterDishName">
+        <source>Please enter dish name</source>
+        <translation>Введите название блюда</translation>
+    </message>
+    <message id="pleaseEnterNewPassword">
+        <source>Please enter new password</source>
+        <translation>Введите новый пароль</translation>
+    </message>
+    <message id="pleaseEnterPassword">
+        <source>Please enter password</source>
+        <translation>Введите пароль</translation>
+    </message>
+    <message id="pleaseEnterTableNumber">
+        <source>Please enter table number</source>
+        <translation>Введите номер стола</translation>
+    </message>
+    <message id="pleaseSelectCategory">
+        <source>Please select a category</source>
+        <translation>Выберите категорию</translation>
+    </message>
+    <message id="pleaseSendFeedbackTo">
+        <source>Please send your feedback to:
+%1</source>
+        <translation>Присылайте отзывы и пожелания по адресу:
+%1</translation>
+    </message>
+    <message id="pleaseVisitAgain">
+        <source>Please visit again!</source>
+        <translation>Ждём вас снова!</translation>
+    </message>
+    <message id="predefinedAlcohol">
+        <source>Alcohol</source>
+        <translation>Алкоголь</translation>
+    </message>
+    <message id="predefinedBeverage">
+        <source>Beverage</source>
+        <translation>Напитки</translation>
+    </message>
+    <message id="predefinedDessert">
+        <source>Dessert</source>
+        <translation>Десерты</translation>
+    </message>
+    <message id="predefinedFish">
+        <source>Fish</source>
+        <translation>Рыба</translation>
+    </message>
+    <message id="predefinedMain">
+        <source>Main</source>
+        <translation>Основные блюда</translation>
+    </message>
+    <message id="predefinedMeat">
+        <source>Meat</source>
+        <translation>Мясо</translation>
+    </message>
+    <message id="predefinedSide">
+        <source>Side</source>
+        <translation>Гарниры</translation>
+    </message>
+    <message id="predefinedSoup">
+        <source>Soup</source>
+        <translation>Супы</translation>
+    </message>
+    <message id="predefinedVegetable">
+        <source>Vegetable</source>
+        <translation>Овощи</translation>
+    </message>
+    <message id="prepareAndCookOrders">
+        <source>Prepare and cook orders</source>
+        <translation>Приготовление заказов</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <translation>Предпросмотр</translation>
+    </message>
+    <message id="price">
+        <source>Price</source>
+        <translation>Цена</translation>
+    </message>
+    <message id="primaryColor">
+        <source>Primary Color</source>
+        <translation>Основной цвет</translation>
+    </message>
+    <message id="processPayment">
+        <source>Process Payment</source>
+        <translation>Провести оплату</translation>
+    </message>
+    <message id="processPaymentConfirm">
+        <source>Process payment for %1?</source>
+        <translation>Провести оплату заказа %1?</translation>
+    </message>
+    <message id="processPaymentsCheckout">
+        <source>Process payments and checkout</source>
+        <translation>Приём оплаты и расчёт гостей</translation>
+    </message>
+    <message id="promo">
+        <source>PROMO</source>
+        <translation>АКЦИЯ</translation>
+    </message>
+    <message id="promoPrice">
+        <source> (Promo: $%1)</source>
+        <translation> (Акция: $%1)</translation>
+    </message>
+    <message id="promotion">
+        <source>Promotion</source>
+        <translation>Акция</translation>
+    </message>
+    <message id="promotionInfo">
+        <source>Promotion Info</source>
+        <translation>Описание акции</translation>
+    </message>
+    <message id="promotionOptional">
+        <source>Promotion (Optional)</source>
+        <translation>Акция (необязательно)</translation>
+    </message>
+    <message id="promotionPeriod">
+        <source>Promotion Period</source>
+        <translation>Срок акции</translation>
+    </message>
+    <message id="promotionPrice">
+        <source>Promotion Price</source>
+        <translation>Цена по акции</translation>
+    </message>
+    <message id="rateAppSubtitle">
+        <source>Help us improve by rating on the App Store</source>
+        <translation>Помогите нам стать лучше — оцените приложение в App Store</translation>
+    </message>
+    <message id="rateThisApp">
+        <source>Rate This App</source>
+        <translation>Оценить приложение</translation>
+    </message>
+    <message id="ready">
+        <source>Ready</source>
+        <translation>Готово</translation>
+    </message>
+    <message id="realtimeMessaging">
+        <source>Real-time Messaging</source>
+        <translation>Обмен сообщениями в реальном времени</translation>
+    </message>
+    <message id="receiptDesign">
+        <source>Receipt Design</source>
+        <translation>Дизайн чека</translation>
+    </message>
+    <message id="receiptPreviewBeefSteak">
+        <source>Beef Steak</source>
+        <translation>Стейк из говядины</translation>
+    </message>
+    <message id="receiptPreviewOrderNumber">
+        <source>Order #20241123-001-001</source>
+        <translation>Заказ №20241123-001-001</translation>
+    </message>
+    <message id="receiptPreviewSoda">
+        <source>Soda</source>
+        <translation>Газировка</translation>
+    </message>
+    <message id="receiptPreviewTableNumber">
+        <source>Table 5</source>
+        <translation>Стол 5</translation>
+    </message>
+    <message id="receiptPreviewTotal">
+        <source>Total: $26.00</source>
+        <translation>Итого: $26.00</translation>
+    </message>
+    <message id="reEnterNewPassword">
+        <source>Re-enter new password</source>
+        <translation>Повторите новый пароль</translation>
+    </message>
+    <message id="removePhoto">
+        <source>Remove Photo</source>
+        <translation>Удалить фото</translation>
+    </message>
+    <message id="reportsAnalyticsSection">
+        <source>Reports &amp; Analytics</source>
+        <translation>Отчёты и аналитика</translation>
+    </message>
+    <message id="required">
+        <source>Required</source>
+        <translation>Обязательное поле</translation>
+    </message>
+    <message id="restaurantInfoSection">
+        <source>Restaurant Info</source>
+        <translation>О ресторане</translation>
+    </message>
+    <message id="restaurantLogo">
+        <source>Restaurant Logo</source>
+        <translation>Логотип ресторана</translation>
+    </message>
+    <message id="restaurantName">
+        <source>Restaurant Name</source>
+        <translation>Название ресторана</translation>
+    </message>
+    <message id="restaurantNameUpdated">
+        <source>Restaurant name updated</source>
+        <translation>Название ресторана обновлено</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message id="restoreCancelled">
+        <source>Restore cancelled or failed</source>
+        <translation>Восстановление отменено или не удалось</translation>
+    </message>
+    <message id="restoreDatabase">
+        <source>Restore Database</source>
+        <translation>Восстановление базы данных</translation>
+    </message>
+    <message id="restoreDatabaseConfirm">
+        <source>This will replace all current data with the backup data. This action cannot be undone.
+
+Do you want to continue?</source>
+        <translation>Все текущие данные будут заменены данными из резервной копии. Это действие нельзя отменить.
+
+Продолжить?</translation>
+    </message>
+    <message id="restoreDatabaseSubtitle">
+        <source>Import data from backup file</source>
+        <translation>Импорт данных из файла резервной копии</translation>
+    </message>
+    <message id="restoreError">
+        <source>Error restoring database: %1</source>
+        <translation>Ошибка восстановления базы данных: %1</translation>
+    </message>
+    <message id="restoreSuccess">
+        <source>Database restored successfully!
+
+Please restart the app for changes to take effect.</source>
+        <translation>База данных успешно восстановлена!
+
+Перезапустите приложение, чтобы изменения вступили в силу.</translation>
+    </message>
+    <message id="restoringDatabase">
+        <source>Restoring database...</source>
+        <translation>Восстановление базы данных...</translation>
+    </message>
+    <message id="roleCounter">
+        <source>Counter</source>
+        <translation>Касса</translation>
+    </message>
+    <message id="roleKitchen">
+        <source>Kitchen</source>
+        <translation>Кухня</translation>
+    </message>
+    <message id="roleSettings">
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message id="roleWaiter">
+        <source>Order</source>
+        <translation>Заказы</translation>
+    </message>
+    <message id="sales">
+        <source>Sales</source>
+        <translation>Продажи</translation>
+    </message>
+    <message id="salesTrend">
+        <source>Sales Trend</source>
+        <translation>Динамика продаж</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message id="saveChanges">
+        <source>Save Changes</source>
+        <translation>Сохранить изменения</translation>
+    </message>
+    <message id="secondaryColor">
+        <source>Secondary Color</source>
+        <translation>Дополнительный цвет</translation>
+    </message>
+    <message id="securitySection">
+        <source>Security</source>
+        <translation>Безопасность</translation>
+    </message>
+    <message id="selectADate">
+        <source>Select a Date</source>
+        <translation>Выберите дату</translation>
+    </message>
+    <message id="selectColor">
+        <source>Select Color</source>
+        <translation>Выберите цвет</translation>
+    </message>
+    <message id="selectDateToViewBills">
+        <source>Select date to view bills</source>
+        <translation>Выберите дату для просмотра счетов</translation>
+    </message>
+    <message id="selectedDateWithValue">
+        <source>Selected: %1</source>
+        <translation>Выбрано: %1</translation>
+    </message>
+    <message id="selectYourRole">
+        <source>Select your role</source>
+        <translation>Выберите роль</translation>
+    </message>
+    <message id="sendFeedback">
+        <source>Send Feedback</source>
+        <translation>Отправить отзыв</translation>
+    </message>
+    <message id="sendFeedbackSubtitle">
+        <source>Share your thoughts and suggestions</source>
+        <translation>Поделитесь мнением и предложениями</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message id="showAll">
+        <source>Show All</source>
+        <translation>Показать все</translation>
+    </message>
+    <message id="showCategories">
+        <source>Show Categories</source>
+        <translation>Показать категории</translation>
+    </message>
+    <message id="soldOut">
+        <source>Sold out</source>
+        <translation>Закончилось</translation>
+    </message>
+    <message id="staff">
+        <source>Staff</source>
+        <translation>Персонал</translation>
+    </message>
+    <message id="staffAdded">
+        <source>Staff added</source>
+        <translation>Сотрудник добавлен</translation>
+    </message>
+    <message id="staffCode">
+        <source>Staff Code</source>
+        <translation>Код сотрудника</translation>
+    </message>
+    <message id="staffCodeExists">
+        <source>Staff code already exists</source>
+        <translation>Такой код сотрудника уже существует</translation>
+    </message>
+    <message id="staffName">
+        <source>Staff Name</source>
+        <translation>Имя сотрудника</translation>
+    </message>
+    <message id="staffPerformanceMetrics">
+        <source>Staff performance metrics</source>
+        <translation>Показатели работы персонала</translation>
+    </message>
+    <message id="staffStatsWillAppearHere">
+        <source>Staff performance statistics will appear here once you have completed orders</source>
+        <translation>Статистика работы персонала появится здесь после выполнения заказов</translation>
+    </message>
+    <message id="status">
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message id="success">
+        <source>Success</source>
+        <translation>Успешно</translation>
+    </message>
+    <message id="syncFailed">
+        <source>Sync failed: %1</source>
+        <translation>Ошибка синхронизации: %1</translation>
+    </message>
+    <message id="syncingWithDevices">
+        <source>Syncing with devices...</source>
+        <translation>Синхронизация с устройствами...</translation>
+    </message>
+    <message id="syncRequestSent">
+        <source>Sync request sent to %1 device(s)</source>
+        <translation>Запрос на синхронизацию отправлен, устройств: %1</translation>
+    </message>
+    <message id="syncSection">
+        <source>Sync</source>
+        <translation>Синхронизация</translation>
+    </message>
+    <message id="syncWithDevices">
+        <source>Sync with Other Devices</source>
+        <translation>Синхронизация с другими устройствами</translation>
+    </message>
+    <message id="syncWithDevicesSubtitle">
+        <source>Synchronize data across devices</source>
+        <translation>Синхронизация данных между устройствами</translation>
+    </message>
+    <message id="systemDefault">
+        <source>System Default</source>
+        <translation>Как в системе</translation>
+    </message>
+    <message id="systemSettings">
+        <source>System Settings</source>
+        <translation>Системные настройки</translation>
+    </message>
+    <message id="table">
+        <source>Table</source>
+        <translation>Стол</translation>
+    </message>
+    <message id="tableNumber">
+        <source>Table Number</source>
+        <translation>Номер стола</translation>
+    </message>
+    <message id="tableWithNumber">
+        <source>Table %1</source>
+        <translation>Стол %1</translation>
+    </message>
+    <message id="tapToAddDish">
+        <source>Tap the + button below to add your first dish</source>
+        <translation>Нажмите кнопку «+» внизу, чтобы добавить первое блюдо</translation>
+    </message>
+    <message id="temporarilyUnavailable">
+        <source>Temporarily unavailable</source>
+        <translation>Временно недоступно</translation>
+    </message>
+    <message id="thankYouForDiningWithUs">
+        <source>Thank you for dining with us!</source>
+        <translation>Спасибо, что выбрали нас!</translation>
+    </message>
+    <message id="thankYouMessage">
+        <source>Thank you message</source>
+        <translation>Слова благодарности</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>Тёмная</translation>
+    </message>
+    <message id="themeFollowSystem">
+        <source>Follow system</source>
+        <translation>Как в системе</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>Светлая</translation>
+    </message>
+    <message id="thisActionRequiresAdminPrivileges">
+        <source>This action requires admin privileges</source>
+        <translation>Для этого действия нужны права администратора</translation>
+    </message>
+    <message id="today">
+        <source>Today</source>
+        <translation>Сегодня</translation>
+    </message>
+    <message id="total">
+        <source>Total</source>
+        <translation>Итого</translation>
+    </message>
+    <message id="totalPrice">
+        <source>Total Price</source>
+        <translation>Общая сумма</translation>
+    </message>
+    <message id="totalRevenue">
+        <source>Total Revenue</source>
+        <translation>Общая выручка</translation>
+    </message>
+    <message id="twentyTwoLanguages">
+        <source>22 Languages</source>
+        <translation>22 языка</translation>
+    </message>
+    <message id="unit">
+        <source>Unit</source>
+        <translation>Единица</translation>
+    </message>
+    <message id="verifying">
+        <source>Verifying...</source>
+        <translation>Проверка...</translation>
+    </message>
+    <message id="waiter">
+        <source>Waiter</source>
+        <translation>Официант</translation>
+    </message>
+    <message id="waiterModule">
+        <source>Waiter Module</source>
+        <translation>Модуль официанта</translation>
+    </message>
+    <message id="week">
+        <source>Week</source>
+        <translation>Неделя</translation>
+    </message>
+    <message id="welcomeMessage">
+        <source>Welcome to Tablebee</source>
+        <translation>Добро пожаловать в Тейблби</translation>
+    </message>
+    <message id="youNeedCurrentPasswordToChange">
+        <source>You need to enter your current password to change it</source>
+        <translation>Чтобы сменить пароль, введите текущий</translation>
+    </message>
+</context>
+</TS>
