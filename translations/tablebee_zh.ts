@@ -639,7 +639,7 @@ All rights reserved.</source>
     </message>
     <message id="ordering">
         <source>Ordering</source>
-        <translation>点单中</translation>
+        <translation>点单</translation>
     </message>
     <message id="orderNumber">
         <source>Order Number</source>
@@ -1101,7 +1101,7 @@ Please restart the app for changes to take effect.</source>
     </message>
     <message id="systemDefault">
         <source>System Default</source>
-        <translation>跟随系统</translation>
+        <translation>系统默认</translation>
     </message>
     <message id="systemSettings">
         <source>System Settings</source>
