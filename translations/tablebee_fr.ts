@@ -1,0 +1,1203 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="about">
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message id="addDish">
+        <source>Add Dish</source>
+        <translation>Ajouter un plat</translation>
+    </message>
+    <message id="addDishesFromMenu">
+        <source>Add dishes from the menu</source>
+        <translation>Ajouter des plats depuis le menu</translation>
+    </message>
+    <message id="addedToCart">
+        <source>%1 added to cart</source>
+        <translation>%1 ajouté au panier</translation>
+    </message>
+    <message id="addNew">
+        <source>Add New</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message id="addNewCategory">
+        <source>Add New Category</source>
+        <translation>Nouvelle catégorie</translation>
+    </message>
+    <message id="addNewDish">
+        <source>Add New Dish</source>
+        <translation>Nouveau plat</translation>
+    </message>
+    <message id="addStaff">
+        <source>Add Staff</source>
+        <translation>Ajouter un employé</translation>
+    </message>
+    <message id="addToCartWithPrice">
+        <source>Add to Cart - %1</source>
+        <translation>Ajouter au panier - %1</translation>
+    </message>
+    <message id="addToThis">
+        <source>Add to this</source>
+        <translation>Ajouter à celle-ci</translation>
+    </message>
+    <message id="advancedReports">
+        <source>Advanced Reports</source>
+        <translation>Rapports avancés</translation>
+    </message>
+    <message id="advancedReportsSubtitleFull">
+        <source>Sales analytics, best sellers &amp; insights</source>
+        <translation>Analyse des ventes, meilleures ventes et statistiques</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message id="allDishes">
+        <source>All Dishes</source>
+        <translation>Tous les plats</translation>
+    </message>
+    <message id="allTables">
+        <source>All Tables</source>
+        <translation>Toutes les tables</translation>
+    </message>
+    <message id="appInformation">
+        <source>App Information</source>
+        <translation>Informations sur l'application</translation>
+    </message>
+    <message id="appInfoSubtitle">
+        <source>App information and features</source>
+        <translation>Informations et fonctionnalités de l'application</translation>
+    </message>
+    <message id="appName">
+        <source>Tablebee</source>
+        <translation>Tablebee</translation>
+    </message>
+    <message id="appSettingsSection">
+        <source>App Settings</source>
+        <translation>Paramètres de l'application</translation>
+    </message>
+    <message id="avgOrder">
+        <source>Avg Order</source>
+        <translation>Commande moyenne</translation>
+    </message>
+    <message id="backupCancelled">
+        <source>Backup created but sharing was cancelled</source>
+        <translation>Sauvegarde créée, mais le partage a été annulé</translation>
+    </message>
+    <message id="backupDatabase">
+        <source>Backup Database</source>
+        <translation>Sauvegarder la base de données</translation>
+    </message>
+    <message id="backupDatabaseSubtitle">
+        <source>Export and share your data</source>
+        <translation>Exporter et partager vos données</translation>
+    </message>
+    <message id="backupError">
+        <source>Error creating backup: %1</source>
+        <translation>Erreur lors de la sauvegarde : %1</translation>
+    </message>
+    <message id="backupRestoreSection">
+        <source>Backup &amp; Restore</source>
+        <translation>Sauvegarde et restauration</translation>
+    </message>
+    <message id="backupSharedSuccess">
+        <source>Backup shared successfully!</source>
+        <translation>Sauvegarde partagée avec succès !</translation>
+    </message>
+    <message id="basicInformation">
+        <source>Basic Information</source>
+        <translation>Informations générales</translation>
+    </message>
+    <message id="bestSellingDishes">
+        <source>Best-selling dishes</source>
+        <translation>Plats les plus vendus</translation>
+    </message>
+    <message id="billDetail">
+        <source>Bill Detail</source>
+        <translation>Détail de l'addition</translation>
+    </message>
+    <message id="brandColors">
+        <source>Brand Colors</source>
+        <translation>Couleurs de la marque</translation>
+    </message>
+    <message id="brandingSettingsSaved">
+        <source>Branding settings saved!</source>
+        <translation>Paramètres de marque enregistrés !</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="casherModule">
+        <source>Casher Module</source>
+        <translation>Module caisse</translation>
+    </message>
+    <message id="categories">
+        <source>Categories</source>
+        <translation>Catégories</translation>
+    </message>
+    <message id="category">
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message id="categoryAdded">
+        <source>Category added</source>
+        <translation>Catégorie ajoutée</translation>
+    </message>
+    <message id="categoryAlreadyExists">
+        <source>Category already exists</source>
+        <translation>Cette catégorie existe déjà</translation>
+    </message>
+    <message id="changeAdminPassword">
+        <source>Change Admin Password</source>
+        <translation>Modifier le mot de passe administrateur</translation>
+    </message>
+    <message id="changeAdminPasswordSubtitle">
+        <source>Update your admin password</source>
+        <translation>Mettre à jour votre mot de passe administrateur</translation>
+    </message>
+    <message id="changeLanguage">
+        <source>Change Language</source>
+        <translation>Changer de langue</translation>
+    </message>
+    <message id="changePassword">
+        <source>Change Password</source>
+        <translation>Modifier le mot de passe</translation>
+    </message>
+    <message id="changeRole">
+        <source>Change Role</source>
+        <translation>Changer de rôle</translation>
+    </message>
+    <message id="changeTheme">
+        <source>Change Theme</source>
+        <translation>Changer de thème</translation>
+    </message>
+    <message id="changingPassword">
+        <source>Changing Password...</source>
+        <translation>Modification du mot de passe...</translation>
+    </message>
+    <message id="choosePhoto">
+        <source>Choose Photo</source>
+        <translation>Choisir une photo</translation>
+    </message>
+    <message id="chooseStaffCode">
+        <source>Choose your staff code</source>
+        <translation>Choisissez votre code employé</translation>
+    </message>
+    <message id="chooseWhereToSaveBackupFile">
+        <source>Choose where to save your backup file (.zip format)</source>
+        <translation>Choisissez où enregistrer votre fichier de sauvegarde (format .zip)</translation>
+    </message>
+    <message id="clearDate">
+        <source>Clear Date</source>
+        <translation>Effacer la date</translation>
+    </message>
+    <message id="closingMessage">
+        <source>Closing message</source>
+        <translation>Message de fin</translation>
+    </message>
+    <message id="confirmDelete">
+        <source>Confirm Delete</source>
+        <translation>Confirmer la suppression</translation>
+    </message>
+    <message id="confirmDeleteDish">
+        <source>Delete this dish?</source>
+        <translation>Supprimer ce plat ?</translation>
+    </message>
+    <message id="confirmNewPassword">
+        <source>Confirm New Password</source>
+        <translation>Confirmer le nouveau mot de passe</translation>
+    </message>
+    <message id="connectedDevices">
+        <source>Connected Devices</source>
+        <translation>Appareils connectés</translation>
+    </message>
+    <message id="connectedDevicesSubtitle">
+        <source>Real-time peer connections</source>
+        <translation>Connexions entre appareils en temps réel</translation>
+    </message>
+    <message id="cooking">
+        <source>Cooking</source>
+        <translation>En préparation</translation>
+    </message>
+    <message id="copyright">
+        <source>© 2026 Tablebee
+All rights reserved.</source>
+        <translation>© 2026 Tablebee
+Tous droits réservés.</translation>
+    </message>
+    <message id="couldNotOpenAppStore">
+        <source>Could not open app store</source>
+        <translation>Impossible d'ouvrir la boutique d'applications</translation>
+    </message>
+    <message id="count">
+        <source>Count</source>
+        <translation>Quantité</translation>
+    </message>
+    <message id="createNewOrder">
+        <source>New Order</source>
+        <translation>Nouvelle commande</translation>
+    </message>
+    <message id="creatingBackup">
+        <source>Creating backup...</source>
+        <translation>Création de la sauvegarde...</translation>
+    </message>
+    <message id="currentPassword">
+        <source>Current Password</source>
+        <translation>Mot de passe actuel</translation>
+    </message>
+    <message id="currentPasswordIncorrect">
+        <source>Current password is incorrect</source>
+        <translation>Le mot de passe actuel est incorrect</translation>
+    </message>
+    <message id="customBranding">
+        <source>Custom Branding</source>
+        <translation>Personnalisation de la marque</translation>
+    </message>
+    <message id="customBrandingSubtitleFull">
+        <source>Logo, colors &amp; custom receipt design</source>
+        <translation>Logo, couleurs et ticket personnalisé</translation>
+    </message>
+    <message id="customBrandingTitle">
+        <source>Custom Branding</source>
+        <translation>Personnalisation de la marque</translation>
+    </message>
+    <message id="dailyBreakdown">
+        <source>Daily Breakdown</source>
+        <translation>Détail par jour</translation>
+    </message>
+    <message id="dataManagementSection">
+        <source>Data Management</source>
+        <translation>Gestion des données</translation>
+    </message>
+    <message id="date">
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message id="defaultPasswordIs">
+        <source>Default password: 804927</source>
+        <translation>Mot de passe par défaut : 804927</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message id="deleteCategoryConfirm">
+        <source>Delete category "%1"?</source>
+        <translation>Supprimer la catégorie « %1 » ?</translation>
+    </message>
+    <message id="deleteDish">
+        <source>Delete Dish</source>
+        <translation>Supprimer le plat</translation>
+    </message>
+    <message id="deleteFailed">
+        <source>Delete failed</source>
+        <translation>Échec de la suppression</translation>
+    </message>
+    <message id="deleteStaffConfirm">
+        <source>Delete %1?</source>
+        <translation>Supprimer %1 ?</translation>
+    </message>
+    <message id="deleteSucceeded">
+        <source>Delete succeeded</source>
+        <translation>Suppression réussie</translation>
+    </message>
+    <message id="dishAdded">
+        <source>Dish added</source>
+        <translation>Plat ajouté</translation>
+    </message>
+    <message id="dishDeleted">
+        <source>Dish deleted</source>
+        <translation>Plat supprimé</translation>
+    </message>
+    <message id="dishes">
+        <source>Dishes</source>
+        <translation>Plats</translation>
+    </message>
+    <message id="dishesCount">
+        <source>%1 dishes</source>
+        <translation>%1 plats</translation>
+    </message>
+    <message id="dishName">
+        <source>Dish Name</source>
+        <translation>Nom du plat</translation>
+    </message>
+    <message id="dishPhoto">
+        <source>Photo</source>
+        <translation>Photo</translation>
+    </message>
+    <message id="dishStatsWillAppearHere">
+        <source>Dish sales statistics will appear here once you have completed orders</source>
+        <translation>Les statistiques de vente par plat s'afficheront ici dès que des commandes seront terminées</translation>
+    </message>
+    <message id="dishUpdated">
+        <source>Dish updated!</source>
+        <translation>Plat mis à jour !</translation>
+    </message>
+    <message id="editDish">
+        <source>Edit Dish</source>
+        <translation>Modifier le plat</translation>
+    </message>
+    <message id="emailNotAvailable">
+        <source>Email Not Available</source>
+        <translation>E-mail indisponible</translation>
+    </message>
+    <message id="enterAdminPassword">
+        <source>Enter Admin Password</source>
+        <translation>Mot de passe administrateur</translation>
+    </message>
+    <message id="enterAdminPasswordHint">
+        <source>Enter admin password</source>
+        <translation>Saisissez le mot de passe administrateur</translation>
+    </message>
+    <message id="enterButton">
+        <source>Enter</source>
+        <translation>Valider</translation>
+    </message>
+    <message id="enterCategoryName">
+        <source>Enter category name</source>
+        <translation>Saisissez le nom de la catégorie</translation>
+    </message>
+    <message id="enterCorrectInfo">
+        <source>Please enter correct information</source>
+        <translation>Veuillez saisir des informations correctes</translation>
+    </message>
+    <message id="enterCorrectPassword">
+        <source>Please enter correct password</source>
+        <translation>Veuillez saisir le bon mot de passe</translation>
+    </message>
+    <message id="enterCurrentPasswordAndChooseNew">
+        <source>Enter your current password and choose a new one</source>
+        <translation>Saisissez votre mot de passe actuel et choisissez-en un nouveau</translation>
+    </message>
+    <message id="enterNewPassword">
+        <source>Enter new password</source>
+        <translation>Saisissez le nouveau mot de passe</translation>
+    </message>
+    <message id="enterRestaurantName">
+        <source>Enter restaurant name</source>
+        <translation>Saisissez le nom du restaurant</translation>
+    </message>
+    <message id="enterYourCurrentPassword">
+        <source>Enter your current password</source>
+        <translation>Saisissez votre mot de passe actuel</translation>
+    </message>
+    <message id="errorChangingPassword">
+        <source>Error changing password: %1</source>
+        <translation>Erreur lors du changement de mot de passe : %1</translation>
+    </message>
+    <message id="errorLoadingCategories">
+        <source>Error loading categories</source>
+        <translation>Erreur lors du chargement des catégories</translation>
+    </message>
+    <message id="errorMessage">
+        <source>Error: %1</source>
+        <translation>Erreur : %1</translation>
+    </message>
+    <message id="errorOccurred">
+        <source>Error: %1</source>
+        <translation>Erreur: %1</translation>
+    </message>
+    <message id="errorSaving">
+        <source>Error saving settings</source>
+        <translation>Erreur lors de l'enregistrement des paramètres</translation>
+    </message>
+    <message id="example20PercentOff">
+        <source>e.g., 20% off</source>
+        <translation>ex. : 20 % de réduction</translation>
+    </message>
+    <message id="exampleMonFri">
+        <source>e.g., Mon-Fri</source>
+        <translation>ex. : lun-ven</translation>
+    </message>
+    <message id="examplePlate">
+        <source>e.g., plate</source>
+        <translation>ex. : assiette</translation>
+    </message>
+    <message id="existingOrderFound">
+        <source>Existing Order Found</source>
+        <translation>Commande en cours trouvée</translation>
+    </message>
+    <message id="existingOrderMessage">
+        <source>There is an existing order for this table that hasn't been cooked yet. Would you like to add items to it or create a new order?</source>
+        <translation>Une commande de cette table n'a pas encore été préparée. Voulez-vous y ajouter des articles ou créer une nouvelle commande ?</translation>
+    </message>
+    <message id="failedToDeleteDish">
+        <source>Failed to delete dish</source>
+        <translation>Impossible de supprimer le plat</translation>
+    </message>
+    <message id="failedToPickImage">
+        <source>Failed to pick image: %1</source>
+        <translation>Impossible de sélectionner l'image : %1</translation>
+    </message>
+    <message id="failedToSaveDish">
+        <source>Failed to save dish</source>
+        <translation>Impossible d'enregistrer le plat</translation>
+    </message>
+    <message id="features">
+        <source>Features</source>
+        <translation>Fonctionnalités</translation>
+    </message>
+    <message id="fivePlatforms">
+        <source>5 Platforms (iOS, Android, macOS, Windows, Linux)</source>
+        <translation>5 plateformes (iOS, Android, macOS, Windows, Linux)</translation>
+    </message>
+    <message id="footerMessage">
+        <source>Footer Message</source>
+        <translation>Message de pied de page</translation>
+    </message>
+    <message id="generalNote">
+        <source>General Note</source>
+        <translation>Remarque générale</translation>
+    </message>
+    <message id="goBack">
+        <source>Go Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message id="headerMessage">
+        <source>Header Message</source>
+        <translation>Message d'en-tête</translation>
+    </message>
+    <message id="history">
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message id="hot">
+        <source>HOT</source>
+        <translation>TOP</translation>
+    </message>
+    <message id="hotSale">
+        <source>Hot Sale</source>
+        <translation>Meilleure vente</translation>
+    </message>
+    <message id="incorrectPasswordTryAgain">
+        <source>Incorrect password. Please try again.</source>
+        <translation>Mot de passe incorrect. Veuillez réessayer.</translation>
+    </message>
+    <message id="infoSection">
+        <source>Info</source>
+        <translation>Infos</translation>
+    </message>
+    <message id="invalid">
+        <source>Invalid</source>
+        <translation>Invalide</translation>
+    </message>
+    <message id="items">
+        <source>Items</source>
+        <translation>Articles</translation>
+    </message>
+    <message id="itemsAddedToOrder">
+        <source>Items added to order %1</source>
+        <translation>Articles ajoutés à la commande %1</translation>
+    </message>
+    <message id="itemsCount">
+        <source>%1 items</source>
+        <translation>%1 articles</translation>
+    </message>
+    <message id="kitchenModule">
+        <source>Kitchen Module</source>
+        <translation>Module cuisine</translation>
+    </message>
+    <message id="lightDarkTheme">
+        <source>Light/Dark Theme</source>
+        <translation>Thème clair/sombre</translation>
+    </message>
+    <message id="manageAppAndData">
+        <source>Manage app and data</source>
+        <translation>Gérer l'application et les données</translation>
+    </message>
+    <message id="manageCategories">
+        <source>Manage Categories</source>
+        <translation>Gérer les catégories</translation>
+    </message>
+    <message id="manageCategoriesSubtitle">
+        <source>Add and delete dish categories</source>
+        <translation>Ajouter et supprimer des catégories de plats</translation>
+    </message>
+    <message id="manageDishes">
+        <source>Manage Dishes</source>
+        <translation>Gérer les plats</translation>
+    </message>
+    <message id="manageDishesSubtitle">
+        <source>Add, edit, and delete dishes</source>
+        <translation>Ajouter, modifier et supprimer des plats</translation>
+    </message>
+    <message id="manageStaff">
+        <source>Manage Staff</source>
+        <translation>Gérer le personnel</translation>
+    </message>
+    <message id="manageStaffSubtitle">
+        <source>Add, edit, and delete staff members</source>
+        <translation>Ajouter, modifier et supprimer des employés</translation>
+    </message>
+    <message id="manual">
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message id="markAsPopularItem">
+        <source>Mark as popular item</source>
+        <translation>Marquer comme populaire</translation>
+    </message>
+    <message id="markAsReady">
+        <source>Mark as Ready</source>
+        <translation>Marquer comme prête</translation>
+    </message>
+    <message id="month">
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message id="moreItems">
+        <source>+ %1 more items...</source>
+        <translation>+ %1 articles de plus...</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message id="newItem">
+        <source>NEW</source>
+        <translation>NOUVEAU</translation>
+    </message>
+    <message id="newPassword">
+        <source>New Password</source>
+        <translation>Nouveau mot de passe</translation>
+    </message>
+    <message id="newPasswordsDoNotMatch">
+        <source>New passwords do not match</source>
+        <translation>Les nouveaux mots de passe ne correspondent pas</translation>
+    </message>
+    <message id="noCategoriesAvailable">
+        <source>No categories available. Please add categories first.</source>
+        <translation>Aucune catégorie disponible. Veuillez d'abord ajouter des catégories.</translation>
+    </message>
+    <message id="noDevicesFound">
+        <source>No other devices found. Make sure other devices are running and connected.</source>
+        <translation>Aucun autre appareil trouvé. Vérifiez que les autres appareils sont allumés et connectés.</translation>
+    </message>
+    <message id="noDishDataYet">
+        <source>No dish data yet</source>
+        <translation>Pas encore de données sur les plats</translation>
+    </message>
+    <message id="noDishes">
+        <source>No dishes</source>
+        <translation>Aucun plat</translation>
+    </message>
+    <message id="noDishesAvailable">
+        <source>No dishes available</source>
+        <translation>Aucun plat disponible</translation>
+    </message>
+    <message id="noOrders">
+        <source>No orders</source>
+        <translation>Aucune commande</translation>
+    </message>
+    <message id="noPasswordRequiredFor">
+        <source>No password required for %1</source>
+        <translation>Aucun mot de passe requis pour %1</translation>
+    </message>
+    <message id="noPhoto">
+        <source>No photo</source>
+        <translation>Aucune photo</translation>
+    </message>
+    <message id="noSalesData">
+        <source>No sales data available</source>
+        <translation>Aucune donnée de vente disponible</translation>
+    </message>
+    <message id="noStaff">
+        <source>No staff</source>
+        <translation>Aucun employé</translation>
+    </message>
+    <message id="noStaffDataYet">
+        <source>No staff data yet</source>
+        <translation>Pas encore de données sur le personnel</translation>
+    </message>
+    <message id="noStaffSelected">
+        <source>No staff selected</source>
+        <translation>Aucun employé sélectionné</translation>
+    </message>
+    <message id="noStock">
+        <source>No stock</source>
+        <translation>Épuisé</translation>
+    </message>
+    <message id="note">
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="order">
+        <source>Order</source>
+        <translation>Commande</translation>
+    </message>
+    <message id="orderFailed">
+        <source>Order failed</source>
+        <translation>Échec de la commande</translation>
+    </message>
+    <message id="ordering">
+        <source>Ordering</source>
+        <translation>Commander</translation>
+    </message>
+    <message id="orderNumber">
+        <source>Order Number</source>
+        <translation>N° de commande</translation>
+    </message>
+    <message id="orders">
+        <source>Orders</source>
+        <translation>Commandes</translation>
+    </message>
+    <message id="ordersCount">
+        <source>%1 orders</source>
+        <translation>%1 commandes</translation>
+    </message>
+    <message id="orderSucceeded">
+        <source>Order succeeded</source>
+        <translation>Commande envoyée</translation>
+    </message>
+    <message id="outOfStock">
+        <source>Out of stock</source>
+        <translation>Rupture de stock</translation>
+    </message>
+    <message id="paid">
+        <source>Paid</source>
+        <translation>Payée</translation>
+    </message>
+    <message id="passwordCannotContainSpaces">
+        <source>Password cannot contain spaces</source>
+        <translation>Le mot de passe ne doit pas contenir d'espaces</translation>
+    </message>
+    <message id="passwordChangedSuccessfully">
+        <source>Password changed successfully!</source>
+        <translation>Mot de passe modifié avec succès !</translation>
+    </message>
+    <message id="passwordLabel">
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message id="passwordMustBeAtLeast4Characters">
+        <source>Password must be at least 4 characters</source>
+        <translation>Le mot de passe doit contenir au moins 4 caractères</translation>
+    </message>
+    <message id="passwordRequirements">
+        <source>Password must be at least 4 characters and cannot contain spaces</source>
+        <translation>Le mot de passe doit contenir au moins 4 caractères, sans espaces</translation>
+    </message>
+    <message id="passwordsDoNotMatch">
+        <source>Passwords do not match</source>
+        <translation>Les mots de passe ne correspondent pas</translation>
+    </message>
+    <message id="paymentFailed">
+        <source>Payment failed</source>
+        <translation>Échec du paiement</translation>
+    </message>
+    <message id="paymentProcessed">
+        <source>Payment processed successfully</source>
+        <translation>Paiement effectué avec succès</translation>
+    </message>
+    <message id="pending">
+        <source>Pending</source>
+        <translation>En attente</translation>
+    </message>
+    <message id="pickADate">
+        <source>Pick a Date</source>
+        <translation>Choisir une date</translation>
+    </message>
+    <message id="platform">
+        <source>Platform</source>
+        <translation>Plateforme</translation>
+    </message>
+    <message id="pleaseAddStaffFirst">
+        <source>Please add staff first</source>
+        <translation>Veuillez d'abord ajouter du personnel</translation>
+    </message>
+    <message id="pleaseConfirmNewPassword">
+        <source>Please confirm new password</source>
+        <translation>Veuillez confirmer le nouveau mot de passe</translation>
+    </message>
+    <message id="pleaseEnterCurrentPassword">
+        <source>Please enter current password</source>
+        <translation>Veuillez saisir le mot de passe actuel</translation>
+    </message>
+    <message id="pleaseEnterDishName">
+        <source>Please enter dish name</source>
+        <translation>Veuillez saisir le nom du plat</translation>
+    </message>
+    <message id="pleaseEnterNewPassword">
+        <source>Please enter new password</source>
+        <translation>Veuillez saisir le nouveau mot de passe</translation>
+    </message>
+    <message id="pleaseEnterPassword">
+        <source>Please enter password</source>
+        <translation>Veuillez saisir le mot de passe</translation>
+    </message>
+    <message id="pleaseEnterTableNumber">
+        <source>Please enter table number</source>
+        <translation>Veuillez saisir le numéro de table</translation>
+    </message>
+    <message id="pleaseSelectCategory">
+        <source>Please select a category</source>
+        <translation>Veuillez choisir une catégorie</translation>
+    </message>
+    <message id="pleaseSendFeedbackTo">
+        <source>Please send your feedback to:
+%1</source>
+        <translation>Envoyez-nous vos commentaires à :
+%1</translation>
+    </message>
+    <message id="pleaseVisitAgain">
+        <source>Please visit again!</source>
+        <translation>À bientôt !</translation>
+    </message>
+    <message id="predefinedAlcohol">
+        <source>Alcohol</source>
+        <translation>Alcools</translation>
+    </message>
+    <message id="predefinedBeverage">
+        <source>Beverage</source>
+        <translation>Boissons</translation>
+    </message>
+    <message id="predefinedDessert">
+        <source>Dessert</source>
+        <translation>Desserts</translation>
+    </message>
+    <message id="predefinedFish">
+        <source>Fish</source>
+        <translation>Poisson</translation>
+    </message>
+    <message id="predefinedMain">
+        <source>Main</source>
+        <translation>Plat principal</translation>
+    </message>
+    <message id="predefinedMeat">
+        <source>Meat</source>
+        <translation>Viande</translation>
+    </message>
+    <message id="predefinedSide">
+        <source>Side</source>
+        <translation>Accompagnement</translation>
+    </message>
+    <message id="predefinedSoup">
+        <source>Soup</source>
+        <translation>Soupe</translation>
+    </message>
+    <message id="predefinedVegetable">
+        <source>Vegetable</source>
+        <translation>Légumes</translation>
+    </message>
+    <message id="prepareAndCookOrders">
+        <source>Prepare and cook orders</source>
+        <translation>Préparer et cuisiner les commandes</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message id="price">
+        <source>Price</source>
+        <translation>Prix</translation>
+    </message>
+    <message id="primaryColor">
+        <source>Primary Color</source>
+        <translation>Couleur principale</translation>
+    </message>
+    <message id="processPayment">
+        <source>Process Payment</source>
+        <translation>Encaisser</translation>
+    </message>
+    <message id="processPaymentConfirm">
+        <source>Process payment for %1?</source>
+        <translation>Encaisser la commande %1 ?</translation>
+    </message>
+    <message id="processPaymentsCheckout">
+        <source>Process payments and checkout</source>
+        <translation>Encaisser et clôturer les additions</translation>
+    </message>
+    <message id="promo">
+        <source>PROMO</source>
+        <translation>PROMO</translation>
+    </message>
+    <message id="promoPrice">
+        <source> (Promo: $%1)</source>
+        <translation> (Promo : $%1)</translation>
+    </message>
+    <message id="promotion">
+        <source>Promotion</source>
+        <translation>Promotion</translation>
+    </message>
+    <message id="promotionInfo">
+        <source>Promotion Info</source>
+        <translation>Détails de la promotion</translation>
+    </message>
+    <message id="promotionOptional">
+        <source>Promotion (Optional)</source>
+        <translation>Promotion (facultatif)</translation>
+    </message>
+    <message id="promotionPeriod">
+        <source>Promotion Period</source>
+        <translation>Période de promotion</translation>
+    </message>
+    <message id="promotionPrice">
+        <source>Promotion Price</source>
+        <translation>Prix promotionnel</translation>
+    </message>
+    <message id="rateAppSubtitle">
+        <source>Help us improve by rating on the App Store</source>
+        <translation>Aidez-nous à nous améliorer en nous notant sur l'App Store</translation>
+    </message>
+    <message id="rateThisApp">
+        <source>Rate This App</source>
+        <translation>Noter l'application</translation>
+    </message>
+    <message id="ready">
+        <source>Ready</source>
+        <translation>Prête</translation>
+    </message>
+    <message id="realtimeMessaging">
+        <source>Real-time Messaging</source>
+        <translation>Messagerie en temps réel</translation>
+    </message>
+    <message id="receiptDesign">
+        <source>Receipt Design</source>
+        <translation>Mise en page du ticket</translation>
+    </message>
+    <message id="receiptPreviewBeefSteak">
+        <source>Beef Steak</source>
+        <translation>Steak de bœuf</translation>
+    </message>
+    <message id="receiptPreviewOrderNumber">
+        <source>Order #20241123-001-001</source>
+        <translation>Commande n° 20241123-001-001</translation>
+    </message>
+    <message id="receiptPreviewSoda">
+        <source>Soda</source>
+        <translation>Soda</translation>
+    </message>
+    <message id="receiptPreviewTableNumber">
+        <source>Table 5</source>
+        <translation>Table 5</translation>
+    </message>
+    <message id="receiptPreviewTotal">
+        <source>Total: $26.00</source>
+        <translation>Total : $26.00</translation>
+    </message>
+    <message id="reEnterNewPassword">
+        <source>Re-enter new password</source>
+        <translation>Saisissez à nouveau le nouveau mot de passe</translation>
+    </message>
+    <message id="removePhoto">
+        <source>Remove Photo</source>
+        <translation>Supprimer la photo</translation>
+    </message>
+    <message id="reportsAnalyticsSection">
+        <source>Reports &amp; Analytics</source>
+        <translation>Rapports et analyses</translation>
+    </message>
+    <message id="required">
+        <source>Required</source>
+        <translation>Obligatoire</translation>
+    </message>
+    <message id="restaurantInfoSection">
+        <source>Restaurant Info</source>
+        <translation>Infos du restaurant</translation>
+    </message>
+    <message id="restaurantLogo">
+        <source>Restaurant Logo</source>
+        <translation>Logo du restaurant</translation>
+    </message>
+    <message id="restaurantName">
+        <source>Restaurant Name</source>
+        <translation>Nom du restaurant</translation>
+    </message>
+    <message id="restaurantNameUpdated">
+        <source>Restaurant name updated</source>
+        <translation>Nom du restaurant mis à jour</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message id="restoreCancelled">
+        <source>Restore cancelled or failed</source>
+        <translation>Restauration annulée ou échouée</translation>
+    </message>
+    <message id="restoreDatabase">
+        <source>Restore Database</source>
+        <translation>Restaurer la base de données</translation>
+    </message>
+    <message id="restoreDatabaseConfirm">
+        <source>This will replace all current data with the backup data. This action cannot be undone.
+
+Do you want to continue?</source>
+        <translation>Toutes les données actuelles seront remplacées par celles de la sauvegarde. Cette action est irréversible.
+
+Voulez-vous continuer ?</translation>
+    </message>
+    <message id="restoreDatabaseSubtitle">
+        <source>Import data from backup file</source>
+        <translation>Importer les données d'un fichier de sauvegarde</translation>
+    </message>
+    <message id="restoreError">
+        <source>Error restoring database: %1</source>
+        <translation>Erreur lors de la restauration de la base de données : %1</translation>
+    </message>
+    <message id="restoreSuccess">
+        <source>Database restored successfully!
+
+Please restart the app for changes to take effect.</source>
+        <translation>Base de données restaurée avec succès !
+
+Veuillez redémarrer l'application pour appliquer les modifications.</translation>
+    </message>
+    <message id="restoringDatabase">
+        <source>Restoring database...</source>
+        <translation>Restauration de la base de données...</translation>
+    </message>
+    <message id="roleCounter">
+        <source>Counter</source>
+        <translation>Caisse</translation>
+    </message>
+    <message id="roleKitchen">
+        <source>Kitchen</source>
+        <translation>Cuisine</translation>
+    </message>
+    <message id="roleSettings">
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message id="roleWaiter">
+        <source>Order</source>
+        <translation>Commande</translation>
+    </message>
+    <message id="sales">
+        <source>Sales</source>
+        <translation>Ventes</translation>
+    </message>
+    <message id="salesTrend">
+        <source>Sales Trend</source>
+        <translation>Évolution des ventes</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message id="saveChanges">
+        <source>Save Changes</source>
+        <translation>Enregistrer les modifications</translation>
+    </message>
+    <message id="secondaryColor">
+        <source>Secondary Color</source>
+        <translation>Couleur secondaire</translation>
+    </message>
+    <message id="securitySection">
+        <source>Security</source>
+        <translation>Sécurité</translation>
+    </message>
+    <message id="selectADate">
+        <source>Select a Date</source>
+        <translation>Sélectionner une date</translation>
+    </message>
+    <message id="selectColor">
+        <source>Select Color</source>
+        <translation>Choisir une couleur</translation>
+    </message>
+    <message id="selectDateToViewBills">
+        <source>Select date to view bills</source>
+        <translation>Choisissez une date pour voir les additions</translation>
+    </message>
+    <message id="selectedDateWithValue">
+        <source>Selected: %1</source>
+        <translation>Sélectionnée : %1</translation>
+    </message>
+    <message id="selectYourRole">
+        <source>Select your role</source>
+        <translation>Choisissez votre rôle</translation>
+    </message>
+    <message id="sendFeedback">
+        <source>Send Feedback</source>
+        <translation>Envoyer un commentaire</translation>
+    </message>
+    <message id="sendFeedbackSubtitle">
+        <source>Share your thoughts and suggestions</source>
+        <translation>Partagez vos idées et suggestions</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message id="showAll">
+        <source>Show All</source>
+        <translation>Tout afficher</translation>
+    </message>
+    <message id="showCategories">
+        <source>Show Categories</source>
+        <translation>Afficher les catégories</translation>
+    </message>
+    <message id="soldOut">
+        <source>Sold out</source>
+        <translation>Épuisé</translation>
+    </message>
+    <message id="staff">
+        <source>Staff</source>
+        <translation>Personnel</translation>
+    </message>
+    <message id="staffAdded">
+        <source>Staff added</source>
+        <translation>Employé ajouté</translation>
+    </message>
+    <message id="staffCode">
+        <source>Staff Code</source>
+        <translation>Code employé</translation>
+    </message>
+    <message id="staffCodeExists">
+        <source>Staff code already exists</source>
+        <translation>Ce code employé existe déjà</translation>
+    </message>
+    <message id="staffName">
+        <source>Staff Name</source>
+        <translation>Nom de l'employé</translation>
+    </message>
+    <message id="staffPerformanceMetrics">
+        <source>Staff performance metrics</source>
+        <translation>Performances du personnel</translation>
+    </message>
+    <message id="staffStatsWillAppearHere">
+        <source>Staff performance statistics will appear here once you have completed orders</source>
+        <translation>Les statistiques de performance du personnel s'afficheront ici dès que des commandes seront terminées</translation>
+    </message>
+    <message id="status">
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message id="success">
+        <source>Success</source>
+        <translation>Succès</translation>
+    </message>
+    <message id="syncFailed">
+        <source>Sync failed: %1</source>
+        <translation>Échec de la synchronisation : %1</translation>
+    </message>
+    <message id="syncingWithDevices">
+        <source>Syncing with devices...</source>
+        <translation>Synchronisation avec les appareils...</translation>
+    </message>
+    <message id="syncRequestSent">
+        <source>Sync request sent to %1 device(s)</source>
+        <translation>Demande de synchronisation envoyée à %1 appareil(s)</translation>
+    </message>
+    <message id="syncSection">
+        <source>Sync</source>
+        <translation>Synchronisation</translation>
+    </message>
+    <message id="syncWithDevices">
+        <source>Sync with Other Devices</source>
+        <translation>Synchroniser avec d'autres appareils</translation>
+    </message>
+    <message id="syncWithDevicesSubtitle">
+        <source>Synchronize data across devices</source>
+        <translation>Synchroniser les données entre appareils</translation>
+    </message>
+    <message id="systemDefault">
+        <source>System Default</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message id="systemSettings">
+        <source>System Settings</source>
+        <translation>Paramètres système</translation>
+    </message>
+    <message id="table">
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
+    <message id="tableNumber">
+        <source>Table Number</source>
+        <translation>Numéro de table</translation>
+    </message>
+    <message id="tableWithNumber">
+        <source>Table %1</source>
+        <translation>Table %1</translation>
+    </message>
+    <message id="tapToAddDish">
+        <source>Tap the + button below to add your first dish</source>
+        <translation>Appuyez sur le bouton + ci-dessous pour ajouter votre premier plat</translation>
+    </message>
+    <message id="temporarilyUnavailable">
+        <source>Temporarily unavailable</source>
+        <translation>Temporairement indisponible</translation>
+    </message>
+    <message id="thankYouForDiningWithUs">
+        <source>Thank you for dining with us!</source>
+        <translation>Merci de votre visite !</translation>
+    </message>
+    <message id="thankYouMessage">
+        <source>Thank you message</source>
+        <translation>Message de remerciement</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message id="themeFollowSystem">
+        <source>Follow system</source>
+        <translation>Selon le système</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message id="thisActionRequiresAdminPrivileges">
+        <source>This action requires admin privileges</source>
+        <translation>Cette action nécessite les droits administrateur</translation>
+    </message>
+    <message id="today">
+        <source>Today</source>
+        <translation>Aujourd'hui</translation>
+    </message>
+    <message id="total">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="totalPrice">
+        <source>Total Price</source>
+        <translation>Prix total</translation>
+    </message>
+    <message id="totalRevenue">
+        <source>Total Revenue</source>
+        <translation>Chiffre d'affaires total</translation>
+    </message>
+    <message id="twentyTwoLanguages">
+        <source>22 Languages</source>
+        <translation>22 langues</translation>
+    </message>
+    <message id="unit">
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message id="verifying">
+        <source>Verifying...</source>
+        <translation>Vérification...</translation>
+    </message>
+    <message id="waiter">
+        <source>Waiter</source>
+        <translation>Serveur</translation>
+    </message>
+    <message id="waiterModule">
+        <source>Waiter Module</source>
+        <translation>Module serveur</translation>
+    </message>
+    <message id="week">
+        <source>Week</source>
+        <translation>Semaine</translation>
+    </message>
+    <message id="welcomeMessage">
+        <source>Welcome to Tablebee</source>
+        <translation>Bienvenue sur Tablebee</translation>
+    </message>
+    <message id="youNeedCurrentPasswordToChange">
+        <source>You need to enter your current password to change it</source>
+        <translation>Vous devez saisir votre mot de passe actuel pour le modifier</translation>
+    </message>
+</context>
+</TS>
