@@ -699,7 +699,7 @@ All rights reserved.</source>
     </message>
     <message id="pending">
         <source>Pending</source>
-        <translation>待處理</translation>
+        <translation>待付款</translation>
     </message>
     <message id="pickADate">
         <source>Pick a Date</source>
