@@ -769,7 +769,7 @@ Todos los derechos reservados.</translation>
     </message>
     <message id="predefinedMain">
         <source>Main</source>
-        <translation>Principal</translation>
+        <translation>Plato principal</translation>
     </message>
     <message id="predefinedMeat">
         <source>Meat</source>
