@@ -355,7 +355,7 @@ All rights reserved.</translation>
     </message>
     <message id="enterButton">
         <source>Enter</source>
-        <translation>入る</translation>
+        <translation>決定</translation>
     </message>
     <message id="enterCategoryName">
         <source>Enter category name</source>

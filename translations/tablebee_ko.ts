@@ -355,7 +355,7 @@ All rights reserved.</translation>
     </message>
     <message id="enterButton">
         <source>Enter</source>
-        <translation>입장</translation>
+        <translation>들어가기</translation>
     </message>
     <message id="enterCategoryName">
         <source>Enter category name</source>
