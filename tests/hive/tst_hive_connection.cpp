@@ -183,6 +183,42 @@ private Q_SLOTS:
         QCOMPARE(f.conn->weight(), 1709622489000.0);
     }
 
+    // Announcements of other peers: "enter" is welcomed; a "welcome" is answered by the
+    // lighter side and taken up by the heavier one (own weight 5.5).
+    void announcements_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<int>("welcomesSent");
+        QTest::newRow("enter") << R"({"type":"enter","mid":"B","weight":1,"userInfo":{"userData":{"role":"kitchen"}},"enableDataChannel":true})"
+                               << QStringList{"inRoom B", "joined B"} << 1;
+        QTest::newRow("own enter") << R"({"type":"enter","mid":"peer-A"})" << QStringList{} << 0;
+        QTest::newRow("welcome from heavier") << R"({"type":"welcome","mid":"B","target":"peer-A","weight":7})"
+                                              << QStringList{"inRoom B"} << 1;
+        QTest::newRow("welcome from lighter") << R"({"type":"welcome","mid":"B","target":"peer-A","weight":5})"
+                                              << QStringList{"inRoom B", "joined B"} << 0;
+        QTest::newRow("welcome without weight") << R"({"type":"welcome","mid":"B"})" << QStringList{"inRoom B", "joined B"} << 0;
+        QTest::newRow("welcome of equal weight") << R"({"type":"welcome","mid":"B","weight":5.5})" << QStringList{"inRoom B"} << 0;
+        QTest::newRow("welcome for another") << R"({"type":"welcome","mid":"B","target":"C","weight":7})" << QStringList{} << 0;
+    }
+
+    void announcements()
+    {
+        QFETCH(QString, message);
+        QFETCH(QStringList, calls);
+        QFETCH(int, welcomesSent);
+        Fixture f;
+        QVERIFY(f.join().ok());
+        f.recorder.calls.clear();
+        QCOMPARE(f.deliver(Json::parse(message.toStdString()), int(calls.size())), calls);
+        QTest::qWait(50);
+        const auto welcomes = f.room.sent("welcome");
+        QCOMPARE(int(welcomes.size()), welcomesSent);
+        if (welcomesSent == 1)
+            QVERIFY(dumped(welcomes.at(0)).startsWith(
+                     QStringLiteral("{\"type\":\"welcome\",\"mid\":\"peer-A\",\"rid\":\"room-1\",\"target\":\"B\",\"weight\":5.5,")));
+    }
+
     void redirect()
     {
         Fixture f;

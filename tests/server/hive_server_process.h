@@ -31,11 +31,13 @@ inline const QString kSecret = QStringLiteral("tb7f3k9q2m8x4");
 
 class ServerProcess {
 public:
-    /// Starts hive-server with the given limits ("limits" member of the configuration).
-    bool start(const QJsonObject &limits = {})
+    /// Starts hive-server with the given limits ("limits" member of the configuration) and,
+    /// when `tls` names a certificate and key file, serving TLS.
+    bool start(const QJsonObject &limits = {}, const QJsonObject &tls = {})
     {
         if (!m_dir.isValid())
             return false;
+        m_tls = !tls.isEmpty();
         QJsonObject config{
             {u"listen"_qs, QJsonObject{{u"address"_qs, u"127.0.0.1"_qs}, {u"port"_qs, 0}}},
             {u"publicHost"_qs, u"127.0.0.1"_qs},
@@ -44,6 +46,8 @@ public:
             {u"appKeys"_qs, QJsonArray{QJsonObject{{u"key"_qs, kAppKey}, {u"secret"_qs, kSecret}, {u"owner"_qs, u"test"_qs}}}},
             {u"limits"_qs, limits},
         };
+        if (m_tls)
+            config.insert(u"tls"_qs, tls);
         QFile file(m_dir.filePath(u"config.json"_qs));
         if (!file.open(QIODevice::WriteOnly))
             return false;
@@ -90,7 +94,7 @@ public:
 
     [[nodiscard]] bool running() const { return m_process.state() == QProcess::Running; }
     [[nodiscard]] quint16 port() const { return m_port; }
-    [[nodiscard]] QString base() const { return u"http://127.0.0.1:%1"_qs.arg(m_port); }
+    [[nodiscard]] QString base() const { return (m_tls ? u"https://127.0.0.1:%1"_qs : u"http://127.0.0.1:%1"_qs).arg(m_port); }
     [[nodiscard]] QString logPath() const { return m_dir.filePath(u"server.log"_qs); }
     [[nodiscard]] QString log() const
     {
@@ -102,6 +106,7 @@ private:
     QTemporaryDir m_dir;
     QProcess m_process;
     quint16 m_port = 0;
+    bool m_tls = false;
 };
 
 struct HttpResult {

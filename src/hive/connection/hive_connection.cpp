@@ -61,11 +61,13 @@ void HiveConnection::registerHandlers()
 {
     // Listeners of one name run in registration order, so the order of the groups decides
     // which handler sees an event first: core, connection, media, room, message, legacy, error.
-    // The peer-link handlers (enter, welcome, peerJoined, approach, offer, answer, answerAck,
-    // candidate) take their places in these groups when the client makes peer links.
+    // The peer-link handlers (peerJoined, approach, offer, answer, answerAck, candidate) take
+    // their places in these groups when the client makes peer links.
     auto &s = *m_signaling;
     // core
     s.on(QStringLiteral("inRoom"), [this](const Json &d) { handleInRoom(d); });
+    s.on(QStringLiteral("enter"), [this](const Json &d) { handleEnter(d); });
+    s.on(QStringLiteral("welcome"), [this](const Json &d) { handleWelcome(d); });
     s.on(QStringLiteral("peerLeft"), [this](const Json &d) { handlePeerLeft(d); });
     s.on(QStringLiteral("bye"), [this](const Json &d) { handlePeerLeft(d); });
     // connection
@@ -213,16 +215,19 @@ Json HiveConnection::userInfo() const
     return info;
 }
 
-Json HiveConnection::enterMessage(const std::optional<QString> &target) const
+Json HiveConnection::announcement(const char *type, const std::optional<QString> &target, bool targetAfterRoom,
+                                  bool dataChannel) const
 {
     Json m = Json::object();
-    m["type"] = "enter";
+    m["type"] = type;
     m["mid"] = m_ownPeerId ? Json(toStd(*m_ownPeerId)) : Json();
     m["rid"] = m_roomId ? Json(toStd(*m_roomId)) : Json();
+    if (target && targetAfterRoom)
+        m["target"] = toStd(*target);
     m["weight"] = m_weight;
     m["SMProtocolVersion"] = "0.1.0";
     m["receiveOnly"] = false;
-    m["enableDataChannel"] = false; // always: the offering side opens the channel
+    m["enableDataChannel"] = dataChannel;
     m["enableIceTrickle"] = true;
     m["enableIceRestart"] = false;
     m["agent"] = toStd(m_config.sdkTypeName);
@@ -230,9 +235,77 @@ Json HiveConnection::enterMessage(const std::optional<QString> &target) const
     m["sessionType"] = "stream";
     m["publisherId"] = m["mid"];
     m["userInfo"] = userInfo();
-    if (target)
+    if (target && !targetAfterRoom)
         m["target"] = toStd(*target);
     return m;
+}
+
+Json HiveConnection::enterMessage(const std::optional<QString> &target) const
+{
+    // Always without a data channel: the offering side opens it.
+    return announcement("enter", target, false, false);
+}
+
+Json HiveConnection::welcomeMessage(const QString &target) const
+{
+    return announcement("welcome", target, true, m_config.enableDataChannel);
+}
+
+void HiveConnection::handleEnter(const Json &d)
+{
+    if (!d.is_object())
+        return;
+    const auto mid = optionalText(d, "mid");
+    if (!mid || mid == m_ownPeerId)
+        return;
+    const Json info = member(d, "userInfo");
+    const Json channel = member(d, "enableDataChannel");
+    const bool dataChannel = channel.is_boolean() && channel.get<bool>();
+    qCInfo(lcHive).noquote() << "║ Peer entered:" << *mid << "agent" << optionalText(d, "agent").value_or(QStringLiteral("-"))
+                             << "version" << optionalText(d, "version").value_or(QStringLiteral("-")) << "publisher"
+                             << optionalText(d, "publisherId").value_or(QStringLiteral("-"));
+    if (m_remotePeers) {
+        m_remotePeers->onReceiveRemotePeerInRoom(*mid, info);
+        m_remotePeers->onRemotePeerJoined(*mid, info, dataChannel);
+    }
+    m_signaling->emitEvent(QStringLiteral("message"), Json(welcomeMessage(*mid).dump()));
+}
+
+void HiveConnection::handleWelcome(const Json &d)
+{
+    if (!d.is_object())
+        return;
+    const Json weight = member(d, "weight");
+    const double remoteWeight = weight.is_number() ? weight.get<double>() : 0.0;
+    const Json info = member(d, "userInfo");
+    const Json channel = member(d, "enableDataChannel");
+    const bool dataChannel = channel.is_boolean() && channel.get<bool>();
+    const auto target = optionalText(d, "target");
+    if (d.contains("target") && target != m_ownPeerId) {
+        qCDebug(lcHive).noquote() << "welcome for" << target.value_or(QStringLiteral("null")) << "ignored";
+        return;
+    }
+    const auto mid = optionalText(d, "mid");
+    if (!mid || mid == m_ownPeerId)
+        return;
+    if (m_remotePeers)
+        m_remotePeers->onReceiveRemotePeerInRoom(*mid, info);
+    if (m_weight < remoteWeight) {
+        // The heavier side decides; tell it we are here.
+        m_signaling->emitEvent(QStringLiteral("message"), Json(welcomeMessage(*mid).dump()));
+    } else if (m_weight > remoteWeight) {
+        if (m_remotePeers)
+            m_remotePeers->onRemotePeerJoined(*mid, info, dataChannel);
+        createPeerLinkAndOffer(*mid);
+    }
+    // Equal weights: both stay announced without a link.
+}
+
+void HiveConnection::createPeerLinkAndOffer(const QString &peerId)
+{
+    // Application messages travel through the server; the peer link itself is made by the
+    // WebRTC engine once one is attached.
+    qCDebug(lcHive).noquote() << "peer link to" << peerId << "not made: no WebRTC engine attached";
 }
 
 void HiveConnection::handleInRoom(const Json &d)

@@ -66,13 +66,21 @@ public:
 private:
     void registerHandlers();
     void handleInRoom(const Json &data);
+    void handleEnter(const Json &data);
+    void handleWelcome(const Json &data);
+    void createPeerLinkAndOffer(const QString &peerId);
     void handlePeerLeft(const Json &data);
     void handleRedirect(const Json &data);
     void handlePing(const Json &data);
     void handleChatMessage(const Json &data);
     void handleLegacyChatMessage(const Json &data);
     [[nodiscard]] Json userInfo() const;
+    /// "enter" or "welcome": the same members, with "target" after "rid" in a welcome and
+    /// last in an addressed enter.
+    [[nodiscard]] Json announcement(const char *type, const std::optional<QString> &target, bool targetAfterRoom,
+                                    bool dataChannel) const;
     [[nodiscard]] Json enterMessage(const std::optional<QString> &target) const;
+    [[nodiscard]] Json welcomeMessage(const QString &target) const;
 
     HiveConnectionConfig m_config;
     std::unique_ptr<QNetworkAccessManager> m_ownNam;
