@@ -6,9 +6,13 @@
 #include "util/logging.h"
 
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <QCoro/QCoroFuture>
+#include <QCoro/QCoroSignal>
+
+#include <algorithm>
 
 namespace tablebee {
 
@@ -27,6 +31,22 @@ std::optional<QString> infoText(const Json &info, const char *key)
     return fromStd(it->get_ref<const std::string &>());
 }
 
+const QString kQueueKey = QStringLiteral("hive_message_queue");
+
+// A full-sync request or answer is only of use while its requester waits for it; a device
+// that was away catches up with a sync of its own. Neither is kept for later.
+bool keptWhenOffline(const QString &title)
+{
+    return title != QLatin1String(title::syncAnswer) && title != QLatin1String(title::requestSync);
+}
+
+// A stored queue entry as queue() writes it.
+bool validQueueEntry(const Json &e)
+{
+    return e.is_object() && e.contains("title") && e["title"].is_string() && e.contains("body") && e["body"].is_string()
+        && e.contains("userInfo") && e["userInfo"].is_object();
+}
+
 const Json *infoObject(const Json &info, const char *key)
 {
     if (!info.is_object())
@@ -40,6 +60,8 @@ const Json *infoObject(const Json &info, const char *key)
 HiveService::HiveService(DatabaseService &db, HiveServiceOptions options, QObject *parent)
     : QObject(parent), m_db(db), m_options(std::move(options))
 {
+    m_reconnectTimer.setSingleShot(true);
+    connect(&m_reconnectTimer, &QTimer::timeout, this, [this] { reconnect(); });
     m_syncTimer.setSingleShot(true);
     connect(&m_syncTimer, &QTimer::timeout, this, [this] {
         if (m_waitingForSync)
@@ -47,13 +69,336 @@ HiveService::HiveService(DatabaseService &db, HiveServiceOptions options, QObjec
     });
 }
 
-HiveService::~HiveService() = default;
+HiveService::~HiveService()
+{
+    if (m_roomClient) {
+        m_roomClient->setLifecycleDelegate(nullptr);
+        m_roomClient->setRemotePeerDelegate(nullptr);
+        m_roomClient->setMessagesDelegate(nullptr);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Room membership
+
+QCoro::Task<Result<Done>> HiveService::initialize()
+{
+    if (m_roomClient)
+        co_return Result<Done>(Done{});
+    if (!m_factory) {
+        qCWarning(lcSync) << "cannot initialise the messaging service: no room client";
+        co_return Result<Done>(fail(QStringLiteral("Hive connection not initialized")));
+    }
+    m_roomClient = m_factory();
+    if (!m_roomClient) {
+        qCWarning(lcSync) << "cannot initialise the messaging service: the room client was not made";
+        co_return Result<Done>(fail(QStringLiteral("Hive connection not initialized")));
+    }
+    m_roomClient->setLifecycleDelegate(this);
+    m_roomClient->setRemotePeerDelegate(this);
+    m_roomClient->setMessagesDelegate(this);
+    m_client = m_roomClient.get();
+    qCInfo(lcSync) << "messaging service initialised";
+    co_return Result<Done>(Done{});
+}
+
+QCoro::Task<Result<Done>> HiveService::connectToRoom(QString roomName, std::optional<UserRole> role)
+{
+    QPointer<HiveService> alive(this);
+    if (m_joining) {
+        // One join at a time: this caller shares the running one's outcome.
+        qCInfo(lcSync).noquote() << "a join is running; waiting for it";
+        auto finished = qCoro(this, &HiveService::joinFinished);
+        const auto [ok, error] = co_await finished;
+        co_return ok ? Result<Done>(Done{}) : Result<Done>(fail(error));
+    }
+    if (m_reconnectTimer.isActive()) {
+        // The pending attempt is made now, as this join.
+        m_reconnectTimer.stop();
+        m_reconnecting = false;
+    }
+    auto initialising = initialize();
+    Result<Done> ready = co_await initialising;
+    if (!alive)
+        co_return ready;
+    if (!ready) {
+        qCWarning(lcSync).noquote() << "cannot join" << roomName << "-" << ready.error();
+        co_return ready;
+    }
+    auto joining = join(std::move(roomName), role);
+    Result<Done> joined = co_await joining;
+    co_return joined;
+}
+
+QCoro::Task<Result<Done>> HiveService::join(QString roomName, std::optional<UserRole> role)
+{
+    QPointer<HiveService> alive(this);
+    m_role = role;
+    m_roomName = roomName;
+    if (!m_roomClient) {
+        Result<Done> missing = fail(QStringLiteral("Hive connection not initialized"));
+        co_return missing;
+    }
+    QMap<QString, QString> userData;
+    if (role)
+        userData.insert(QStringLiteral("role"), userRoleName(*role));
+    m_joining = true;
+    qCInfo(lcSync).noquote() << "joining room" << roomName << "as" << (role ? userRoleName(*role) : QStringLiteral("no role"));
+    auto joining = m_roomClient->connectToRoom(roomName, userData);
+    Result<Done> joined = co_await joining;
+    if (!alive)
+        co_return joined;
+    m_joining = false;
+    if (!joined)
+        qCWarning(lcSync).noquote() << "❌ could not join" << roomName << "-" << joined.error();
+    Q_EMIT joinFinished(joined.ok(), joined.ok() ? QString() : joined.error());
+    co_return joined;
+}
+
+QCoro::Task<void> HiveService::shutdown()
+{
+    m_shuttingDown = true;
+    m_reconnectTimer.stop();
+    m_reconnecting = false;
+    if (m_roomClient) {
+        auto leaving = m_roomClient->disconnect();
+        co_await leaving;
+    }
+}
+
+void HiveService::setConnected(bool connected)
+{
+    if (m_connected == connected)
+        return;
+    m_connected = connected;
+    Q_EMIT connectedChanged(connected);
+}
+
+void HiveService::setConnectedPeers(QStringList peers)
+{
+    const int before = peerCount();
+    m_peers = std::move(peers);
+    if (peerCount() != before)
+        Q_EMIT peerCountChanged(peerCount());
+}
+
+void HiveService::addPeer(const QString &peerId)
+{
+    if (m_peers.contains(peerId))
+        return;
+    m_peers.append(peerId);
+    qCInfo(lcSync).noquote() << "device" << peerId << "is in the room;" << m_peers.size() << "connected";
+    Q_EMIT peerCountChanged(peerCount());
+}
+
+void HiveService::removePeer(const QString &peerId)
+{
+    if (m_peers.removeAll(peerId) == 0)
+        return;
+    qCInfo(lcSync).noquote() << "device" << peerId << "left;" << m_peers.size() << "connected";
+    Q_EMIT peerCountChanged(peerCount());
+}
+
+void HiveService::onConnectedToRoom()
+{
+    m_reconnecting = false;
+    m_reconnectAttempts = 0;
+    m_reconnectTimer.stop();
+    setConnected(true);
+    qCInfo(lcSync).noquote() << "✅ in room" << m_roomName;
+    if (!m_queue.empty())
+        flushQueue();
+}
+
+void HiveService::onDisconnectedFromRoom(const std::optional<QString> &reason)
+{
+    qCInfo(lcSync).noquote() << "disconnected from the room:" << reason.value_or(QStringLiteral("no reason given"));
+    setConnected(false);
+    setConnectedPeers({});
+    scheduleReconnect();
+}
+
+void HiveService::onConnectionFailed(const QString &error)
+{
+    qCWarning(lcSync).noquote() << "connection failed:" << error;
+    setConnected(false);
+    scheduleReconnect();
+}
+
+void HiveService::onReceiveWarning(const HiveError &warning)
+{
+    qCInfo(lcSync).noquote() << "server warning:" << warning.toString();
+}
+
+void HiveService::onReceiveError(const HiveError &error)
+{
+    qCWarning(lcSync).noquote() << "server error:" << error.toString();
+}
+
+void HiveService::onRoomLockStatusChange(bool locked, const std::optional<QString> &byPeerId)
+{
+    qCInfo(lcSync).noquote() << "room" << (locked ? "locked" : "unlocked") << "by" << byPeerId.value_or(QStringLiteral("?"));
+}
+
+void HiveService::onReceiveRemotePeerInRoom(const QString &peerId, const Json &)
+{
+    addPeer(peerId);
+}
+
+void HiveService::onRemotePeerJoined(const QString &peerId, const Json &, bool)
+{
+    addPeer(peerId);
+}
+
+void HiveService::onRemotePeerLeftRoom(const QString &peerId)
+{
+    removePeer(peerId);
+}
+
+void HiveService::onRemotePeerDisconnected(const QString &peerId)
+{
+    removePeer(peerId);
+}
+
+void HiveService::onRemotePeerConnectionError(const QString &peerId, const HiveError &error)
+{
+    qCInfo(lcSync).noquote() << "peer link to" << peerId << "failed:" << error.toString();
+}
+
+void HiveService::onRemotePeerUserDataReceived(const QString &peerId, const Json &)
+{
+    qCDebug(lcSync).noquote() << "user data from" << peerId;
+}
+
+void HiveService::scheduleReconnect()
+{
+    if (m_shuttingDown || m_roomName.isEmpty() || m_reconnecting)
+        return;
+    m_reconnecting = true;
+    ++m_reconnectAttempts;
+    // 3 s, 6 s, 12 s … up to a minute, each ± a fifth.
+    const qint64 base = m_options.reconnectDelay.count();
+    const int doublings = std::min(m_reconnectAttempts - 1, 20);
+    const qint64 capped = std::min(base << doublings, qint64(m_options.reconnectMaxDelay.count()));
+    const qint64 spread = capped / 5;
+    const qint64 delay = spread > 0 ? capped - spread + qint64(QRandomGenerator::global()->bounded(2 * spread + 1)) : capped;
+    m_lastReconnectDelay = std::chrono::milliseconds(delay);
+    qCInfo(lcSync).noquote() << "reconnection attempt" << m_reconnectAttempts << "in" << delay << "ms";
+    m_reconnectTimer.start(m_lastReconnectDelay);
+}
+
+QCoro::Task<void> HiveService::reconnect()
+{
+    QPointer<HiveService> alive(this);
+    if (m_connected || m_shuttingDown) {
+        m_reconnecting = false;
+        co_return;
+    }
+    if (m_joining) {
+        // Someone else's join is under way; its outcome decides.
+        m_reconnecting = false;
+        co_return;
+    }
+    auto joining = join(m_roomName, m_role);
+    Result<Done> joined = co_await joining;
+    if (!alive)
+        co_return;
+    if (!joined) {
+        // The client's failure report came while this attempt was marked as running;
+        // the next attempt is scheduled here.
+        m_reconnecting = false;
+        scheduleReconnect();
+    }
+}
 
 // ---------------------------------------------------------------------------------------------
 // Sending
 
+void HiveService::setQueueStore(KeyValueStore *store)
+{
+    m_queueStore = store;
+    if (!store)
+        return;
+    const auto text = store->getString(kQueueKey);
+    if (!text || text->isEmpty())
+        return;
+    const Json stored = Json::parse(text->toStdString(), nullptr, false);
+    if (!stored.is_array()) {
+        qCWarning(lcSync) << "the stored message queue is not a list; it is left as it is";
+        return;
+    }
+    std::vector<Json> loaded;
+    for (const Json &entry : stored) {
+        if (validQueueEntry(entry))
+            loaded.push_back(entry);
+        else
+            qCWarning(lcSync) << "a stored queue entry is damaged and was skipped";
+    }
+    if (loaded.empty())
+        return;
+    m_queue.insert(m_queue.begin(), loaded.begin(), loaded.end());
+    qCInfo(lcSync) << "📥" << loaded.size() << "queued messages from the last run";
+    Q_EMIT queueLengthChanged(int(m_queue.size()));
+}
+
+void HiveService::storeQueue()
+{
+    if (!m_queueStore)
+        return;
+    Json list = Json::array();
+    for (const Json &e : m_queue)
+        list.push_back(e);
+    if (!m_queueStore->setString(kQueueKey, QString::fromStdString(list.dump())))
+        qCWarning(lcSync) << "cannot store the message queue; it is kept in memory";
+}
+
+QCoro::Task<void> HiveService::flushQueue()
+{
+    if (m_flushing)
+        co_return;
+    m_flushing = true;
+    QPointer<HiveService> alive(this);
+    const QString phrase = m_options.passPhrase;
+    qsizetype handed = 0;
+    while (m_connected && m_client && !m_queue.empty()) {
+        // Only this loop takes entries off the front; new ones join at the back meanwhile.
+        const QString title = fromStd(m_queue.front()["title"].get<std::string>());
+        auto message = std::make_shared<const Json>(
+            envelope(title, fromStd(m_queue.front()["body"].get<std::string>()), m_queue.front()["userInfo"]));
+        auto enciphering = QtConcurrent::run([message, phrase] {
+            return CryptoJSAES::encryptString(
+                QString::fromStdString(message->dump(-1, ' ', false, Json::error_handler_t::replace)), phrase);
+        });
+        Result<QString> cipher = co_await enciphering;
+        if (!alive)
+            co_return;
+        if (!cipher) {
+            // It would fail the same way every time: dropped rather than blocking the rest.
+            qCWarning(lcSync).noquote() << "❌ cannot encipher queued" << title << "- dropped:" << cipher.error();
+        } else if (!m_connected || !m_client || !m_client->sendServerMessage(*cipher)) {
+            qCWarning(lcSync).noquote() << "❌ cannot send queued" << title << "- kept for the next connection";
+            break;
+        } else {
+            ++handed;
+            qCInfo(lcSync).noquote() << "📤 sent queued" << title;
+            Q_EMIT messageSent(title, true);
+        }
+        m_queue.erase(m_queue.begin());
+        storeQueue();
+        Q_EMIT queueLengthChanged(int(m_queue.size()));
+    }
+    if (handed > 0)
+        qCInfo(lcSync) << "queue flushed:" << handed << "sent," << m_queue.size() << "left";
+    m_flushing = false;
+}
+
 void HiveService::queue(const QString &title, const QString &body, const Json &userInfo)
 {
+    if (!keptWhenOffline(title)) {
+        qCInfo(lcSync).noquote() << "not sent and not kept:" << title;
+        Q_EMIT messageSent(title, false);
+        return;
+    }
     Json entry = Json::object();
     entry["title"] = toStd(title);
     entry["body"] = toStd(body);
@@ -61,14 +406,19 @@ void HiveService::queue(const QString &title, const QString &body, const Json &u
     entry["targetPeerId"] = nullptr;
     entry["timestamp"] = clock::nowMs();
     m_queue.push_back(std::move(entry));
+    storeQueue();
     qCInfo(lcSync).noquote() << "📥 queued" << title << "while offline;" << m_queue.size() << "waiting";
     Q_EMIT messageSent(title, false);
+    Q_EMIT queueLengthChanged(int(m_queue.size()));
 }
 
 QCoro::Task<void> HiveService::sendMessage(QString body, QString title, Json userInfo)
 {
-    if (!m_connected || !m_client) {
+    if (!m_connected || !m_client || !m_queue.empty()) {
+        // Older queued messages go first: this one waits behind them.
         queue(title, body, userInfo);
+        if (m_connected && m_client)
+            flushQueue();
         co_return;
     }
     // The envelope of a full-sync answer can hold every photo of the menu: it is written out
@@ -124,6 +474,12 @@ void HiveService::receive(Json payload, const QString &peerId)
         qCWarning(lcSync).noquote() << "dropped a message from" << peer << "-" << reason;
         Q_EMIT messageDropped(reason);
     };
+    if (payload.is_null()) {
+        // The older-form listener's call for every message of the current form: not worth a
+        // warning each time.
+        Q_EMIT messageDropped(QStringLiteral("not a text"));
+        return;
+    }
     if (!payload.is_string())
         return drop(QStringLiteral("not a text"));
     // Moved, never copied: a full-sync answer is tens of megabytes.

@@ -2,6 +2,7 @@
 
 #include "database/database_service.h"
 #include "hive_protocols.h"
+#include "preferences/key_value_store.h"
 #include "records/user_role.h"
 #include "sync_messages.h"
 
@@ -28,7 +29,14 @@ struct HiveServiceOptions {
     qsizetype maxCipherTextBytes = 128 * 1024 * 1024;
     /// How long a full-sync request collects answers.
     std::chrono::milliseconds syncCollectionTime{5000};
+    /// Reconnection: the first delay, doubled after every failed attempt up to the largest;
+    /// each delay varies by up to a fifth either way so that devices do not retry in step.
+    std::chrono::milliseconds reconnectDelay{3000};
+    std::chrono::milliseconds reconnectMaxDelay{60000};
 };
+
+/// Makes the room client when the service is initialised.
+using HiveRoomClientFactory = std::function<std::unique_ptr<HiveRoomClient>()>;
 
 /// The messaging service: announces local changes to the other devices of the room, applies
 /// theirs to the local database, and runs the full data sync.
@@ -38,31 +46,67 @@ struct HiveServiceOptions {
 /// callbacks there. Messages reach their handlers in the order they arrived, and each
 /// handler's first database step is queued when it starts, so the database sees them in
 /// that order too.
-/// The connection side (joining the room, peers, reconnection, the persisted queue) drives
-/// setConnected() and the peer list.
-class HiveService : public QObject, public HiveMessagesDelegate {
+///
+/// The connection side: the service owns the room client (made by initialize()), is its three
+/// delegates, joins one room at a time, keeps the list of the other devices, reconnects after
+/// a loss with a growing delay for as long as it takes, and keeps the messages it could not
+/// send in a queue that is stored after every change and flushed in order once the device is
+/// in its room again.
+class HiveService : public QObject,
+                    public MessageSender,
+                    public HiveMessagesDelegate,
+                    public HiveLifecycleDelegate,
+                    public HiveRemotePeerDelegate {
     Q_OBJECT
 public:
     HiveService(DatabaseService &db, HiveServiceOptions options, QObject *parent = nullptr);
     ~HiveService() override;
 
+    /// Where the room client comes from; set before initialize().
+    void setRoomClientFactory(HiveRoomClientFactory factory) { m_factory = std::move(factory); }
+    /// Where the offline queue is kept ("hive_message_queue"); the entries stored there are
+    /// loaded at once, ahead of anything queued since. Not owned.
+    void setQueueStore(KeyValueStore *store);
+
     /// The client messages are handed to; none while there is no connection object.
+    /// initialize() sets it to the room client.
     void setClient(HiveClient *client) { m_client = client; }
 
+    /// Makes the room client and becomes its delegates; idempotent.
+    QCoro::Task<Result<Done>> initialize();
+    [[nodiscard]] bool isInitialized() const { return m_roomClient != nullptr; }
+    /// Joins `roomName` announcing `role`; completes when the room is joined. While a join is
+    /// running, a second call waits for it and gets its result; a pending reconnection
+    /// attempt is started at once as this join.
+    QCoro::Task<Result<Done>> connectToRoom(QString roomName, std::optional<UserRole> role);
+    /// Leaves the room for good (program end): no reconnection follows.
+    QCoro::Task<void> shutdown();
+
     [[nodiscard]] bool isConnected() const { return m_connected; }
-    void setConnected(bool connected) { m_connected = connected; }
+    void setConnected(bool connected);
+    [[nodiscard]] bool isJoining() const { return m_joining; }
+    [[nodiscard]] bool isReconnecting() const { return m_reconnecting; }
+    [[nodiscard]] int reconnectAttempts() const { return m_reconnectAttempts; }
+    /// The delay before the next attempt when one is scheduled.
+    [[nodiscard]] std::chrono::milliseconds pendingReconnectDelay() const { return m_lastReconnectDelay; }
+    [[nodiscard]] const QString &roomName() const { return m_roomName; }
     [[nodiscard]] const QStringList &connectedPeers() const { return m_peers; }
-    void setConnectedPeers(QStringList peers) { m_peers = std::move(peers); }
+    void setConnectedPeers(QStringList peers);
+    [[nodiscard]] int peerCount() const { return int(m_peers.size()); }
     [[nodiscard]] std::optional<UserRole> currentRole() const { return m_role; }
     void setCurrentRole(std::optional<UserRole> role) { m_role = role; }
 
     /// Builds the envelope, enciphers it off the UI thread and hands it to the client; queues
-    /// it instead when not connected or when a step fails. Never fails towards the caller.
-    QCoro::Task<void> sendMessage(QString body, QString title, Json userInfo);
+    /// it instead when not connected, when older messages are still queued, or when a step
+    /// fails. Never fails towards the caller.
+    QCoro::Task<void> sendMessage(QString body, QString title, Json userInfo) override;
 
     /// Messages kept while they could not be sent, oldest first: {"title", "body", "userInfo",
     /// "targetPeerId": null, "timestamp"}.
     [[nodiscard]] const std::vector<Json> &messageQueue() const { return m_queue; }
+    /// Hands the queued messages to the client in order while connected; each is removed
+    /// (and the stored queue rewritten) once handed over. Runs once at a time.
+    QCoro::Task<void> flushQueue();
 
     /// Asks every device of the room for its data; false when not connected or alone.
     QCoro::Task<bool> requestSync();
@@ -71,6 +115,22 @@ public:
     // HiveMessagesDelegate
     void onServerMessageReceived(Json payload, const QString &peerId) override;
     void onP2PMessageReceived(Json payload, const QString &peerId) override;
+
+    // HiveLifecycleDelegate
+    void onConnectedToRoom() override;
+    void onDisconnectedFromRoom(const std::optional<QString> &reason) override;
+    void onConnectionFailed(const QString &error) override;
+    void onReceiveWarning(const HiveError &warning) override;
+    void onReceiveError(const HiveError &error) override;
+    void onRoomLockStatusChange(bool locked, const std::optional<QString> &byPeerId) override;
+
+    // HiveRemotePeerDelegate
+    void onReceiveRemotePeerInRoom(const QString &peerId, const Json &userInfo) override;
+    void onRemotePeerJoined(const QString &peerId, const Json &userInfo, bool hasDataChannel) override;
+    void onRemotePeerLeftRoom(const QString &peerId) override;
+    void onRemotePeerDisconnected(const QString &peerId) override;
+    void onRemotePeerConnectionError(const QString &peerId, const HiveError &error) override;
+    void onRemotePeerUserDataReceived(const QString &peerId, const Json &userData) override;
 
     // Callback slots: one function each; the last screen to install wins and clears it when
     // it closes. An empty slot is skipped.
@@ -87,6 +147,11 @@ public:
     std::function<void(bool)> onSyncCompleted;
 
 Q_SIGNALS:
+    void connectedChanged(bool connected);
+    void peerCountChanged(int count);
+    void queueLengthChanged(int length);
+    /// A join ended (also one that a second caller waits for).
+    void joinFinished(bool ok, const QString &error);
     /// A received message was handled to its end (whatever it changed); for diagnostics and tests.
     void messageHandled(const QString &title);
     /// A received message was dropped before any handler ran; `reason` says why.
@@ -95,6 +160,12 @@ Q_SIGNALS:
     void messageSent(const QString &title, bool sent);
 
 private:
+    void addPeer(const QString &peerId);
+    void removePeer(const QString &peerId);
+    void scheduleReconnect();
+    QCoro::Task<void> reconnect();
+    QCoro::Task<Result<Done>> join(QString roomName, std::optional<UserRole> role);
+    void storeQueue();
     void receive(Json payload, const QString &peerId);
     void dispatch(sync::Message message);
     void queue(const QString &title, const QString &body, const Json &userInfo);
@@ -120,8 +191,19 @@ private:
 
     DatabaseService &m_db;
     HiveServiceOptions m_options;
+    HiveRoomClientFactory m_factory;
+    std::unique_ptr<HiveRoomClient> m_roomClient;
     HiveClient *m_client = nullptr;
+    KeyValueStore *m_queueStore = nullptr;
     bool m_connected = false;
+    bool m_joining = false;
+    bool m_reconnecting = false;
+    bool m_shuttingDown = false;
+    bool m_flushing = false;
+    int m_reconnectAttempts = 0;
+    std::chrono::milliseconds m_lastReconnectDelay{0};
+    QTimer m_reconnectTimer;
+    QString m_roomName;
     QStringList m_peers;
     std::optional<UserRole> m_role;
     std::vector<Json> m_queue;

@@ -8,6 +8,9 @@
 
 namespace tablebee {
 
+/// The value of a Result that only says "it worked".
+using Done = std::monostate;
+
 /// The error side of a Result: a text meant for logs and error states.
 struct Error {
     QString message;

@@ -30,7 +30,7 @@ struct HiveConnectionLimits {
 ///
 /// Threads: the UI thread only. Delegates are not owned and must outlive the connection or
 /// be unset first; they must not destroy the connection from inside a callback.
-class HiveConnection final : public HiveClient {
+class HiveConnection final : public HiveRoomClient {
 public:
     using Limits = HiveConnectionLimits;
 
@@ -39,15 +39,15 @@ public:
     explicit HiveConnection(HiveConnectionConfig config, HiveNetwork network = {}, Limits limits = {});
     ~HiveConnection() override;
 
-    void setLifecycleDelegate(HiveLifecycleDelegate *delegate) { m_lifecycle = delegate; }
-    void setRemotePeerDelegate(HiveRemotePeerDelegate *delegate) { m_remotePeers = delegate; }
-    void setMessagesDelegate(HiveMessagesDelegate *delegate) { m_messages = delegate; }
+    void setLifecycleDelegate(HiveLifecycleDelegate *delegate) override { m_lifecycle = delegate; }
+    void setRemotePeerDelegate(HiveRemotePeerDelegate *delegate) override { m_remotePeers = delegate; }
+    void setMessagesDelegate(HiveMessagesDelegate *delegate) override { m_messages = delegate; }
 
     /// Joins `roomName`; `userData` travels in the announcements to the other devices. On
     /// failure the lifecycle delegate hears onConnectionFailed with the error text first.
-    [[nodiscard]] QCoro::Task<Result<Done>> connectToRoom(QString roomName, QMap<QString, QString> userData);
+    [[nodiscard]] QCoro::Task<Result<Done>> connectToRoom(QString roomName, QMap<QString, QString> userData) override;
     /// Leaves the room and closes the signalling connection.
-    [[nodiscard]] QCoro::Task<void> disconnect();
+    [[nodiscard]] QCoro::Task<void> disconnect() override;
 
     /// Hands `text` to the signalling client as a message for the whole room. False when there
     /// is no signalling socket (never connected, or released by disconnect).

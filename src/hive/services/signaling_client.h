@@ -24,7 +24,7 @@ namespace tablebee::hive {
 
 class SocketIoClient;
 
-using Done = std::monostate;
+using tablebee::Done;
 
 struct SignalingLimits {
     std::chrono::milliseconds connect{30000};

@@ -1,6 +1,6 @@
 #include "hive_error.h"
 
-namespace tablebee::hive {
+namespace tablebee {
 
 QString HiveError::toString() const
 {
@@ -27,4 +27,4 @@ HiveError HiveError::fromEventData(const Json &data, const QString &fallbackMess
     return e;
 }
 
-} // namespace tablebee::hive
+} // namespace tablebee
