@@ -1,0 +1,303 @@
+// The messaging service's connection side with a scripted room client: joining one room at a
+// time, the peer list, reconnection that never gives up, and the offline queue that survives
+// a restart, is flushed once and in order, and whose replay changes nothing on a receiver.
+
+#include "sync_fixture.h"
+
+#include "preferences/key_value_store.h"
+#include "sync/sync_messages.h"
+
+#include <QCoro/QCoroTimer>
+
+#include <deque>
+
+using namespace tablebee;
+using namespace tablebee::testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+class MemoryStore final : public KeyValueStore {
+public:
+    QHash<QString, QString> values;
+    std::optional<QString> getString(const QString &key) override
+    {
+        return values.contains(key) ? std::optional<QString>(values[key]) : std::nullopt;
+    }
+    std::optional<qint64> getInt(const QString &) override { return std::nullopt; }
+    bool setString(const QString &key, const QString &value) override
+    {
+        values[key] = value;
+        return true;
+    }
+    bool setInt(const QString &, qint64) override { return false; }
+    bool remove(const QString &key) override { return values.remove(key) > 0; }
+};
+
+/// A room client whose joins succeed or fail as scripted, after a short delay.
+class ScriptedRoomClient final : public HiveRoomClient {
+public:
+    std::deque<bool> outcomes; // taken one per join; empty = succeed
+    int joins = 0;
+    QList<QMap<QString, QString>> userData;
+    QStringList sent;
+    int acceptBudget = -1; // messages still taken; -1 = any number
+    std::chrono::milliseconds joinTime{5};
+    HiveLifecycleDelegate *lifecycle = nullptr;
+    HiveRemotePeerDelegate *peers = nullptr;
+    HiveMessagesDelegate *messages = nullptr;
+
+    void setLifecycleDelegate(HiveLifecycleDelegate *d) override { lifecycle = d; }
+    void setRemotePeerDelegate(HiveRemotePeerDelegate *d) override { peers = d; }
+    void setMessagesDelegate(HiveMessagesDelegate *d) override { messages = d; }
+    bool sendServerMessage(const QString &text) override
+    {
+        if (acceptBudget == 0)
+            return false;
+        if (acceptBudget > 0)
+            --acceptBudget;
+        sent << text;
+        return true;
+    }
+    QCoro::Task<Result<Done>> connectToRoom(QString, QMap<QString, QString> data) override
+    {
+        ++joins;
+        userData << data;
+        auto waiting = QCoro::sleepFor(joinTime);
+        co_await waiting;
+        bool ok = true;
+        if (!outcomes.empty()) {
+            ok = outcomes.front();
+            outcomes.pop_front();
+        }
+        if (ok) {
+            lifecycle->onConnectedToRoom();
+            co_return Result<Done>(Done{});
+        }
+        lifecycle->onConnectionFailed(QStringLiteral("refused"));
+        co_return Result<Done>(fail(QStringLiteral("refused")));
+    }
+    QCoro::Task<void> disconnect() override
+    {
+        lifecycle->onDisconnectedFromRoom(QStringLiteral("Disconnected"));
+        co_return;
+    }
+    /// The server went away.
+    void drop() { lifecycle->onDisconnectedFromRoom(QStringLiteral("transport close")); }
+};
+
+struct Station {
+    QTemporaryDir dir;
+    DatabaseService db{DatabaseOptions{dir.filePath(QStringLiteral("ordersystem.db")), QStringLiteral("804927"), 1000}};
+    HiveService hive;
+    ScriptedRoomClient *client = nullptr;
+
+    explicit Station(KeyValueStore *store = nullptr, std::chrono::milliseconds delay = 10ms,
+                     std::chrono::milliseconds maxDelay = 40ms)
+        : hive(db, HiveServiceOptions{kPassPhrase, 64 * 1024 * 1024, 5000ms, delay, maxDelay})
+    {
+        hive.setRoomClientFactory([this] {
+            auto c = std::make_unique<ScriptedRoomClient>();
+            client = c.get();
+            return c;
+        });
+        hive.setQueueStore(store);
+        (void)run(hive.initialize());
+    }
+
+    template<typename T>
+    static T run(QCoro::Task<T> task)
+    {
+        std::optional<T> out;
+        auto continuation = task.then([&](T value) { out.emplace(std::move(value)); });
+        (void)QTest::qWaitFor([&] { return out.has_value(); }, 10000);
+        return std::move(*out);
+    }
+    Result<Done> join(std::optional<UserRole> role = UserRole::waiter)
+    {
+        return run(hive.connectToRoom(QStringLiteral("Kv382_1.2.3.4"), role));
+    }
+    void send(const char *title, const QString &body, Json info)
+    {
+        auto task = hive.sendMessage(body, QString::fromLatin1(title), std::move(info));
+        QVERIFY(QTest::qWaitFor([&] { return task.isReady(); }, 10000));
+    }
+    /// Titles of what the client was handed, in order.
+    [[nodiscard]] QStringList sentTitles() const
+    {
+        QStringList titles;
+        for (const QString &c : client->sent)
+            titles << QString::fromStdString(
+                Json::parse(CryptoJSAES::decryptString(c, kPassPhrase).value().toStdString())["title"].get<std::string>());
+        return titles;
+    }
+};
+
+} // namespace
+
+class TestConnection : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void joinAnnouncesRoleOnce()
+    {
+        Station s;
+        QSignalSpy connected(&s.hive, &HiveService::connectedChanged);
+        s.client->joinTime = 50ms;
+        // Two connection steps at once: one join, both told its outcome.
+        auto first = s.hive.connectToRoom(QStringLiteral("Kv382_1.2.3.4"), UserRole::cook);
+        auto second = s.hive.connectToRoom(QStringLiteral("Kv382_1.2.3.4"), UserRole::cook);
+        QVERIFY(Station::run(std::move(second)).ok());
+        QVERIFY(Station::run(std::move(first)).ok());
+        QCOMPARE(s.client->joins, 1);
+        QCOMPARE(s.client->userData.at(0), (QMap<QString, QString>{{QStringLiteral("role"), QStringLiteral("cook")}}));
+        QVERIFY(s.hive.isConnected());
+        QCOMPARE(connected.size(), 1);
+    }
+
+    void peersCountedOnce()
+    {
+        Station s;
+        QVERIFY(s.join().ok());
+        QSignalSpy counts(&s.hive, &HiveService::peerCountChanged);
+        s.hive.onReceiveRemotePeerInRoom(QStringLiteral("B"), Json::object());
+        s.hive.onRemotePeerJoined(QStringLiteral("B"), Json::object(), false);
+        s.hive.onRemotePeerJoined(QStringLiteral("C"), Json::object(), false);
+        QCOMPARE(s.hive.connectedPeers(), (QStringList{"B", "C"}));
+        s.hive.onRemotePeerLeftRoom(QStringLiteral("B"));
+        s.hive.onRemotePeerDisconnected(QStringLiteral("B")); // already gone
+        s.hive.onReceiveRemotePeerInRoom(QStringLiteral("B"), Json::object());
+        QCOMPARE(s.hive.connectedPeers(), (QStringList{"C", "B"}));
+        // A failed connection keeps the list; a disconnection empties it.
+        s.hive.onConnectionFailed(QStringLiteral("x"));
+        QCOMPARE(s.hive.peerCount(), 2);
+        s.hive.onDisconnectedFromRoom(QStringLiteral("y"));
+        QCOMPARE(s.hive.peerCount(), 0);
+        QList<int> seen;
+        for (const auto &args : counts)
+            seen << args.at(0).toInt();
+        QCOMPARE(seen, (QList<int>{1, 2, 1, 2, 0}));
+    }
+
+    void reconnectionNeverGivesUp()
+    {
+        Station s; // 10 ms doubling to 40 ms
+        QVERIFY(s.join().ok());
+        s.client->outcomes = {false, false, false, false, false, false, false};
+        QList<qint64> delays;
+        s.client->drop();
+        QVERIFY(!s.hive.isConnected());
+        QVERIFY(s.hive.isReconnecting());
+        // Watch each scheduled delay until the eighth attempt succeeds.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                if (s.hive.isReconnecting() && (delays.isEmpty() || s.hive.reconnectAttempts() > delays.size()))
+                    delays << s.hive.pendingReconnectDelay().count();
+                return s.hive.isConnected();
+            },
+            10000));
+        QCOMPARE(s.client->joins, 1 + 8);
+        QCOMPARE(s.hive.reconnectAttempts(), 0);
+        QVERIFY(!s.hive.isReconnecting());
+        QCOMPARE(delays.size(), 8);
+        const QList<qint64> nominal{10, 20, 40, 40, 40, 40, 40, 40};
+        for (int i = 0; i < delays.size(); ++i)
+            QVERIFY2(delays[i] >= nominal[i] * 4 / 5 && delays[i] <= nominal[i] * 6 / 5,
+                     qPrintable(QStringLiteral("attempt %1 after %2 ms").arg(i + 1).arg(delays[i])));
+
+        // The next loss starts again from the first delay.
+        s.client->drop();
+        QVERIFY(s.hive.pendingReconnectDelay() <= 12ms);
+        QVERIFY(QTest::qWaitFor([&] { return s.hive.isConnected(); }, 5000));
+    }
+
+    void connectionStepTakesOverPendingAttempt()
+    {
+        Station s(nullptr, 10s, 60s);
+        QVERIFY(s.join().ok());
+        s.client->drop();
+        QVERIFY(s.hive.isReconnecting());
+        const int before = s.client->joins;
+        QVERIFY(s.join().ok()); // at once, not after ten seconds
+        QCOMPARE(s.client->joins, before + 1);
+        QTest::qWait(50);
+        QCOMPARE(s.client->joins, before + 1);
+    }
+
+    void queueSurvivesRestartAndIsFlushedOnce()
+    {
+        MemoryStore store;
+        const Bill bill = makeBill(QStringLiteral("20241123-001-001"));
+        {
+            Station offline(&store);
+            offline.send(sync::title::orderMade, QString::fromStdString(bill.toJson().dump()), sync::orderInfo("orderMade", bill));
+            offline.send(sync::title::checkout, bill.orderNumber, sync::orderNumberInfo("checkout", bill.orderNumber));
+            // A full-sync answer is of no use later: not kept.
+            offline.send(sync::title::syncAnswer, QString(), Json::object());
+            QCOMPARE(offline.hive.messageQueue().size(), size_t(2));
+        }
+        const Json stored = Json::parse(store.values.value(QStringLiteral("hive_message_queue")).toStdString());
+        QCOMPARE(int(stored.size()), 2);
+        QCOMPARE(QString::fromStdString(stored[0].dump()).left(24), QStringLiteral("{\"title\":\"orderMade\",\"bo"));
+        QStringList keys;
+        for (const auto &[k, v] : stored[1].items())
+            keys << QString::fromStdString(k);
+        QCOMPARE(keys, (QStringList{"title", "body", "userInfo", "targetPeerId", "timestamp"}));
+
+        // The next run: loaded, then flushed in order once in the room; a message sent meanwhile
+        // goes after them.
+        Station next(&store);
+        QCOMPARE(next.hive.messageQueue().size(), size_t(2));
+        QVERIFY(next.join().ok());
+        next.send(sync::title::billAlreadyPaid, bill.orderNumber, sync::orderNumberInfo("billAlreadyPaid", bill.orderNumber));
+        QVERIFY(QTest::qWaitFor([&] { return next.client->sent.size() == 3; }, 5000));
+        QCOMPARE(next.sentTitles(), (QStringList{"orderMade", "checkout", "billAlreadyPaid"}));
+        QVERIFY(next.hive.messageQueue().empty());
+        QCOMPARE(store.values.value(QStringLiteral("hive_message_queue")), QStringLiteral("[]"));
+
+        // Back again: nothing is sent twice.
+        next.client->drop();
+        QVERIFY(QTest::qWaitFor([&] { return next.hive.isConnected(); }, 5000));
+        QTest::qWait(50);
+        QCOMPARE(next.client->sent.size(), 3);
+
+        // Replaying what was flushed, twice, leaves a receiver as after the first time.
+        Device kitchen(UserRole::cook);
+        for (int round = 0; round < 2; ++round) {
+            for (const QString &cipher : next.client->sent)
+                kitchen.receive(cipher);
+            QVERIFY(kitchen.settle(3 * (round + 1)));
+            const auto bills = kitchen.wait(kitchen.db.getAllBills()).value();
+            QCOMPARE(bills.size(), 1);
+            QVERIFY(bills.at(0).isCooked && bills.at(0).alreadyPaid);
+        }
+    }
+
+    void failedFlushKeepsTheRest()
+    {
+        MemoryStore store;
+        Station s(&store);
+        for (const char *name : {"Soups", "Salads", "Desserts"})
+            s.send(sync::title::dishCategoryAdded, QString::fromLatin1(name),
+                   sync::categoryInfo("dishCategoryAdded", QString::fromLatin1(name)));
+        // The client takes one message, then refuses (its socket is going away).
+        s.client->acceptBudget = 1;
+        QVERIFY(s.join().ok());
+        QVERIFY(QTest::qWaitFor([&] { return s.hive.messageQueue().size() == 2; }, 5000));
+        QTest::qWait(50);
+        QCOMPARE(s.client->sent.size(), 1);
+        QCOMPARE(int(Json::parse(store.values.value(QStringLiteral("hive_message_queue")).toStdString()).size()), 2);
+
+        // The next connection sends the rest, in order.
+        s.client->acceptBudget = -1;
+        s.client->drop();
+        QVERIFY(QTest::qWaitFor([&] { return s.client->sent.size() == 3; }, 5000));
+        QStringList bodies;
+        for (const QString &c : s.client->sent)
+            bodies << QString::fromStdString(
+                Json::parse(CryptoJSAES::decryptString(c, kPassPhrase).value().toStdString())["body"].get<std::string>());
+        QCOMPARE(bodies, (QStringList{"Soups", "Salads", "Desserts"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConnection)
+#include "tst_connection.moc"
