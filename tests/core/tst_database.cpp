@@ -295,6 +295,38 @@ private Q_SLOTS:
         QCOMPARE(queryOne(m_path, "SELECT COUNT(*) FROM t_branding_settings").toInt(), 1);
     }
 
+    void brandingSaveLeavesOneRowWhateverItsAge()
+    {
+        const auto stored = *wait(m_db->getBrandingSettings());
+        // A file that gathered a second row (an old sync fault) is brought back to one.
+        const bool inserted = wait(m_db->run([](DatabaseWorker &w) {
+            return w.connection()
+                .execute(QStringLiteral("INSERT INTO t_branding_settings (primaryColor, secondaryColor, "
+                                        "receiptHeader, receiptFooter, lastModified) VALUES (1, 2, 'x', 'y', 3)"))
+                .ok();
+        }));
+        QVERIFY(inserted);
+        QCOMPARE(queryOne(m_path, "SELECT COUNT(*) FROM t_branding_settings").toInt(), 2);
+
+        BrandingSettings mine;
+        mine.logoData = QByteArray("\x89PNG\0", 5);
+        mine.primaryColor = 0xFF112233;
+        mine.secondaryColor = 0xFF445566;
+        mine.receiptHeader = QStringLiteral("Chez Nous");
+        mine.receiptFooter = QStringLiteral("À bientôt");
+        mine.lastModified = stored.lastModified - 1; // older than the stored row: saved all the same
+        QVERIFY(wait(m_db->saveBrandingSettings(mine)));
+
+        QCOMPARE(queryOne(m_path, "SELECT COUNT(*) FROM t_branding_settings").toInt(), 1);
+        const auto now = *wait(m_db->getBrandingSettings());
+        QCOMPARE(now.logoData, mine.logoData);
+        QCOMPARE(now.primaryColor, mine.primaryColor);
+        QCOMPARE(now.secondaryColor, mine.secondaryColor);
+        QCOMPARE(now.receiptHeader, mine.receiptHeader);
+        QCOMPARE(now.receiptFooter, mine.receiptFooter);
+        QCOMPARE(now.lastModified, mine.lastModified);
+    }
+
     void deleteCategoryKeepsDishes()
     {
         QVERIFY(wait(m_db->addDish(dish(QStringLiteral("Beer"), QStringLiteral("Alcohol"), 4.0))));

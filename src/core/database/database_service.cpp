@@ -64,6 +64,10 @@ QFuture<bool> DatabaseService::updateBrandingSettingsFromSync(const BrandingSett
 {
     return TB_DB_CALL(updateBrandingSettingsFromSync(settings));
 }
+QFuture<bool> DatabaseService::saveBrandingSettings(const BrandingSettings &settings)
+{
+    return TB_DB_CALL(saveBrandingSettings(settings));
+}
 QFuture<std::optional<Bill>> DatabaseService::addDishesToBill(const QString &orderNumber,
                                                                const QList<OrderedDish> &lines)
 {

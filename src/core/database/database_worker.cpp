@@ -613,6 +613,29 @@ bool DatabaseWorker::updateBrandingSettingsFromSync(const BrandingSettings &sett
     return *r;
 }
 
+bool DatabaseWorker::saveBrandingSettings(const BrandingSettings &settings)
+{
+    auto apply = [&]() -> Status {
+        if (auto s = ensureOpen(); !s)
+            return s;
+        Transaction tx(m_db);
+        if (auto s = tx.begin(); !s)
+            return s;
+        if (auto r = m_db.execute(QStringLiteral("DELETE FROM t_branding_settings")); !r)
+            return fail(r.error());
+        auto r = m_db.execute(insertSql("t_branding_settings", kBrandingColumns),
+                              valuesOf(settings.toMap(), kBrandingColumns));
+        if (!r)
+            return fail(r.error());
+        return tx.commit();
+    };
+    if (auto s = apply(); !s) {
+        qCWarning(lcDatabase).noquote() << "Error saving branding settings: " + s.error();
+        return false;
+    }
+    return true;
+}
+
 bool DatabaseWorker::deleteDishByNameAndCategory(const QString &name, const QString &category)
 {
     return change("Error deleting dish: ", QStringLiteral("DELETE FROM t_dish WHERE dishName = ? AND dishType = ?"),

@@ -58,6 +58,9 @@ public:
     bool verifyAdminPassword(const QString &text);
     bool changeAdminPassword(const QString &current, const QString &next);
     bool updateBrandingSettingsFromSync(const BrandingSettings &settings);
+    /// Makes `settings` the only branding row, whatever was stored and whatever its age
+    /// (the settings station's own save); all or nothing. The record's id is not used.
+    bool saveBrandingSettings(const BrandingSettings &settings);
     std::optional<Bill> addDishesToBill(const QString &orderNumber, const QList<OrderedDish> &lines);
 
     // Used when applying changes from other devices, where dishes are known by name and

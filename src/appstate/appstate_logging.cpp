@@ -1,0 +1,3 @@
+#include "appstate_logging.h"
+
+Q_LOGGING_CATEGORY(lcAppState, "tablebee.appstate")

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "notifier.h"
+
+#include "database/database_service.h"
+#include "records/kitchen_order.h"
+
+namespace tablebee {
+
+/// The kitchen board: the orders being cooked, then the finished ones. Fed by the database
+/// at creation and by incoming orders afterwards; the bills list is not reloaded by it.
+class KitchenOrdersNotifier : public Notifier {
+    Q_OBJECT
+public:
+    /// Starts loading at once. `db` and `sender` outlive the notifier.
+    KitchenOrdersNotifier(DatabaseService &db, MessageSender &sender, QObject *parent = nullptr);
+
+    [[nodiscard]] const QList<KitchenOrder> &orders() const { return m_orders; }
+
+    /// The cooking bills followed by the cooked ones. On a failed listing the board stays
+    /// as it was.
+    QCoro::Task<void> loadFromDatabase();
+    /// Appends `order` unless an order with its number is on the board already.
+    void addOrder(const KitchenOrder &order);
+    /// Replaces, in place, every order with the same number; an unknown number changes
+    /// nothing.
+    void updateOrder(const KitchenOrder &order);
+    /// Shows the order as finished at once, then marks its bill as cooked, then starts the
+    /// "checkout" announcement without waiting for it. Completes after the database step.
+    QCoro::Task<void> markAsFinished(QString orderNumber);
+
+private:
+    DatabaseService &m_db;
+    MessageSender &m_sender;
+    QList<KitchenOrder> m_orders;
+};
+
+} // namespace tablebee

@@ -1,0 +1,714 @@
+#include "app_state.h"
+
+#include "../sync/sync_fixture.h"
+#include "util/clock.h"
+#include "util/password_hash.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+#include <QCoro/QCoroTask>
+#include <QCoro/QCoroTimer>
+
+#include <functional>
+#include <stdexcept>
+
+using namespace tablebee;
+using testing::makeBill;
+using testing::makeDish;
+
+namespace {
+
+constexpr int kFastIterations = 1000;
+const QString kOpenBill = QStringLiteral("20241123-001");
+const QString kCookedBill = QStringLiteral("20241123-002");
+
+struct SentMessage {
+    QString body;
+    QString title;
+    Json userInfo;
+};
+
+// The messaging service as the state holders see it: records every call, and can be slow or
+// fail. `onSend` runs when a message is handed over, before the send completes.
+class FakeSender final : public MessageSender {
+public:
+    QList<SentMessage> sent;
+    std::function<void(const SentMessage &)> onSend;
+    int delayMs = 0;
+    bool fail = false;
+    int completed = 0;
+
+    QCoro::Task<void> sendMessage(QString body, QString title, Json userInfo) override
+    {
+        sent.append(SentMessage{std::move(body), std::move(title), std::move(userInfo)});
+        if (onSend)
+            onSend(sent.back());
+        if (delayMs > 0) {
+            QTimer timer;
+            timer.setSingleShot(true);
+            timer.start(delayMs);
+            co_await timer;
+        }
+        if (fail)
+            throw std::runtime_error("room unreachable");
+        ++completed;
+    }
+};
+
+class MemoryStore final : public KeyValueStore {
+public:
+    QHash<QString, QString> values;
+    bool failWrites = false;
+
+    std::optional<QString> getString(const QString &key) override
+    {
+        return values.contains(key) ? std::optional<QString>(values[key]) : std::nullopt;
+    }
+    std::optional<qint64> getInt(const QString &key) override
+    {
+        return values.contains(key) ? std::optional<qint64>(values[key].toLongLong()) : std::nullopt;
+    }
+    bool setString(const QString &key, const QString &value) override
+    {
+        if (!failWrites)
+            values[key] = value;
+        return !failWrites;
+    }
+    bool setInt(const QString &key, qint64 value) override { return setString(key, QString::number(value)); }
+    bool remove(const QString &key) override
+    {
+        if (!failWrites)
+            values.remove(key);
+        return !failWrites;
+    }
+};
+
+template<typename T>
+T wait(QFuture<T> future)
+{
+    return future.result();
+}
+
+/// Tea with id 7, waiter W01, an open bill for table 4 and a cooked one: the same
+/// restaurant on every device, with the dish ids of this device.
+void seed(DatabaseService &db, int dishesBefore)
+{
+    for (int i = 0; i < dishesBefore; ++i)
+        QVERIFY(wait(db.addDish(makeDish(QStringLiteral("Filler %1").arg(i), QStringLiteral("Main"), 1.0))));
+    QVERIFY(wait(db.addDish(makeDish(QStringLiteral("Tea"), QStringLiteral("Beverage"), 2.0))));
+    QVERIFY(wait(db.addStaff(Staff{{}, QStringLiteral("Ana"), QStringLiteral("W01"), QString()})));
+    QVERIFY(wait(db.addBill(makeBill(kOpenBill))));
+    Bill cooked = makeBill(kCookedBill, QStringLiteral("9"));
+    cooked.isCooked = true;
+    QVERIFY(wait(db.addBill(cooked)));
+}
+
+struct Station {
+    QTemporaryDir dir;
+    DatabaseService db{
+        DatabaseOptions{dir.filePath(QStringLiteral("ordersystem.db")), QStringLiteral("804927"), kFastIterations}};
+    MemoryStore store;
+    PreferencesService prefs{store};
+    FakeSender sender;
+    AppState app{db, sender, prefs};
+
+    /// Seeds the database (Tea gets id 7) and loads every database-backed notifier.
+    bool prepare()
+    {
+        seed(db, 6);
+        if (QTest::currentTestFailed())
+            return false;
+        app.dishes();
+        app.categories();
+        app.staff();
+        app.bills();
+        app.brandingSettings();
+        app.kitchenOrders();
+        return QTest::qWaitFor([&] {
+            return app.dishes().state().hasData() && app.categories().state().hasData() &&
+                   app.staff().state().hasData() && app.bills().state().hasData() &&
+                   app.brandingSettings().state().hasData() && app.kitchenOrders().orders().size() == 2;
+        });
+    }
+};
+
+template<typename T, typename Pred>
+bool any(const AsyncState<QList<T>> &state, Pred pred)
+{
+    const auto *list = state.valueIf();
+    return list && std::any_of(list->cbegin(), list->cend(), pred);
+}
+
+std::optional<Bill> billIn(const AsyncState<QList<Bill>> &state, const QString &number)
+{
+    if (const auto *list = state.valueIf())
+        for (const auto &b : *list)
+            if (b.orderNumber == number)
+                return b;
+    return std::nullopt;
+}
+
+std::optional<Bill> storedBill(DatabaseService &db, const QString &number)
+{
+    auto found = wait(db.getBillByOrderNumber(number));
+    return found ? *found : std::nullopt;
+}
+
+BrandingSettings chezNous()
+{
+    BrandingSettings s;
+    s.logoData = QByteArray("\x89PNG\r\n", 6);
+    s.primaryColor = 0xFF336699;
+    s.secondaryColor = 0xFF993366;
+    s.receiptHeader = QStringLiteral("Chez Nous");
+    s.receiptFooter = QStringLiteral("À bientôt");
+    // Newer than the default row either device wrote when its file was made.
+    s.lastModified = QDateTime::currentMSecsSinceEpoch() + 60000;
+    return s;
+}
+
+// One change a screen asks for, what the state must show by the time it is announced, what
+// is announced, and what the other device has made of it once received.
+struct Change {
+    std::function<QCoro::Task<bool>(AppState &)> run;
+    std::function<bool(Station &)> shown;
+    QString title;
+    QString body; ///< empty: the JSON text of the payload
+    QString payloadKey;
+    std::function<bool(const Json &)> payloadOk;
+    std::function<bool(testing::Device &)> applied;
+};
+
+std::function<bool(const Json &)> equals(Json expected)
+{
+    return [expected](const Json &v) { return v == expected; };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+class TestAppState : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void changesAreWrittenReloadedThenAnnounced_data()
+    {
+        QTest::addColumn<Change>("change");
+
+        const Dish coffee = makeDish(QStringLiteral("Coffee"), QStringLiteral("Beverage"), 3.5);
+        QTest::newRow("addDish") << Change{
+            [coffee](AppState &a) { return a.dishes().addDish(coffee); },
+            [](Station &s) { return any(s.app.dishes().state(), [](const Dish &d) { return d.name == "Coffee"; }); },
+            QStringLiteral("dishAdded"),
+            QString(),
+            QStringLiteral("dish"),
+            equals(coffee.toJson()),
+            [](testing::Device &d) {
+                return any(AsyncState<QList<Dish>>::data(wait(d.db.getAllDishes()).value()),
+                           [](const Dish &x) { return x.name == "Coffee" && x.price == 3.5; });
+            }};
+
+        Dish greenTea = makeDish(QStringLiteral("Green Tea"), QStringLiteral("Beverage"), 2.8);
+        greenTea.id = 7;
+        QTest::newRow("updateDish renames") << Change{
+            [greenTea](AppState &a) { return a.dishes().updateDish(greenTea); },
+            [](Station &s) {
+                return any(s.app.dishes().state(), [](const Dish &d) { return d.name == "Green Tea" && d.id == 7; });
+            },
+            QStringLiteral("dishUpdated"),
+            QString(),
+            QStringLiteral("dish"),
+            equals(greenTea.toJson()),
+            [](testing::Device &d) {
+                // The other device knows the dish under another id, and by its old name.
+                const auto dishes = AsyncState<QList<Dish>>::data(wait(d.db.getAllDishes()).value());
+                return any(dishes, [](const Dish &x) { return x.name == "Green Tea" && x.price == 2.8; }) &&
+                       !any(dishes, [](const Dish &x) { return x.name == "Tea"; });
+            }};
+
+        QTest::newRow("deleteDish(7)") << Change{
+            [](AppState &a) { return a.dishes().deleteDish(7); },
+            [](Station &s) {
+                return s.app.dishes().state().hasData() &&
+                       !any(s.app.dishes().state(), [](const Dish &d) { return d.id == 7; });
+            },
+            QStringLiteral("dishDeleted"),
+            QStringLiteral("7"),
+            QStringLiteral("dishId"),
+            [](const Json &v) { return v.is_number_integer() && v.get<qint64>() == 7; },
+            [](testing::Device &d) {
+                return !any(AsyncState<QList<Dish>>::data(wait(d.db.getAllDishes()).value()),
+                            [](const Dish &x) { return x.name == "Tea"; });
+            }};
+
+        QTest::newRow("addCategory") << Change{
+            [](AppState &a) { return a.categories().addCategory(QStringLiteral("Specials")); },
+            [](Station &s) {
+                return s.app.categories().state().hasData() && s.app.categories().state().value().contains("Specials");
+            },
+            QStringLiteral("dishCategoryAdded"),
+            QStringLiteral("Specials"),
+            QStringLiteral("categoryName"),
+            equals("Specials"),
+            [](testing::Device &d) { return wait(d.db.getAllCategories())->contains(QStringLiteral("Specials")); }};
+
+        QTest::newRow("deleteCategory") << Change{
+            [](AppState &a) { return a.categories().deleteCategory(QStringLiteral("Main")); },
+            [](Station &s) {
+                return s.app.categories().state().hasData() && !s.app.categories().state().value().contains("Main");
+            },
+            QStringLiteral("dishCategoryDeleted"),
+            QStringLiteral("Main"),
+            QStringLiteral("categoryName"),
+            equals("Main"),
+            [](testing::Device &d) { return !wait(d.db.getAllCategories())->contains(QStringLiteral("Main")); }};
+
+        QTest::newRow("addStaff sends the stored hash") << Change{
+            [](AppState &a) {
+                return a.staff().addStaff(
+                    Staff{{}, QStringLiteral("Bo"), QStringLiteral("W02"), QStringLiteral("2468")});
+            },
+            [](Station &s) { return any(s.app.staff().state(), [](const Staff &x) { return x.staffCode == "W02"; }); },
+            QStringLiteral("staffAdded"),
+            QString(),
+            QStringLiteral("staff"),
+            [](const Json &v) {
+                const QString password = fromStd(v.value("password", std::string()));
+                return v.value("staffCode", std::string()) == "W02" && PasswordHash::isHashForm(password) &&
+                       PasswordHash::verify(QStringLiteral("2468"), password);
+            },
+            [](testing::Device &d) {
+                for (const auto &s : wait(d.db.getAllStaff()).value())
+                    if (s.staffCode == QLatin1String("W02"))
+                        return PasswordHash::verify(QStringLiteral("2468"), s.password);
+                return false;
+            }};
+
+        QTest::newRow("deleteStaff") << Change{[](AppState &a) { return a.staff().deleteStaff(QStringLiteral("W01")); },
+                                               [](Station &s) {
+                                                   return s.app.staff().state().hasData() &&
+                                                          !any(s.app.staff().state(),
+                                                               [](const Staff &x) { return x.staffCode == "W01"; });
+                                               },
+                                               QStringLiteral("staffDeleted"),
+                                               QStringLiteral("W01"),
+                                               QStringLiteral("staffCode"),
+                                               equals("W01"),
+                                               [](testing::Device &d) { return wait(d.db.getAllStaff())->isEmpty(); }};
+
+        const Bill newBill = makeBill(QStringLiteral("20241123-003"), QStringLiteral("12"));
+        QTest::newRow("addBill") << Change{
+            [newBill](AppState &a) { return a.bills().addBill(newBill); },
+            [](Station &s) { return billIn(s.app.bills().state(), QStringLiteral("20241123-003")).has_value(); },
+            QStringLiteral("orderMade"),
+            QString(),
+            QStringLiteral("bill"),
+            equals(newBill.toJson()),
+            [](testing::Device &d) {
+                const auto b = storedBill(d.db, QStringLiteral("20241123-003"));
+                return b && b->tableNumber == QLatin1String("12");
+            }};
+
+        QTest::newRow("addDishesToBill") << Change{
+            [](AppState &a) -> QCoro::Task<bool> {
+                auto adding = a.bills().addDishesToBill(
+                    kOpenBill,
+                    {OrderedDish{makeDish(QStringLiteral("Cake"), QStringLiteral("Dessert"), 4.0), 1, {}, 2000}});
+                const auto updated = co_await adding;
+                co_return updated && updated->orderedDishes.size() == 2 && updated->billPrice == 8.0;
+            },
+            [](Station &s) {
+                const auto b = billIn(s.app.bills().state(), kOpenBill);
+                return b && b->orderedDishes.size() == 2;
+            },
+            QStringLiteral("orderChanged"),
+            QString(),
+            QStringLiteral("bill"),
+            [](const Json &v) { return v.value("orderedDishes", Json::array()).size() == 2; },
+            [](testing::Device &d) {
+                const auto b = storedBill(d.db, kOpenBill);
+                return b && b->orderedDishes.size() == 2 && b->billPrice == 8.0;
+            }};
+
+        QTest::newRow("markAsPaid") << Change{[](AppState &a) { return a.bills().markAsPaid(kOpenBill); },
+                                              [](Station &s) {
+                                                  const auto b = billIn(s.app.bills().state(), kOpenBill);
+                                                  return b && b->alreadyPaid;
+                                              },
+                                              QStringLiteral("billAlreadyPaid"),
+                                              kOpenBill,
+                                              QStringLiteral("orderNumber"),
+                                              equals(toStd(kOpenBill)),
+                                              [](testing::Device &d) {
+                                                  const auto b = storedBill(d.db, kOpenBill);
+                                                  return b && b->alreadyPaid;
+                                              }};
+
+        QTest::newRow("markAsFinished") << Change{[](AppState &a) -> QCoro::Task<bool> {
+                                                      auto marking = a.kitchenOrders().markAsFinished(kOpenBill);
+                                                      co_await marking;
+                                                      co_return true;
+                                                  },
+                                                  [](Station &s) {
+                                                      const auto &board = s.app.kitchenOrders().orders();
+                                                      const auto b = storedBill(s.db, kOpenBill);
+                                                      return board.size() == 2 && board[0].orderNumber == kOpenBill &&
+                                                             board[0].isFinished && b && b->isCooked;
+                                                  },
+                                                  QStringLiteral("checkout"),
+                                                  kOpenBill,
+                                                  QStringLiteral("orderNumber"),
+                                                  equals(toStd(kOpenBill)),
+                                                  [](testing::Device &d) {
+                                                      const auto b = storedBill(d.db, kOpenBill);
+                                                      return b && b->isCooked;
+                                                  }};
+
+        const BrandingSettings branding = chezNous();
+        QTest::newRow("saveBrandingSettings") << Change{
+            [branding](AppState &a) { return a.brandingSettings().saveBrandingSettings(branding); },
+            [branding](Station &s) {
+                const auto *state = s.app.brandingSettings().state().valueIf();
+                const qint64 rows = wait(s.db.run([](DatabaseWorker &w) {
+                    auto n = w.connection().scalar(QStringLiteral("SELECT COUNT(*) FROM t_branding_settings"));
+                    return n ? n->toLongLong() : -1;
+                }));
+                return state && *state && (*state)->receiptHeader == branding.receiptHeader &&
+                       (*state)->logoData == branding.logoData && (*state)->primaryColor == branding.primaryColor &&
+                       rows == 1;
+            },
+            QStringLiteral("brandingSettingsChanged"),
+            QString::number(branding.lastModified),
+            QStringLiteral("brandingSettings"),
+            [](const Json &v) { return v.value("receiptHeader", std::string()) == "Chez Nous"; },
+            [branding](testing::Device &d) {
+                const auto b = wait(d.db.getBrandingSettings());
+                return b && b->receiptHeader == branding.receiptHeader && b->receiptFooter == branding.receiptFooter &&
+                       b->logoData == branding.logoData && b->secondaryColor == branding.secondaryColor;
+            }};
+    }
+
+    void changesAreWrittenReloadedThenAnnounced()
+    {
+        QFETCH(Change, change);
+        Station here;
+        QVERIFY(here.prepare());
+        QVERIFY2(!change.shown(here), "the change must not be visible before it is made");
+
+        bool shownWhenSent = false;
+        here.sender.onSend = [&](const SentMessage &) { shownWhenSent = change.shown(here); };
+        QVERIFY(QCoro::waitFor(change.run(here.app)));
+
+        QCOMPARE(here.sender.sent.size(), 1);
+        QVERIFY2(shownWhenSent, "the state did not hold the change when it was announced");
+        const SentMessage &m = here.sender.sent.first();
+        QCOMPARE(m.title, change.title);
+        QCOMPARE(m.userInfo.value("action", std::string()), toStd(change.title));
+        QVERIFY2(m.userInfo.contains(toStd(change.payloadKey)), m.userInfo.dump().c_str());
+        const Json &payload = m.userInfo[toStd(change.payloadKey)];
+        QVERIFY2(change.payloadOk(payload), payload.dump().c_str());
+        QCOMPARE(m.body, change.body.isEmpty() ? QString::fromStdString(payload.dump()) : change.body);
+
+        // Another device of the restaurant, with its own ids, applies what was sent.
+        testing::Device there(UserRole::waiter);
+        seed(there.db, 2);
+        there.receive(qPrintable(m.title), m.body, m.userInfo);
+        QVERIFY(there.settle());
+        QVERIFY2(change.applied(there), "the other device did not apply the message");
+    }
+
+    void failedWritesChangeNothingAndSendNothing_data()
+    {
+        QTest::addColumn<std::function<QCoro::Task<bool>(AppState &)>>("run");
+        QTest::addColumn<std::function<Notifier &(AppState &)>>("notifier");
+
+        using Run = std::function<QCoro::Task<bool>(AppState &)>;
+        using Pick = std::function<Notifier &(AppState &)>;
+        QTest::newRow("addBill with a known order number")
+            << Run([](AppState &a) { return a.bills().addBill(makeBill(kOpenBill, QStringLiteral("99"))); })
+            << Pick([](AppState &a) -> Notifier & { return a.bills(); });
+        QTest::newRow("addDishesToBill of a cooked bill") << Run([](AppState &a) -> QCoro::Task<bool> {
+            auto adding =
+                a.bills().addDishesToBill(kCookedBill, {OrderedDish{makeDish("Cake", "Dessert", 4.0), 1, {}, 0}});
+            const auto updated = co_await adding;
+            co_return updated.has_value();
+        }) << Pick([](AppState &a) -> Notifier & { return a.bills(); });
+        QTest::newRow("addCategory that exists")
+            << Run([](AppState &a) { return a.categories().addCategory(QStringLiteral("Main")); })
+            << Pick([](AppState &a) -> Notifier & { return a.categories(); });
+        QTest::newRow("addStaff with a known code") << Run([](AppState &a) {
+            return a.staff().addStaff(Staff{{}, "Cy", "W01", {}});
+        }) << Pick([](AppState &a) -> Notifier & { return a.staff(); });
+    }
+
+    void failedWritesChangeNothingAndSendNothing()
+    {
+        QFETCH(std::function<QCoro::Task<bool>(AppState &)>, run);
+        QFETCH(std::function<Notifier &(AppState &)>, notifier);
+        Station here;
+        QVERIFY(here.prepare());
+        QSignalSpy changed(&notifier(here.app), &Notifier::changed);
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^(Error adding|❌ Cannot add)")));
+        QVERIFY(!QCoro::waitFor(run(here.app)));
+        QTest::qWait(50); // a stray reload or send would have started by now
+        QCOMPARE(changed.size(), 0);
+        QVERIFY(here.sender.sent.isEmpty());
+    }
+
+    void changesWaitForTheAnnouncementAndSurviveItsFailure()
+    {
+        Station here;
+        QVERIFY(here.prepare());
+        here.sender.delayMs = 30;
+        here.sender.fail = true;
+        QTest::ignoreMessage(QtWarningMsg, "Failed to send dishAdded message: room unreachable");
+        const bool added = QCoro::waitFor(here.app.dishes().addDish(makeDish("Soup", "Main", 5.0)));
+        QVERIFY(added);
+        QVERIFY(any(here.app.dishes().state(), [](const Dish &d) { return d.name == "Soup"; }));
+
+        // Awaited: the operation ended after the send did.
+        here.sender.fail = false;
+        QVERIFY(QCoro::waitFor(here.app.categories().addCategory(QStringLiteral("Soups"))));
+        QCOMPARE(here.sender.completed, 1);
+    }
+
+    void kitchenCheckoutIsNotAwaited()
+    {
+        Station here;
+        QVERIFY(here.prepare());
+        here.sender.delayMs = 200;
+        auto marking = here.app.kitchenOrders().markAsFinished(kOpenBill);
+        // The board reacts before the database write finishes.
+        QVERIFY(here.app.kitchenOrders().orders().first().isFinished);
+        QCoro::waitFor(marking);
+        QCOMPARE(here.sender.sent.size(), 1);
+        QCOMPARE(here.sender.completed, 0);
+        QVERIFY(QTest::qWaitFor([&] { return here.sender.completed == 1; }));
+    }
+
+    void kitchenBoard()
+    {
+        Station here;
+        QVERIFY(here.prepare());
+        KitchenOrdersNotifier &kitchen = here.app.kitchenOrders();
+        // Cooking orders first, then finished ones, flagged as such.
+        QCOMPARE(kitchen.orders().size(), 2);
+        QCOMPARE(kitchen.orders()[0].orderNumber, kOpenBill);
+        QVERIFY(!kitchen.orders()[0].isFinished);
+        QCOMPARE(kitchen.orders()[1].orderNumber, kCookedBill);
+        QVERIFY(kitchen.orders()[1].isFinished);
+
+        QSignalSpy changed(&kitchen, &Notifier::changed);
+        KitchenOrder again = KitchenOrder::fromBill(makeBill(kOpenBill, QStringLiteral("77")));
+        QTest::ignoreMessage(QtInfoMsg, "⏭️ Order 20241123-001 already exists in kitchen");
+        kitchen.addOrder(again);
+        QCOMPARE(kitchen.orders().size(), 2);
+        QCOMPARE(kitchen.orders()[0].tableNumber, QStringLiteral("4"));
+
+        kitchen.addOrder(KitchenOrder::fromBill(makeBill(QStringLiteral("20241123-005"), QStringLiteral("5"))));
+        QCOMPARE(kitchen.orders().size(), 3);
+        QCOMPARE(kitchen.orders().last().orderNumber, QStringLiteral("20241123-005"));
+
+        kitchen.updateOrder(again);
+        QCOMPARE(kitchen.orders()[0].tableNumber, QStringLiteral("77")); // in place
+        QCOMPARE(kitchen.orders()[1].orderNumber, kCookedBill);
+
+        KitchenOrder unknown = again;
+        unknown.orderNumber = QStringLiteral("20241123-404");
+        kitchen.updateOrder(unknown);
+        QCOMPARE(kitchen.orders().size(), 3);
+        QCOMPARE(changed.size(), 2);
+
+        // A listing that fails leaves the board as it was.
+        here.db
+            .run([](DatabaseWorker &w) {
+                return w.connection()
+                    .exec("UPDATE t_bill SET orderingDishesJsonData = '[{oops' WHERE billNmber = '20241123-002'")
+                    .ok();
+            })
+            .waitForFinished();
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^❌ Failed to load kitchen orders from DB: ")));
+        QCoro::waitFor(kitchen.loadFromDatabase());
+        QCOMPARE(kitchen.orders().size(), 3);
+        QCOMPARE(changed.size(), 2);
+    }
+
+    void failedListingShowsErrorWithoutOldData()
+    {
+        Station here;
+        QVERIFY(here.prepare());
+        here.db
+            .run([](DatabaseWorker &w) {
+                return w.connection()
+                    .exec("UPDATE t_bill SET orderingDishesJsonData = '[{oops' WHERE billNmber = '20241123-002'")
+                    .ok();
+            })
+            .waitForFinished();
+        QCoro::waitFor(here.app.bills().loadBills());
+        QVERIFY(here.app.bills().state().hasError());
+        QVERIFY(here.app.bills().state().errorText().contains(kCookedBill));
+        QVERIFY(!here.app.bills().state().valueIf());
+    }
+
+    void invalidationReloadsIntoAFreshNotifier()
+    {
+        Station here;
+        QVERIFY(here.prepare());
+        QPointer<BillsNotifier> old = &here.app.bills();
+        QSignalSpy oldChanged(old.data(), &Notifier::changed);
+        QSignalSpy replaced(&here.app, &AppState::billsReplaced);
+
+        // A change from another device lands in the database; observers are told to rebind.
+        QVERIFY(wait(here.db.addBill(makeBill(QStringLiteral("20241123-009")))));
+        here.app.invalidateBills();
+        QCOMPARE(replaced.size(), 1);
+        BillsNotifier *fresh = replaced.first().first().value<BillsNotifier *>();
+        QCOMPARE(fresh, &here.app.bills());
+        QVERIFY(fresh != old);
+        QVERIFY(fresh->state().isLoading());
+        QVERIFY(QTest::qWaitFor([&] { return fresh->state().hasData(); }));
+        QCOMPARE(fresh->state().value().size(), 3);
+        QVERIFY(QTest::qWaitFor([&] { return old.isNull(); }));
+        QCOMPARE(oldChanged.size(), 0);
+
+        // Never used: nothing to replace; the first use loads.
+        Station other;
+        QSignalSpy menuReplaced(&other.app, &AppState::dishesReplaced);
+        other.app.invalidateDishes();
+        QCOMPARE(menuReplaced.size(), 0);
+        QVERIFY(QTest::qWaitFor([&] { return other.app.dishes().state().hasData(); }));
+    }
+
+    void changeInFlightOutlivesInvalidation()
+    {
+        Station here;
+        QVERIFY(here.prepare());
+        auto adding = here.app.dishes().addDish(makeDish("Pie", "Dessert", 6.0));
+        here.app.invalidateDishes(); // the old notifier goes while its write is queued
+        QVERIFY(QCoro::waitFor(adding));
+        QCOMPARE(here.sender.sent.size(), 1);
+        QCOMPARE(here.sender.sent.first().title, QStringLiteral("dishAdded"));
+        QVERIFY(QTest::qWaitFor([&] { return here.app.dishes().state().hasData(); }));
+        QVERIFY(any(here.app.dishes().state(), [](const Dish &d) { return d.name == "Pie"; }));
+    }
+
+    void cartCountsLinesByDishName()
+    {
+        clock::setForTesting([] { return qint64(1000); });
+        CurrentOrderNotifier cart;
+        QCOMPARE(cart.totalPrice(), 0.0);
+        const Dish tea = makeDish("Tea", "Beverage", 2.0);
+        Dish teaElsewhere = makeDish("Tea", "Specials", 9.0);
+        Dish cake = makeDish("Cake", "Dessert", 5.0);
+        cake.promoPrice = 4.0;
+
+        cart.addDish(tea);
+        clock::setForTesting([] { return qint64(2000); });
+        cart.addDish(tea);
+        cart.addDish(teaElsewhere); // same name, other category: the same line
+        cart.addDish(cake);
+        clock::setForTesting({});
+
+        QCOMPARE(cart.lines().size(), 2);
+        QCOMPARE(cart.lines()[0].dish.category, QStringLiteral("Beverage"));
+        QCOMPARE(cart.lines()[0].count, 3);
+        QCOMPARE(cart.lines()[0].addedAt, qint64(1000)); // the line keeps its time
+        QCOMPARE(cart.lines()[1].count, 1);
+        QCOMPARE(cart.totalPrice(), 3 * 2.0 + 4.0);
+
+        cart.clear();
+        QVERIFY(cart.lines().isEmpty());
+        QCOMPARE(cart.totalPrice(), 0.0);
+    }
+
+    void cartCountUpdates_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QList<int>>("counts");
+
+        QTest::newRow("set 5") << 1 << 5 << QStringList{"A", "B", "C"} << QList<int>{1, 5, 1};
+        QTest::newRow("0 removes") << 1 << 0 << QStringList{"A", "C"} << QList<int>{1, 1};
+        QTest::newRow("-1 removes") << 0 << -1 << QStringList{"B", "C"} << QList<int>{1, 1};
+        QTest::newRow("out of range") << 3 << 2 << QStringList{"A", "B", "C"} << QList<int>{1, 1, 1};
+    }
+
+    void cartCountUpdates()
+    {
+        QFETCH(int, index);
+        QFETCH(int, count);
+        QFETCH(QStringList, names);
+        QFETCH(QList<int>, counts);
+
+        CurrentOrderNotifier cart;
+        for (const char *name : {"A", "B", "C"})
+            cart.addDish(makeDish(QString::fromLatin1(name), "Main", 1.0));
+        cart.updateDishCount(index, count);
+        QStringList gotNames;
+        QList<int> gotCounts;
+        for (const auto &line : cart.lines()) {
+            gotNames << line.dish.name;
+            gotCounts << line.count;
+        }
+        QCOMPARE(gotNames, names);
+        QCOMPARE(gotCounts, counts);
+    }
+
+    void preferenceNotifiers_data()
+    {
+        QTest::addColumn<std::optional<QString>>("storedName");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("none") << std::optional<QString>() << QStringLiteral("My Restaurant");
+        QTest::newRow("empty") << std::optional<QString>(QString()) << QStringLiteral("My Restaurant");
+        QTest::newRow("stored") << std::optional<QString>(QStringLiteral("Chez Nous")) << QStringLiteral("Chez Nous");
+    }
+
+    void preferenceNotifiers()
+    {
+        QFETCH(std::optional<QString>, storedName);
+        QFETCH(QString, name);
+        MemoryStore store;
+        PreferencesService prefs(store);
+        if (storedName)
+            QVERIFY(prefs.setRestaurantName(*storedName));
+        QVERIFY(prefs.setLanguage(QStringLiteral("de")));
+        QVERIFY(prefs.setThemeModeEnum(ThemeMode::dark));
+
+        RestaurantNameNotifier restaurant(prefs);
+        LocaleNotifier locale(prefs);
+        ThemeModeNotifier theme(prefs);
+        QCOMPARE(restaurant.name(), name);
+        QCOMPARE(locale.language(), std::optional<QString>(QStringLiteral("de")));
+        QCOMPARE(theme.mode(), ThemeMode::dark);
+
+        QSignalSpy nameChanged(&restaurant, &Notifier::changed);
+        QVERIFY(restaurant.setRestaurantName(QStringLiteral("Bei Uns")));
+        QCOMPARE(prefs.getRestaurantName(), std::optional<QString>(QStringLiteral("Bei Uns")));
+        QCOMPARE(nameChanged.size(), 1);
+        QVERIFY(locale.setLocale(std::nullopt));
+        QVERIFY(!prefs.getLanguage());
+        QVERIFY(!locale.language());
+        QVERIFY(theme.setThemeMode(ThemeMode::light));
+        QCOMPARE(prefs.getThemeModeEnum(), ThemeMode::light);
+
+        // A store that refuses keeps the state as it was.
+        store.failWrites = true;
+        QVERIFY(!restaurant.setRestaurantName(QStringLiteral("Nowhere")));
+        QCOMPARE(restaurant.name(), QStringLiteral("Bei Uns"));
+        QVERIFY(!theme.setThemeMode(ThemeMode::dark));
+        QCOMPARE(theme.mode(), ThemeMode::light);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAppState)
+#include "tst_appstate.moc"
