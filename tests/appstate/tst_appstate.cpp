@@ -137,10 +137,16 @@ struct Station {
 };
 
 template<typename T, typename Pred>
+bool any(const QList<T> &list, Pred pred)
+{
+    return std::any_of(list.cbegin(), list.cend(), pred);
+}
+
+template<typename T, typename Pred>
 bool any(const AsyncState<QList<T>> &state, Pred pred)
 {
     const auto *list = state.valueIf();
-    return list && std::any_of(list->cbegin(), list->cend(), pred);
+    return list && any(*list, pred);
 }
 
 std::optional<Bill> billIn(const AsyncState<QList<Bill>> &state, const QString &number)
@@ -211,7 +217,7 @@ private Q_SLOTS:
             QStringLiteral("dish"),
             equals(coffee.toJson()),
             [](testing::Device &d) {
-                return any(AsyncState<QList<Dish>>::data(wait(d.db.getAllDishes()).value()),
+                return any(wait(d.db.getAllDishes()).value(),
                            [](const Dish &x) { return x.name == "Coffee" && x.price == 3.5; });
             }};
 
@@ -228,7 +234,7 @@ private Q_SLOTS:
             equals(greenTea.toJson()),
             [](testing::Device &d) {
                 // The other device knows the dish under another id, and by its old name.
-                const auto dishes = AsyncState<QList<Dish>>::data(wait(d.db.getAllDishes()).value());
+                const auto dishes = wait(d.db.getAllDishes()).value();
                 return any(dishes, [](const Dish &x) { return x.name == "Green Tea" && x.price == 2.8; }) &&
                        !any(dishes, [](const Dish &x) { return x.name == "Tea"; });
             }};
@@ -244,7 +250,7 @@ private Q_SLOTS:
             QStringLiteral("dishId"),
             [](const Json &v) { return v.is_number_integer() && v.get<qint64>() == 7; },
             [](testing::Device &d) {
-                return !any(AsyncState<QList<Dish>>::data(wait(d.db.getAllDishes()).value()),
+                return !any(wait(d.db.getAllDishes()).value(),
                             [](const Dish &x) { return x.name == "Tea"; });
             }};
 
