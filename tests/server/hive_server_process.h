@@ -32,14 +32,16 @@ inline const QString kSecret = QStringLiteral("tb7f3k9q2m8x4");
 class ServerProcess {
 public:
     /// Starts hive-server with the given limits ("limits" member of the configuration) and,
-    /// when `tls` names a certificate and key file, serving TLS.
-    bool start(const QJsonObject &limits = {}, const QJsonObject &tls = {})
+    /// when `tls` names a certificate and key file, serving TLS; on `port` when given (a
+    /// restart on the port the devices know), else on a free one.
+    bool start(const QJsonObject &limits = {}, const QJsonObject &tls = {}, quint16 port = 0)
     {
         if (!m_dir.isValid())
             return false;
         m_tls = !tls.isEmpty();
+        m_port = 0;
         QJsonObject config{
-            {u"listen"_qs, QJsonObject{{u"address"_qs, u"127.0.0.1"_qs}, {u"port"_qs, 0}}},
+            {u"listen"_qs, QJsonObject{{u"address"_qs, u"127.0.0.1"_qs}, {u"port"_qs, int(port)}}},
             {u"publicHost"_qs, u"127.0.0.1"_qs},
             {u"publicPath"_qs, u"/hive/socket.io"_qs},
             {u"stunUrl"_qs, u"stun:127.0.0.1:3478"_qs},
@@ -53,7 +55,8 @@ public:
             return false;
         file.write(QJsonDocument(config).toJson());
         file.close();
-        m_process.setStandardErrorFile(logPath());
+        const qsizetype logBefore = log().size(); // a restart appends to the same log
+        m_process.setStandardErrorFile(logPath(), QIODevice::Append);
         m_process.setStandardOutputFile(QProcess::nullDevice());
         m_process.start(QStringLiteral(HIVE_SERVER_BINARY), {u"--config"_qs, file.fileName()});
         if (!m_process.waitForStarted())
@@ -61,7 +64,7 @@ public:
         static const QRegularExpression listening(u"listening on 127\\.0\\.0\\.1:(\\d+)"_qs);
         return QTest::qWaitFor(
             [&] {
-                const auto match = listening.match(log());
+                const auto match = listening.match(log().mid(logBefore));
                 if (match.hasMatch())
                     m_port = match.captured(1).toUShort();
                 return m_port != 0 || m_process.state() != QProcess::Running;

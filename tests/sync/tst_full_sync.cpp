@@ -59,6 +59,12 @@ private Q_SLOTS:
         QCOMPARE((*merged->adminPassword)["password"].get<std::string>(), std::string("first")); // ties keep the earlier
         QCOMPARE((*merged->branding)["receiptHeader"].get<std::string>(), std::string("new"));
 
+        // A later answer without a dish's photo does not wipe out an earlier one's.
+        const auto photos = sync::mergeAnswers({parse(R"({"dishes":[{"name":"Soup","price":1,"photoDataString":"UEhPVE8="}]})"),
+                                                parse(R"({"dishes":[{"name":"Soup","price":2,"photoDataString":""}]})")});
+        QCOMPARE(photos->dishes[0]["price"].get<int>(), 2);
+        QCOMPARE(photos->dishes[0]["photoDataString"].get<std::string>(), std::string("UEhPVE8="));
+
         // Entries at 0 never win; a member of the wrong type fails the whole merge.
         QVERIFY(!sync::mergeAnswers({parse(R"({"adminPassword":{"password":"x","lastModified":0}})")})->adminPassword);
         QVERIFY(!sync::mergeAnswers({parse(R"({"dishes":{"name":"Soup"}})")}).ok());
@@ -108,7 +114,9 @@ private Q_SLOTS:
         QCOMPARE(newSoup.category, QStringLiteral("Main"));
         QCOMPARE(newSoup.price, 4.0);
         QVERIFY(newSoup.noStock);
-        QVERIFY(!newSoup.photo); // an empty photo in the answer removes the local one
+        // An answer without the photo (from a device that never had it) keeps the local one:
+        // answers reach every device, and a bystander must not lose its photos.
+        QCOMPARE(newSoup.photo.value_or(QByteArray()), QByteArray("local photo"));
         QVERIFY(!newPie.photo);
         QVERIFY(d.wait(d.db.getAllCategories())->contains(QStringLiteral("Specials")));
         const auto staff = d.wait(d.db.getAllStaff()).value();

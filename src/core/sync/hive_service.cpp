@@ -189,6 +189,44 @@ void HiveService::addPeer(const QString &peerId)
     m_peers.append(peerId);
     qCInfo(lcSync).noquote() << "device" << peerId << "is in the room;" << m_peers.size() << "connected";
     Q_EMIT peerCountChanged(peerCount());
+    if (!m_recent.empty())
+        resendRecent();
+}
+
+void HiveService::remember(Json entry)
+{
+    entry["sentAt"] = clock::nowMs();
+    m_recent.push_back(std::move(entry));
+}
+
+QCoro::Task<void> HiveService::resendRecent()
+{
+    if (m_resending)
+        co_return;
+    m_resending = true;
+    QPointer<HiveService> alive(this);
+    const qint64 oldest = clock::nowMs() - m_options.resendWindow.count();
+    std::erase_if(m_recent, [oldest](const Json &e) { return e["sentAt"].get<qint64>() < oldest; });
+    const std::vector<Json> entries = m_recent;
+    const QString phrase = m_options.passPhrase;
+    qsizetype sent = 0;
+    for (const Json &e : entries) {
+        auto message = std::make_shared<const Json>(
+            envelope(fromStd(e["title"].get<std::string>()), fromStd(e["body"].get<std::string>()), e["userInfo"]));
+        auto enciphering = QtConcurrent::run([message, phrase] {
+            return CryptoJSAES::encryptString(
+                QString::fromStdString(message->dump(-1, ' ', false, Json::error_handler_t::replace)), phrase);
+        });
+        Result<QString> cipher = co_await enciphering;
+        if (!alive)
+            co_return;
+        if (!cipher || !m_connected || !m_client || !m_client->sendServerMessage(*cipher))
+            break;
+        ++sent;
+    }
+    if (sent > 0)
+        qCInfo(lcSync) << "sent" << sent << "recent messages again for a device that arrived";
+    m_resending = false;
 }
 
 void HiveService::removePeer(const QString &peerId)
@@ -380,6 +418,7 @@ QCoro::Task<void> HiveService::flushQueue()
             break;
         } else {
             ++handed;
+            remember(m_queue.front());
             qCInfo(lcSync).noquote() << "📤 sent queued" << title;
             Q_EMIT messageSent(title, true);
         }
@@ -445,6 +484,16 @@ QCoro::Task<void> HiveService::sendMessage(QString body, QString title, Json use
     }
     qCInfo(lcSync).noquote() << "📤 sent" << title;
     Q_EMIT messageSent(title, true);
+    if (m_peers.isEmpty() && keptWhenOffline(title)) {
+        // Nobody heard it: kept for a device that arrives soon.
+        Json entry = Json::object();
+        entry["title"] = toStd(title);
+        entry["body"] = toStd(body);
+        entry["userInfo"] = (*message)["userInfo"];
+        entry["targetPeerId"] = nullptr;
+        entry["timestamp"] = clock::nowMs();
+        remember(std::move(entry));
+    }
     // Freeing a full-sync envelope and its cipher text takes long enough to stall the UI:
     // the pool drops the last references.
     (void)QtConcurrent::run([message = std::move(message), cipher = std::move(cipher), done = std::move(pending1)]() mutable {

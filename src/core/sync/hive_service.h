@@ -33,6 +33,10 @@ struct HiveServiceOptions {
     /// each delay varies by up to a fifth either way so that devices do not retry in step.
     std::chrono::milliseconds reconnectDelay{3000};
     std::chrono::milliseconds reconnectMaxDelay{60000};
+    /// Messages handed over while other devices may have been away (flushed from the queue,
+    /// or sent with no other device in the room) are sent again, for this long, whenever a
+    /// device arrives in the room; receivers take a repeat as no change.
+    std::chrono::milliseconds resendWindow{10 * 60 * 1000};
 };
 
 /// Makes the room client when the service is initialised.
@@ -166,6 +170,8 @@ private:
     QCoro::Task<void> reconnect();
     QCoro::Task<Result<Done>> join(QString roomName, std::optional<UserRole> role);
     void storeQueue();
+    void remember(Json entry);
+    QCoro::Task<void> resendRecent();
     void receive(Json payload, const QString &peerId);
     void dispatch(sync::Message message);
     void queue(const QString &title, const QString &body, const Json &userInfo);
@@ -207,6 +213,8 @@ private:
     QStringList m_peers;
     std::optional<UserRole> m_role;
     std::vector<Json> m_queue;
+    std::vector<Json> m_recent; // queue entries with "sentAt", oldest first
+    bool m_resending = false;
 
     // Received messages being deciphered, handed on in order of arrival.
     struct Decoded {

@@ -205,7 +205,9 @@ namespace {
 // order stays that of first appearance.
 class KeyedMerge {
 public:
-    explicit KeyedMerge(const char *key) : m_key(key) {}
+    /// `kept`: a member that a later entry without it (absent, null or "") does not wipe out,
+    /// so that an answer from a device that lacks a dish's photo cannot drop it.
+    explicit KeyedMerge(const char *key, const char *kept = nullptr) : m_key(key), m_kept(kept) {}
     void add(const Json &entry)
     {
         if (!entry.is_object())
@@ -215,7 +217,13 @@ public:
             return;
         const std::string &key = it->get_ref<const std::string &>();
         if (auto found = m_index.find(key); found != m_index.end()) {
-            m_entries[found->second] = entry;
+            Json &previous = m_entries[found->second];
+            Json keep;
+            if (m_kept && !present(entry, m_kept) && present(previous, m_kept))
+                keep = std::move(previous[m_kept]);
+            previous = entry;
+            if (!keep.is_null())
+                previous[m_kept] = std::move(keep);
         } else {
             m_index.emplace(key, m_entries.size());
             m_entries.push_back(entry);
@@ -224,7 +232,14 @@ public:
     std::vector<Json> take() { return std::move(m_entries); }
 
 private:
+    static bool present(const Json &entry, const char *member)
+    {
+        auto it = entry.find(member);
+        return it != entry.end() && !it->is_null() && !(it->is_string() && it->get_ref<const std::string &>().empty());
+    }
+
     const char *m_key;
+    const char *m_kept;
     std::unordered_map<std::string, size_t> m_index;
     std::vector<Json> m_entries;
 };
@@ -264,7 +279,7 @@ void pickNewest(const Json &answer, const char *key, std::optional<Json> &best, 
 Result<MergedSync> mergeAnswers(const std::vector<Json> &answers)
 {
     MergedSync merged;
-    KeyedMerge dishes("name"), staff("code"), bills("orderNumber");
+    KeyedMerge dishes("name", "photoDataString"), staff("code"), bills("orderNumber");
     QSet<QString> seenCategories;
     qint64 passwordTime = 0, brandingTime = 0;
     try {

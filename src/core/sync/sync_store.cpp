@@ -183,14 +183,19 @@ Status applyMerged(DatabaseWorker &db, const MergedSync &merged)
                 return fail(byName.error());
             for (const auto &map : merged.dishes) {
                 bool photoDropped = false;
-                auto dish = dishFromSyncMap(map, &photoDropped);
-                if (!dish) {
-                    qCWarning(lcSync).noquote() << "skipped a received dish:" << dish.error();
+                auto read = dishFromSyncMap(map, &photoDropped);
+                if (!read) {
+                    qCWarning(lcSync).noquote() << "skipped a received dish:" << read.error();
                     continue;
                 }
+                Dish received = std::move(read).value();
+                Dish *dish = &received;
                 if (photoDropped)
                     qCWarning(lcSync).noquote() << "received photo of" << dish->name << "is not Base64; stored without";
                 const auto local = byName->constFind(dish->name);
+                // A device without the photo does not take it away from one that has it.
+                if (!dish->photo && local != byName->constEnd() && local->photo)
+                    dish->photo = local->photo;
                 const bool stored = local == byName->constEnd() ? db.addDish(*dish)
                                                                 : db.updateDish(dish->copyWith(local->id));
                 if (!stored)

@@ -1,0 +1,541 @@
+#include "device_session.h"
+
+#include "sync/hive_service.h"
+#include "util/clock.h"
+#include "util/date_utils.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QPointer>
+
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroTimer>
+
+#include <chrono>
+
+namespace tablebee {
+
+namespace {
+
+Json failure(const QString &error)
+{
+    Json a = Json::object();
+    a["ok"] = false;
+    a["error"] = toStd(error);
+    return a;
+}
+
+Json success()
+{
+    Json a = Json::object();
+    a["ok"] = true;
+    return a;
+}
+
+qint64 nowUs()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+std::optional<QString> text(const Json &c, const char *key)
+{
+    auto it = c.find(key);
+    if (it == c.end() || !it->is_string())
+        return std::nullopt;
+    return fromStd(it->get<std::string>());
+}
+
+std::optional<double> number(const Json &c, const char *key)
+{
+    auto it = c.find(key);
+    if (it == c.end() || !it->is_number())
+        return std::nullopt;
+    return it->get<double>();
+}
+
+/// Photo bytes for a test menu: `size` bytes that differ from dish to dish.
+QByteArray samplePhoto(qint64 size, const QString &seed)
+{
+    QByteArray bytes;
+    bytes.reserve(size);
+    QByteArray block = QCryptographicHash::hash(seed.toUtf8(), QCryptographicHash::Sha256);
+    while (bytes.size() < size) {
+        bytes.append(block);
+        block = QCryptographicHash::hash(block, QCryptographicHash::Sha256);
+    }
+    bytes.truncate(size);
+    return bytes;
+}
+
+} // namespace
+
+DeviceSession::DeviceSession(const QStringList &arguments, QObject *parent)
+    : QObject(parent), m_services(arguments), m_state(m_services.database, m_services.hive, m_services.preferences)
+{
+    installCallbacks();
+    // Joining a room resets the messaging service's role; the station keeps its own.
+    connect(&m_services.hive, &HiveService::connectedChanged, this, [this] {
+        if (m_role && m_services.hive.currentRole() != m_role)
+            m_services.hive.setCurrentRole(m_role);
+    });
+}
+
+void DeviceSession::setRole(std::optional<UserRole> role)
+{
+    m_role = role;
+    m_services.hive.setCurrentRole(role);
+    m_state.setCurrentRole(role);
+}
+
+DeviceSession::~DeviceSession()
+{
+    auto &h = m_services.hive;
+    h.onOrderMade = nullptr;
+    h.onOrderChanged = nullptr;
+    h.onCheckout = nullptr;
+    h.onDishesChanged = nullptr;
+    h.onCategoriesChanged = nullptr;
+    h.onStaffChanged = nullptr;
+    h.onBillsChanged = nullptr;
+    h.onBrandingChanged = nullptr;
+    h.onSyncRequested = nullptr;
+    h.onSyncCompleted = nullptr;
+}
+
+void DeviceSession::record(const char *event, const QString &detail)
+{
+    Json e = Json::object();
+    e["event"] = event;
+    e["detail"] = toStd(detail);
+    e["atUs"] = nowUs();
+    m_events.push_back(std::move(e));
+}
+
+void DeviceSession::installCallbacks()
+{
+    // What a station's screens do with the changes other devices announce.
+    auto &h = m_services.hive;
+    h.onOrderMade = [this](const Bill &bill) {
+        record("orderMade", bill.orderNumber);
+        m_state.kitchenOrders().addOrder(KitchenOrder::fromBill(bill));
+    };
+    h.onOrderChanged = [this](const Bill &bill) {
+        record("orderChanged", bill.orderNumber);
+        m_state.kitchenOrders().updateOrder(KitchenOrder::fromBill(bill));
+    };
+    h.onCheckout = [this] {
+        record("checkout", QString());
+        m_state.invalidateBills();
+    };
+    h.onDishesChanged = [this] { m_state.invalidateDishes(); };
+    h.onCategoriesChanged = [this] { m_state.invalidateCategories(); };
+    h.onStaffChanged = [this] { m_state.invalidateStaff(); };
+    h.onBillsChanged = [this] {
+        record("billsChanged", QString());
+        m_state.invalidateBills();
+    };
+    h.onBrandingChanged = [this] { m_state.invalidateBrandingSettings(); };
+    h.onSyncRequested = [this] { record("syncRequested", QString()); };
+    h.onSyncCompleted = [this](bool ok) {
+        record("syncCompleted", ok ? QStringLiteral("ok") : QStringLiteral("failed"));
+        m_state.invalidateDishes();
+        m_state.invalidateCategories();
+        m_state.invalidateStaff();
+        m_state.invalidateBills();
+        m_state.invalidateKitchenOrders();
+    };
+}
+
+QCoro::Task<Json> DeviceSession::start(std::optional<QString> room)
+{
+    QPointer<DeviceSession> alive(this);
+    m_room = room;
+    auto opening = m_services.database.open();
+    const Status opened = co_await opening;
+    if (!alive)
+        co_return failure(QStringLiteral("stopped"));
+    if (!opened)
+        co_return failure(QStringLiteral("cannot open the database: ") + opened.error());
+    auto initialising = m_services.messaging.initialize();
+    Result<Done> ready = co_await initialising;
+    if (!alive)
+        co_return failure(QStringLiteral("stopped"));
+    if (!ready)
+        co_return failure(ready.error());
+    // Joining goes on by itself (with retries); "wait" with {"connected": true} follows it.
+    (void)m_services.messaging.connect(m_room);
+    Json answer = success();
+    answer["dataDir"] = toStd(m_services.paths.dataDir);
+    co_return answer;
+}
+
+QCoro::Task<void> DeviceSession::stop()
+{
+    auto leaving = m_services.hive.shutdown();
+    co_await leaving;
+}
+
+QCoro::Task<Json> DeviceSession::execute(Json c)
+{
+    QPointer<DeviceSession> alive(this);
+    if (!c.is_object())
+        co_return failure(QStringLiteral("a command is a JSON object"));
+    const QString cmd = text(c, "cmd").value_or(QString());
+
+    if (cmd == QLatin1String("status")) {
+        auto s = status();
+        Json a = co_await s;
+        co_return a;
+    }
+    if (cmd == QLatin1String("role")) {
+        const auto role = userRoleFromName(text(c, "role").value_or(QString()));
+        if (!role)
+            co_return failure(QStringLiteral("role is one of waiter, cook, casher, admin"));
+        setRole(role);
+        co_return success();
+    }
+    if (cmd == QLatin1String("addCategory")) {
+        const auto name = text(c, "name");
+        if (!name || name->trimmed().isEmpty())
+            co_return failure(QStringLiteral("name is required"));
+        auto adding = m_state.categories().addCategory(*name);
+        const bool ok = co_await adding;
+        co_return ok ? success() : failure(QStringLiteral("category not added (it may exist already)"));
+    }
+    if (cmd == QLatin1String("addDish")) {
+        const auto name = text(c, "name");
+        const auto category = text(c, "category");
+        const auto price = number(c, "price");
+        if (!name || !category || !price || name->trimmed().isEmpty())
+            co_return failure(QStringLiteral("name, category and price are required"));
+        Dish d;
+        d.name = *name;
+        d.category = *category;
+        d.price = *price;
+        d.unit = text(c, "unit").value_or(QStringLiteral("plate"));
+        if (const auto bytes = number(c, "photoBytes"); bytes && *bytes > 0)
+            d.photo = samplePhoto(qint64(*bytes), *name);
+        auto adding = m_state.dishes().addDish(d);
+        const bool ok = co_await adding;
+        co_return ok ? success() : failure(QStringLiteral("dish not added (it may exist already)"));
+    }
+    if (cmd == QLatin1String("addStaff")) {
+        const auto name = text(c, "name");
+        const auto code = text(c, "code");
+        if (!name || !code || code->trimmed().isEmpty())
+            co_return failure(QStringLiteral("name and code are required"));
+        Staff s;
+        s.staffName = *name;
+        s.staffCode = *code;
+        s.password = text(c, "password").value_or(QString());
+        auto adding = m_state.staff().addStaff(s);
+        const bool ok = co_await adding;
+        co_return ok ? success() : failure(QStringLiteral("staff member not added (the code may exist already)"));
+    }
+    if (cmd == QLatin1String("order")) {
+        auto placing = placeOrder(std::move(c));
+        Json a = co_await placing;
+        co_return a;
+    }
+    if (cmd == QLatin1String("addToOrder")) {
+        auto adding = addToOrder(std::move(c));
+        Json a = co_await adding;
+        co_return a;
+    }
+    if (cmd == QLatin1String("ready")) {
+        const auto order = text(c, "order");
+        if (!order)
+            co_return failure(QStringLiteral("order is required"));
+        auto finishing = m_state.kitchenOrders().markAsFinished(*order);
+        co_await finishing;
+        co_return success();
+    }
+    if (cmd == QLatin1String("pay")) {
+        const auto order = text(c, "order");
+        if (!order)
+            co_return failure(QStringLiteral("order is required"));
+        auto paying = m_state.bills().markAsPaid(*order);
+        const bool ok = co_await paying;
+        co_return ok ? success() : failure(QStringLiteral("no such bill"));
+    }
+    if (cmd == QLatin1String("sync")) {
+        auto requesting = m_services.hive.requestSync();
+        const bool requested = co_await requesting;
+        Json a = success();
+        a["requested"] = requested;
+        co_return a;
+    }
+    if (cmd == QLatin1String("bills") || cmd == QLatin1String("dishes") || cmd == QLatin1String("staff")
+        || cmd == QLatin1String("categories")) {
+        auto listing = list(cmd);
+        Json a = co_await listing;
+        co_return a;
+    }
+    if (cmd == QLatin1String("kitchen")) {
+        // The kitchen board as the cook's screen shows it.
+        Json a = success();
+        Json items = Json::array();
+        for (const KitchenOrder &o : m_state.kitchenOrders().orders()) {
+            Json j = Json::object();
+            j["orderNumber"] = toStd(o.orderNumber);
+            j["isFinished"] = o.isFinished;
+            items.push_back(std::move(j));
+        }
+        a["count"] = items.size();
+        a["items"] = std::move(items);
+        co_return a;
+    }
+    if (cmd == QLatin1String("events")) {
+        Json a = success();
+        Json events = Json::array();
+        for (const Json &e : m_events)
+            events.push_back(e);
+        a["events"] = std::move(events);
+        co_return a;
+    }
+    if (cmd == QLatin1String("wait")) {
+        const auto limit = std::chrono::milliseconds(qint64(number(c, "timeoutMs").value_or(10000)));
+        auto waiting = waitUntil(c.value("until", Json::object()), limit);
+        Json a = co_await waiting;
+        co_return a;
+    }
+    co_return failure(QStringLiteral("unknown command \"%1\"").arg(cmd));
+}
+
+QCoro::Task<Json> DeviceSession::status()
+{
+    auto &h = m_services.hive;
+    Json a = success();
+    a["connected"] = h.isConnected();
+    a["peers"] = h.peerCount();
+    a["queue"] = qint64(h.messageQueue().size());
+    a["backend"] = toStd(messagingBackendName(m_services.messaging.currentBackend()));
+    a["room"] = toStd(h.roomName());
+    a["role"] = h.currentRole() ? Json(toStd(userRoleName(*h.currentRole()))) : Json();
+    a["joining"] = h.isJoining();
+    a["reconnecting"] = h.isReconnecting();
+    a["reconnectAttempts"] = h.reconnectAttempts();
+    co_return a;
+}
+
+QCoro::Task<Result<QList<OrderedDish>>> DeviceSession::lines(Json items)
+{
+    if (!items.is_array() || items.empty())
+        co_return Result<QList<OrderedDish>>(fail(QStringLiteral("items is a non-empty list")));
+    auto reading = m_services.database.getAllDishes();
+    const Result<QList<Dish>> dishes = co_await reading;
+    if (!dishes)
+        co_return Result<QList<OrderedDish>>(fail(dishes.error()));
+    QList<OrderedDish> out;
+    for (const Json &item : items) {
+        const QString name = text(item, "dish").value_or(QString());
+        const int count = int(number(item, "count").value_or(1));
+        if (count < 1)
+            co_return Result<QList<OrderedDish>>(fail(QStringLiteral("count of %1 is below 1").arg(name)));
+        const auto found = std::find_if(dishes->cbegin(), dishes->cend(), [&](const Dish &d) { return d.name == name; });
+        if (found == dishes->cend())
+            co_return Result<QList<OrderedDish>>(fail(QStringLiteral("no dish named \"%1\"").arg(name)));
+        Dish dish = *found;
+        dish.photo.reset(); // lines carry no photo
+        out << OrderedDish::make(dish, count, text(item, "note"));
+    }
+    co_return Result<QList<OrderedDish>>(std::move(out));
+}
+
+QCoro::Task<Json> DeviceSession::placeOrder(Json c)
+{
+    QPointer<DeviceSession> alive(this);
+    auto reading = lines(c.value("items", Json()));
+    Result<QList<OrderedDish>> ordered = co_await reading;
+    if (!alive)
+        co_return failure(QStringLiteral("stopped"));
+    if (!ordered)
+        co_return failure(ordered.error());
+    auto number = m_services.orderNumbers.generateOrderNumber();
+    if (!number)
+        co_return failure(number.error());
+    Bill bill;
+    bill.orderNumber = *number;
+    bill.staffCode = text(c, "staff").value_or(QStringLiteral("W01"));
+    bill.tableNumber = text(c, "table").value_or(QStringLiteral("1"));
+    bill.orderedDishes = *ordered;
+    bill.billPrice = Bill::totalOf(bill.orderedDishes);
+    bill.generalNote = text(c, "note");
+    bill.dateStr = AppDateUtils::getCurrentDateStr();
+    bill.createdAt = clock::nowMs();
+    const qint64 started = nowUs();
+    auto adding = m_state.bills().addBill(bill);
+    const bool ok = co_await adding;
+    if (!ok)
+        co_return failure(QStringLiteral("the order was not stored"));
+    Json a = success();
+    a["orderNumber"] = toStd(bill.orderNumber);
+    a["startedUs"] = started;
+    a["total"] = bill.billPrice;
+    co_return a;
+}
+
+QCoro::Task<Json> DeviceSession::addToOrder(Json c)
+{
+    QPointer<DeviceSession> alive(this);
+    const auto order = text(c, "order");
+    if (!order)
+        co_return failure(QStringLiteral("order is required"));
+    auto reading = lines(c.value("items", Json()));
+    Result<QList<OrderedDish>> added = co_await reading;
+    if (!alive)
+        co_return failure(QStringLiteral("stopped"));
+    if (!added)
+        co_return failure(added.error());
+    auto adding = m_state.bills().addDishesToBill(*order, *added);
+    const std::optional<Bill> bill = co_await adding;
+    if (!bill)
+        co_return failure(QStringLiteral("the bill cannot take more dishes (unknown, cooked or paid)"));
+    Json a = success();
+    a["total"] = bill->billPrice;
+    co_return a;
+}
+
+QCoro::Task<Json> DeviceSession::list(QString what)
+{
+    auto &db = m_services.database;
+    Json items = Json::array();
+    if (what == QLatin1String("bills")) {
+        auto reading = db.getAllBills();
+        const auto bills = co_await reading;
+        if (!bills)
+            co_return failure(bills.error());
+        for (const Bill &b : *bills)
+            items.push_back(b.toJson());
+    } else if (what == QLatin1String("dishes")) {
+        auto reading = db.getAllDishes();
+        const auto dishes = co_await reading;
+        if (!dishes)
+            co_return failure(dishes.error());
+        for (const Dish &d : *dishes) {
+            Json j = d.toJson();
+            j["photoSha256"] = d.photo ? QCryptographicHash::hash(*d.photo, QCryptographicHash::Sha256).toHex().toStdString()
+                                       : std::string();
+            items.push_back(std::move(j));
+        }
+    } else if (what == QLatin1String("staff")) {
+        auto reading = db.getAllStaff();
+        const auto staff = co_await reading;
+        if (!staff)
+            co_return failure(staff.error());
+        for (const Staff &s : *staff) {
+            // The stored hash is compared between devices by a digest of it, never shown.
+            Json j = Json::object();
+            j["staffName"] = toStd(s.staffName);
+            j["staffCode"] = toStd(s.staffCode);
+            j["passwordDigest"] =
+                QCryptographicHash::hash(s.password.toUtf8(), QCryptographicHash::Sha256).toHex().left(16).toStdString();
+            items.push_back(std::move(j));
+        }
+    } else {
+        auto reading = db.getAllCategories();
+        const auto categories = co_await reading;
+        if (!categories)
+            co_return failure(categories.error());
+        for (const QString &name : *categories)
+            items.push_back(toStd(name));
+    }
+    Json a = success();
+    a["count"] = items.size();
+    a["items"] = std::move(items);
+    co_return a;
+}
+
+QCoro::Task<bool> DeviceSession::holds(const Json &condition)
+{
+    auto &h = m_services.hive;
+    auto &db = m_services.database;
+    for (const auto &[key, want] : condition.items()) {
+        if (key == "connected") {
+            if (h.isConnected() != want.get<bool>())
+                co_return false;
+        } else if (key == "peers") {
+            if (h.peerCount() < want.get<int>())
+                co_return false;
+        } else if (key == "queue") {
+            if (qint64(h.messageQueue().size()) != want.get<qint64>())
+                co_return false;
+        } else if (key == "bills") {
+            auto reading = db.getAllBills();
+            const auto bills = co_await reading;
+            if (!bills || bills->size() != want.get<qsizetype>())
+                co_return false;
+        } else if (key == "dishes") {
+            auto reading = db.getAllDishes();
+            const auto dishes = co_await reading;
+            if (!dishes || dishes->size() != want.get<qsizetype>())
+                co_return false;
+        } else if (key == "staff") {
+            auto reading = db.getAllStaff();
+            const auto staff = co_await reading;
+            if (!staff || staff->size() != want.get<qsizetype>())
+                co_return false;
+        } else if (key == "categories") {
+            auto reading = db.getAllCategories();
+            const auto categories = co_await reading;
+            if (!categories || categories->size() != want.get<qsizetype>())
+                co_return false;
+        } else if (key == "order") {
+            auto reading = db.getBillByOrderNumber(fromStd(want.value("number", std::string())));
+            const auto bill = co_await reading;
+            if (!bill || !*bill)
+                co_return false;
+            const Bill &b = **bill;
+            if ((want.contains("cooked") && b.isCooked != want["cooked"].get<bool>())
+                || (want.contains("paid") && b.alreadyPaid != want["paid"].get<bool>())
+                || (want.contains("lines") && b.orderedDishes.size() != want["lines"].get<qsizetype>()))
+                co_return false;
+        } else if (key == "event") {
+            const std::string name = want.value("name", std::string());
+            const qint64 count = want.value("count", qint64(1));
+            qint64 seen = 0;
+            for (const Json &e : m_events)
+                seen += e["event"] == name ? 1 : 0;
+            if (seen < count)
+                co_return false;
+        } else {
+            throw Json::other_error::create(501, "unknown condition \"" + key + "\"", &condition);
+        }
+    }
+    co_return true;
+}
+
+QCoro::Task<Json> DeviceSession::waitUntil(Json condition, std::chrono::milliseconds limit)
+{
+    QPointer<DeviceSession> alive(this);
+    if (!condition.is_object() || condition.empty())
+        co_return failure(QStringLiteral("until is a non-empty object"));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (;;) {
+        bool ok = false;
+        try {
+            auto checking = holds(condition);
+            ok = co_await checking;
+        } catch (const Json::exception &e) {
+            co_return failure(QString::fromUtf8(e.what()));
+        }
+        if (!alive)
+            co_return failure(QStringLiteral("stopped"));
+        if (ok) {
+            Json a = success();
+            a["waitedMs"] = elapsed.elapsed();
+            co_return a;
+        }
+        if (elapsed.elapsed() > limit.count())
+            co_return failure(QStringLiteral("timed out after %1 ms waiting for %2")
+                                  .arg(limit.count())
+                                  .arg(QString::fromStdString(condition.dump())));
+        auto pause = QCoro::sleepFor(std::chrono::milliseconds(20));
+        co_await pause;
+        if (!alive)
+            co_return failure(QStringLiteral("stopped"));
+    }
+}
+
+} // namespace tablebee

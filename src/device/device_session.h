@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app_state.h"
+#include "device_services.h"
+#include "util/json.h"
+
+#include <QObject>
+
+#include <QCoro/QCoroTask>
+
+#include <chrono>
+#include <deque>
+
+namespace tablebee {
+
+/// One device without a window: the services and state of the app, driven by commands.
+///
+/// A command is one JSON object ({"cmd": name, ...}); its answer is one JSON object with
+/// "ok" and either the results or "error". Commands run one at a time in the order given.
+/// See README ("Driving a device without a window") for the list.
+///
+/// Threads: the UI thread.
+class DeviceSession : public QObject {
+    Q_OBJECT
+public:
+    explicit DeviceSession(const QStringList &arguments, QObject *parent = nullptr);
+    ~DeviceSession() override;
+
+    /// Opens the database and starts joining the room (not awaited: joining goes on in the
+    /// background, with reconnection). `room` overrides the name formed from the address.
+    QCoro::Task<Json> start(std::optional<QString> room);
+    /// Runs one command.
+    QCoro::Task<Json> execute(Json command);
+    /// Leaves the room; no reconnection follows.
+    QCoro::Task<void> stop();
+
+    /// The station this device works as.
+    void setStation(std::optional<UserRole> role) { setRole(role); }
+    DeviceServices &services() { return m_services; }
+    AppState &state() { return m_state; }
+
+private:
+    void installCallbacks();
+    void record(const char *event, const QString &detail);
+    QCoro::Task<Json> status();
+    QCoro::Task<Json> placeOrder(Json command);
+    QCoro::Task<Json> addToOrder(Json command);
+    QCoro::Task<Result<QList<OrderedDish>>> lines(Json items);
+    void setRole(std::optional<UserRole> role);
+    QCoro::Task<Json> list(QString what);
+    QCoro::Task<Json> waitUntil(Json condition, std::chrono::milliseconds limit);
+    QCoro::Task<bool> holds(const Json &condition);
+
+    DeviceServices m_services;
+    AppState m_state;
+    std::optional<QString> m_room;
+    /// The station this device works as; joining a room (which announces no role) does not
+    /// change it.
+    std::optional<UserRole> m_role;
+    /// Events as they happened: {"event", "detail", "atUs"} (microseconds, system clock).
+    std::vector<Json> m_events;
+};
+
+} // namespace tablebee

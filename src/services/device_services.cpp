@@ -1,0 +1,42 @@
+#include "device_services.h"
+
+#include "room_client_factory.h"
+#include "services_logging.h"
+
+namespace tablebee {
+
+namespace {
+
+ProgramSettings::Loaded loadSettings(const AppPaths &paths)
+{
+    auto loaded = ProgramSettings::load(paths.settingsPath);
+    if (!loaded.problem.isEmpty())
+        qCWarning(lcServices).noquote() << "settings file" << paths.settingsPath << "not used:" << loaded.problem;
+    return loaded;
+}
+
+} // namespace
+
+DeviceServices::DeviceServices(const QStringList &arguments, UnifiedMessagingService::Options messaging)
+    : paths(AppPaths::resolve(arguments))
+    , settings([this] {
+        auto loaded = loadSettings(paths);
+        settingsProblem = loaded.problem;
+        return loaded.settings;
+    }())
+    , preferencesStore(paths.openPreferences())
+    , preferences(*preferencesStore)
+    , orderNumbers(*preferencesStore)
+    , database(DatabaseOptions{paths.databasePath, settings.initialAdminPassword})
+    , hive(database, HiveServiceOptions{settings.syncPassPhrase})
+    , wanIp(network, WanIpService::Options{settings.publicIpJsonUrl, settings.publicIpTextUrl, std::chrono::milliseconds(10000),
+                                           deviceSslConfiguration(settings)})
+    , messaging(hive, wanIp, multipeer, messaging)
+{
+    hive.setRoomClientFactory(roomClientFactory(settings));
+    hive.setQueueStore(preferencesStore.get());
+}
+
+DeviceServices::~DeviceServices() = default;
+
+} // namespace tablebee

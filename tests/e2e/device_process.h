@@ -1,0 +1,139 @@
+#pragma once
+
+// A tablebee-device process with its own data folder, driven one JSON line at a time.
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace e2e {
+
+class DeviceProcess {
+public:
+    /// TABLEBEE_E2E_KEEP=1 keeps the data folders (database, settings, log) for a look afterwards.
+    explicit DeviceProcess(QString name) : m_name(std::move(name))
+    {
+        if (qEnvironmentVariableIsSet("TABLEBEE_E2E_KEEP")) {
+            m_dir.setAutoRemove(false);
+            qInfo().noquote() << m_name << "keeps its files in" << m_dir.path();
+        }
+    }
+    ~DeviceProcess() { kill(); }
+
+    [[nodiscard]] QString dataDir() const { return m_dir.path(); }
+    [[nodiscard]] QString logPath() const { return m_dir.filePath(QStringLiteral("device.log")); }
+    [[nodiscard]] bool running() const { return m_process.state() == QProcess::Running; }
+
+    /// Writes the settings file that points the device at a server on `port`.
+    void configure(quint16 port, const QString &passPhrase = QStringLiteral("Wexo"))
+    {
+        const QString base = QStringLiteral("http://127.0.0.1:%1").arg(port);
+        const QJsonObject settings{
+            {QStringLiteral("roomApiBaseUrl"), base + QStringLiteral("/api/")},
+            {QStringLiteral("signalingHost"), QStringLiteral("127.0.0.1")},
+            {QStringLiteral("signalingScheme"), QStringLiteral("http")},
+            {QStringLiteral("signalingPort"), int(port)},
+            {QStringLiteral("publicIpJsonUrl"), base + QStringLiteral("/ip?format=json")},
+            {QStringLiteral("publicIpTextUrl"), base + QStringLiteral("/ip")},
+            {QStringLiteral("syncPassPhrase"), passPhrase},
+        };
+        QFile file(m_dir.filePath(QStringLiteral("settings.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(settings).toJson());
+    }
+
+    /// Starts the process and waits for its "started" line.
+    [[nodiscard]] bool start(const QString &role)
+    {
+        m_process.setProgram(QStringLiteral(TABLEBEE_DEVICE_BINARY));
+        m_process.setArguments({QStringLiteral("--data-dir"), m_dir.path(), QStringLiteral("--role"), role});
+        m_process.setStandardErrorFile(logPath(), QIODevice::Append);
+        m_process.start();
+        if (!m_process.waitForStarted(10000))
+            return false;
+        const QJsonObject started = readLine(30000);
+        return started.value(QStringLiteral("event")).toString() == QLatin1String("started")
+            && started.value(QStringLiteral("ok")).toBool();
+    }
+
+    /// Sends one command and returns its answer ({"ok": false, "error": ...} on timeout).
+    QJsonObject send(const QJsonObject &command, int timeoutMs = 30000)
+    {
+        m_process.write(QJsonDocument(command).toJson(QJsonDocument::Compact) + '\n');
+        const QJsonObject answer = readLine(timeoutMs);
+        if (!answer.value(QStringLiteral("ok")).toBool())
+            qWarning().noquote() << m_name << QJsonDocument(command).toJson(QJsonDocument::Compact) << "->"
+                                 << QJsonDocument(answer).toJson(QJsonDocument::Compact);
+        return answer;
+    }
+
+    /// {"cmd": "wait", "until": condition}; true when it held within `timeoutMs`.
+    bool waitFor(const QJsonObject &condition, int timeoutMs = 20000)
+    {
+        return send({{QStringLiteral("cmd"), QStringLiteral("wait")},
+                     {QStringLiteral("until"), condition},
+                     {QStringLiteral("timeoutMs"), timeoutMs}},
+                    timeoutMs + 10000)
+            .value(QStringLiteral("ok"))
+            .toBool();
+    }
+
+    /// The "items" of a listing command.
+    QJsonArray list(const char *what)
+    {
+        return send({{QStringLiteral("cmd"), QString::fromLatin1(what)}}).value(QStringLiteral("items")).toArray();
+    }
+
+    /// Ends the process as an operator would ("quit"); true when it stopped cleanly.
+    bool quit()
+    {
+        if (!running())
+            return false;
+        m_process.write("{\"cmd\":\"quit\"}\n");
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(30000)) {
+            kill();
+            return false;
+        }
+        return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+    }
+
+    void kill()
+    {
+        if (running()) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    [[nodiscard]] QString log() const
+    {
+        QFile file(logPath());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+private:
+    QJsonObject readLine(int timeoutMs)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!m_process.canReadLine()) {
+            if (timer.elapsed() > timeoutMs || m_process.state() != QProcess::Running)
+                return {{QStringLiteral("ok"), false}, {QStringLiteral("error"), QStringLiteral("no answer")}};
+            m_process.waitForReadyRead(100);
+        }
+        return QJsonDocument::fromJson(m_process.readLine()).object();
+    }
+
+    QString m_name;
+    QTemporaryDir m_dir;
+    QProcess m_process;
+};
+
+} // namespace e2e
