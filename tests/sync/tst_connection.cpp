@@ -6,6 +6,7 @@
 
 #include "preferences/key_value_store.h"
 #include "sync/sync_messages.h"
+#include "util/clock.h"
 
 #include <QCoro/QCoroTimer>
 
@@ -270,6 +271,41 @@ private Q_SLOTS:
             QCOMPARE(bills.size(), 1);
             QVERIFY(bills.at(0).isCooked && bills.at(0).alreadyPaid);
         }
+    }
+
+    // What went out while other devices may have been away is sent again when one arrives,
+    // for a while; what was heard by a device at the time is not.
+    void recentMessagesForArrivingDevices()
+    {
+        qint64 now = 1'700'000'000'000;
+        clock::setForTesting([&] { return now; });
+        Station s;
+        s.send(sync::title::dishCategoryAdded, QStringLiteral("Queued"), sync::categoryInfo("dishCategoryAdded", QStringLiteral("Queued")));
+        QVERIFY(s.join().ok());
+        QVERIFY(QTest::qWaitFor([&] { return s.client->sent.size() == 1; }, 5000)); // flushed to an empty room
+        s.send(sync::title::dishCategoryAdded, QStringLiteral("Alone"), sync::categoryInfo("dishCategoryAdded", QStringLiteral("Alone")));
+        s.hive.onRemotePeerJoined(QStringLiteral("B"), Json::object(), false);
+        QVERIFY(QTest::qWaitFor([&] { return s.client->sent.size() == 4; }, 5000));
+        s.send(sync::title::dishCategoryAdded, QStringLiteral("Heard"), sync::categoryInfo("dishCategoryAdded", QStringLiteral("Heard")));
+        s.send(sync::title::syncAnswer, QString(), Json::object());
+        QCOMPARE(s.client->sent.size(), 6);
+
+        // Another arrival within the window: the first two again, not the one B heard.
+        now += 9 * 60 * 1000;
+        s.hive.onReceiveRemotePeerInRoom(QStringLiteral("C"), Json::object());
+        QVERIFY(QTest::qWaitFor([&] { return s.client->sent.size() == 8; }, 5000));
+        QStringList bodies;
+        for (const QString &c : s.client->sent)
+            bodies << QString::fromStdString(
+                Json::parse(CryptoJSAES::decryptString(c, kPassPhrase).value().toStdString())["body"].get<std::string>());
+        QCOMPARE(bodies, (QStringList{"Queued", "Alone", "Queued", "Alone", "Heard", "", "Queued", "Alone"}));
+
+        // After the window nothing more.
+        now += 2 * 60 * 1000;
+        s.hive.onReceiveRemotePeerInRoom(QStringLiteral("D"), Json::object());
+        QTest::qWait(100);
+        QCOMPARE(s.client->sent.size(), 8);
+        clock::setForTesting({});
     }
 
     void failedFlushKeepsTheRest()
