@@ -7,6 +7,8 @@
 #include "log.h"
 
 #include <boost/asio/co_spawn.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/this_coro.hpp>
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core.hpp>
@@ -17,6 +19,10 @@
 
 #include <array>
 #include <charconv>
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 namespace tablebee::server {
 
@@ -36,6 +42,10 @@ namespace {
 
 constexpr std::size_t kHeaderLimit = 16 * 1024;
 constexpr std::size_t kSmallBodyLimit = 16 * 1024;
+// A websocket reader gives way (up to kMaxYieldRounds) while a member of its room has more
+// than this many packets waiting.
+constexpr std::size_t kBacklogToYield = 8;
+constexpr int kMaxYieldRounds = 4;
 // Room for the Engine.IO/Socket.IO framing and the escaping around one message.
 constexpr std::uint64_t kFramingSlack = 64 * 1024;
 
@@ -104,6 +114,17 @@ Target splitTarget(std::string_view target)
     if (q == std::string_view::npos)
         return {target, {}};
     return {target.substr(0, q), target.substr(q + 1)};
+}
+
+/// TCP_CORK where the system has it; false when not set.
+bool setCork([[maybe_unused]] tcp::socket &socket, [[maybe_unused]] bool on)
+{
+#ifdef TCP_CORK
+    const int value = on ? 1 : 0;
+    return ::setsockopt(socket.native_handle(), IPPROTO_TCP, TCP_CORK, &value, sizeof value) == 0;
+#else
+    return false;
+#endif
 }
 
 template <typename Stream>
@@ -227,7 +248,13 @@ struct HttpServer::Impl {
     {
         boost::system::error_code ec;
         while (true) {
-            while (session->hasOutgoing()) {
+            // Under load several packets wait here; corked, they leave in as few TCP segments
+            // as they fit in instead of one each, which spares both ends most of the per-segment
+            // work. Uncorking after the packets that were waiting sends the rest at once, so
+            // that a steady stream is never held back.
+            const std::size_t waiting = session->outgoingCount();
+            const bool corked = waiting > 1 && setCork(beast::get_lowest_layer(*ws).socket(), true);
+            for (std::size_t i = 0; i < waiting && session->hasOutgoing(); ++i) {
                 const Outgoing packet = session->popOutgoing();
                 ws->text(true);
                 co_await ws->async_write(asio::buffer(*packet), ecAwaitable(ec));
@@ -236,6 +263,10 @@ struct HttpServer::Impl {
                     co_return;
                 }
             }
+            if (corked)
+                setCork(beast::get_lowest_layer(*ws).socket(), false);
+            if (session->hasOutgoing())
+                continue;
             if (session->isClosed()) {
                 co_await ws->async_close(websocket::close_code::normal, ecAwaitable(ec));
                 co_return;
@@ -343,6 +374,15 @@ struct HttpServer::Impl {
                 continue;
             }
             session->receive(packet.value());
+            // A reader takes one message per round of the event loop and fans it out to the
+            // room, while each writer sends one packet per round: under overload the outboxes
+            // would grow without bound. So the reader gives way while a member of its room is
+            // behind, for a few rounds at most (a member that stopped reading must not hold
+            // the others up); the excess waits in the senders' sockets, where TCP slows them.
+            for (int round = 0; round < kMaxYieldRounds && hub().roomBacklog(*session) > kBacklogToYield; ++round) {
+                const auto executor = co_await asio::this_coro::executor;
+                co_await asio::post(executor, use_awaitable);
+            }
         }
     }
 

@@ -439,6 +439,21 @@ void Hub::relay(Session &session, Json message)
     }
 }
 
+std::size_t Hub::roomBacklog(const Session &session) const
+{
+    if (!session.joined())
+        return 0;
+    const auto it = m_rooms.find(session.roomKey);
+    if (it == m_rooms.end())
+        return 0;
+    std::size_t most = 0;
+    for (const Session *member : it->second.members) {
+        if (member != &session)
+            most = std::max(most, member->outgoingCount());
+    }
+    return most;
+}
+
 void Hub::startSweep()
 {
     m_sweepTimer.expires_after(std::chrono::seconds(1));

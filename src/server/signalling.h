@@ -51,6 +51,7 @@ public:
     /// A frame or payload that could not be decoded: logged, and the session closed.
     void refuseTransportInput(std::string_view why);
     [[nodiscard]] bool hasOutgoing() const { return !m_outbox.empty(); }
+    [[nodiscard]] std::size_t outgoingCount() const { return m_outbox.size(); }
     [[nodiscard]] Outgoing popOutgoing();
     [[nodiscard]] std::vector<Outgoing> takeOutgoing();
     /// Signalled whenever the outbox grows, the session closes or the transport changes.
@@ -123,6 +124,8 @@ public:
     void leave(Session &session);
     /// Relays a message of a member: to its "target" alone, or to every other member.
     void relay(Session &session, Json message);
+    /// The most packets waiting for any other member of the session's room (0 outside a room).
+    [[nodiscard]] std::size_t roomBacklog(const Session &session) const;
 
     /// Starts the once-a-second sweep for ping timeouts, idle sessions and expired grants.
     void startSweep();

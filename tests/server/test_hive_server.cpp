@@ -22,6 +22,7 @@ private Q_SLOTS:
     void sioClientInterop_data();
     void sioClientInterop();
     void largeMessageIsRelayed();
+    void burstsArriveWholeAndInOrder();
     void logsCarryNoSecretsOrPayloads();
     void cleanupTestCase();
 
@@ -113,6 +114,42 @@ void TestHiveServer::largeMessageIsRelayed()
     QVERIFY(got);
     QCOMPARE((*got)[u"mid"_qs].toString(), aId);
     QCOMPARE((*got)[u"data"_qs].toString().size(), data.size());
+}
+
+void TestHiveServer::burstsArriveWholeAndInOrder()
+{
+    // Two peers send at once faster than a third is written to: its packets queue up, leave
+    // in batches and make the senders' readers give way. Every message must still arrive, in
+    // each sender's order.
+    const QString room = u"Kv382_192.0.2.77"_qs;
+    WsPeer a, b, c;
+    for (WsPeer *peer : {&a, &b, &c}) {
+        QVERIFY(peer->open(m_server.port()));
+        QVERIFY(!peer->join(joinRequest(roomConfig(m_net, m_server.base(), room))).isEmpty());
+    }
+    constexpr int kEach = 150; // within the default burst allowance
+    const QString filler(200, u'f');
+    for (int n = 0; n < kEach; ++n) {
+        a.sendMessage({{u"type"_qs, u"burst"_qs}, {u"n"_qs, n}, {u"filler"_qs, filler}});
+        b.sendMessage({{u"type"_qs, u"burst"_qs}, {u"n"_qs, n}, {u"filler"_qs, filler}});
+    }
+    const auto bursts = [&] {
+        QList<QJsonObject> found;
+        for (const QJsonValue &value : c.events(u"message"_qs)) {
+            if (value.toObject()[u"type"_qs] == u"burst"_qs)
+                found.append(value.toObject());
+        }
+        return found;
+    };
+    QVERIFY(QTest::qWaitFor([&] { return bursts().size() >= 2 * kEach; }, 15000));
+    QHash<QString, int> next;
+    for (const QJsonObject &message : bursts()) {
+        const QString sender = message[u"mid"_qs].toString();
+        QCOMPARE(message[u"n"_qs].toInt(), next.value(sender));
+        next[sender] = message[u"n"_qs].toInt() + 1;
+    }
+    QCOMPARE(next.size(), 2);
+    QCOMPARE(bursts().size(), 2 * kEach);
 }
 
 void TestHiveServer::logsCarryNoSecretsOrPayloads()
