@@ -2,6 +2,7 @@
 
 #include "sync/hive_service.h"
 #include "util/clock.h"
+#include "database/sqlite_connection.h"
 #include "util/date_utils.h"
 
 #include <QCryptographicHash>
@@ -73,6 +74,11 @@ DeviceSession::DeviceSession(const QStringList &arguments, QObject *parent)
     : QObject(parent), m_services(arguments), m_state(m_services.database, m_services.hive, m_services.preferences)
 {
     installCallbacks();
+    m_lastTick.start();
+    connect(&m_stallProbe, &QTimer::timeout, this, [this] {
+        m_longestStallMs = std::max(m_longestStallMs, m_lastTick.restart() - 5);
+    });
+    m_stallProbe.start(5);
     // Joining a room resets the messaging service's role; the station keeps its own.
     connect(&m_services.hive, &HiveService::connectedChanged, this, [this] {
         if (m_role && m_services.hive.currentRole() != m_role)
@@ -271,6 +277,16 @@ QCoro::Task<Json> DeviceSession::execute(Json c)
         Json a = co_await listing;
         co_return a;
     }
+    if (cmd == QLatin1String("resetStall")) {
+        m_longestStallMs = 0;
+        m_lastTick.restart();
+        co_return success();
+    }
+    if (cmd == QLatin1String("seed")) {
+        auto seeding = seed(std::move(c));
+        Json a = co_await seeding;
+        co_return a;
+    }
     if (cmd == QLatin1String("kitchen")) {
         // The kitchen board as the cook's screen shows it.
         Json a = success();
@@ -302,6 +318,62 @@ QCoro::Task<Json> DeviceSession::execute(Json c)
     co_return failure(QStringLiteral("unknown command \"%1\"").arg(cmd));
 }
 
+QCoro::Task<Json> DeviceSession::seed(Json c)
+{
+    // A large restaurant for trying out a set-up: dishes with photos and paid bills stored here
+    // only, in one transaction, and not announced. The same numbers give the same data on
+    // every device.
+    const int dishes = int(number(c, "dishes").value_or(0));
+    const int bills = int(number(c, "bills").value_or(0));
+    const qint64 photoBytes = qint64(number(c, "photoBytes").value_or(0));
+    const QString prefix = text(c, "prefix").value_or(QStringLiteral("S"));
+    if (dishes < 0 || bills < 0 || dishes > 100000 || bills > 1000000 || photoBytes < 0 || photoBytes > 10'000'000)
+        co_return failure(QStringLiteral("dishes, bills or photoBytes out of range"));
+    auto seeding = m_services.database.run([=](DatabaseWorker &w) -> Status {
+        if (auto s = w.ensureOpen(); !s)
+            return s;
+        Transaction tx(w.connection());
+        if (auto s = tx.begin(); !s)
+            return s;
+        QList<Dish> made;
+        for (int i = 0; i < dishes; ++i) {
+            Dish d;
+            d.name = QStringLiteral("%1 dish %2").arg(prefix).arg(i, 4, 10, QLatin1Char('0'));
+            d.category = QStringLiteral("%1 category %2").arg(prefix).arg(i % 10);
+            d.price = 1.0 + (i % 40) * 0.25;
+            d.unit = QStringLiteral("plate");
+            if (photoBytes > 0)
+                d.photo = samplePhoto(photoBytes, d.name);
+            if (!w.addDish(d))
+                return fail(QStringLiteral("cannot store %1").arg(d.name));
+            d.photo.reset();
+            made << d;
+        }
+        for (int i = 0; i < bills; ++i) {
+            Bill b;
+            b.orderNumber = QStringLiteral("%1-%2").arg(prefix).arg(i, 6, 10, QLatin1Char('0'));
+            b.staffCode = QStringLiteral("W01");
+            b.tableNumber = QString::number(1 + i % 20);
+            if (!made.isEmpty())
+                b.orderedDishes = {OrderedDish{made.at(i % made.size()), 1 + i % 3, std::nullopt, 1700000000000 + i}};
+            b.billPrice = Bill::totalOf(b.orderedDishes);
+            b.alreadyPaid = true;
+            b.isCooked = true;
+            b.dateStr = QStringLiteral("20261101");
+            b.createdAt = 1700000000000 + i;
+            if (!w.addBill(b))
+                return fail(QStringLiteral("cannot store bill %1").arg(b.orderNumber));
+        }
+        return tx.commit();
+    });
+    const Status seeded = co_await seeding;
+    if (!seeded)
+        co_return failure(seeded.error());
+    m_state.invalidateDishes();
+    m_state.invalidateBills();
+    co_return success();
+}
+
 QCoro::Task<Json> DeviceSession::status()
 {
     auto &h = m_services.hive;
@@ -315,6 +387,7 @@ QCoro::Task<Json> DeviceSession::status()
     a["joining"] = h.isJoining();
     a["reconnecting"] = h.isReconnecting();
     a["reconnectAttempts"] = h.reconnectAttempts();
+    a["longestStallMs"] = m_longestStallMs;
     co_return a;
 }
 

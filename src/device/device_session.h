@@ -4,7 +4,9 @@
 #include "device_services.h"
 #include "util/json.h"
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 
 #include <QCoro/QCoroTask>
 
@@ -50,6 +52,7 @@ private:
     QCoro::Task<Json> list(QString what);
     QCoro::Task<Json> waitUntil(Json condition, std::chrono::milliseconds limit);
     QCoro::Task<bool> holds(const Json &condition);
+    QCoro::Task<Json> seed(Json command);
 
     DeviceServices m_services;
     AppState m_state;
@@ -59,6 +62,10 @@ private:
     std::optional<UserRole> m_role;
     /// Events as they happened: {"event", "detail", "atUs"} (microseconds, system clock).
     std::vector<Json> m_events;
+    /// The event loop's longest pause since the last reset: a 5 ms timer that came late.
+    QTimer m_stallProbe;
+    QElapsedTimer m_lastTick;
+    qint64 m_longestStallMs = 0;
 };
 
 } // namespace tablebee

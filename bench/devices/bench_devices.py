@@ -1,0 +1,167 @@
+"""Order delivery and full sync between tablebee-device processes over a local hive-server.
+
+Order delivery: the waiter's device places orders at a steady rate; for each, the time from
+just before the waiter's addBill to the kitchen's onOrderMade (both stamped by the devices on
+the same clock). Full sync: two devices seeded with the same large restaurant answer a fresh
+device's request; wall time until the fresh device's sync completed, its peak memory (VmHWM)
+and the longest pause of its event loop.
+"""
+import argparse
+import json
+import os
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+
+APP_KEY = "4c6f7265-6d20-4970-7375-6d2064616e63"
+SECRET = "tb7f3k9q2m8x4"
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+class Device:
+    def __init__(self, binary, folder, port, role, passphrase="Wexo"):
+        os.makedirs(folder, exist_ok=True)
+        base = f"http://127.0.0.1:{port}"
+        with open(os.path.join(folder, "settings.json"), "w") as f:
+            json.dump({"roomApiBaseUrl": base + "/api/", "signalingHost": "127.0.0.1", "signalingScheme": "http",
+                       "signalingPort": port, "publicIpJsonUrl": base + "/ip?format=json",
+                       "publicIpTextUrl": base + "/ip", "syncPassPhrase": passphrase}, f)
+        self.log = open(os.path.join(folder, "device.log"), "w")
+        env = dict(os.environ, QT_LOGGING_RULES="tablebee.*.info=false;tablebee.*.debug=false")
+        self.proc = subprocess.Popen([binary, "--data-dir", folder, "--role", role], stdin=subprocess.PIPE,
+                                     stdout=subprocess.PIPE, stderr=self.log, text=True, bufsize=1, env=env)
+        started = self.read()
+        assert started.get("ok"), started
+
+    def read(self):
+        line = self.proc.stdout.readline()
+        if not line:
+            raise RuntimeError("device ended")
+        return json.loads(line)
+
+    def send(self, **command):
+        self.proc.stdin.write(json.dumps(command) + "\n")
+        answer = self.read()
+        if not answer.get("ok"):
+            raise RuntimeError(f"{command['cmd']}: {answer}")
+        return answer
+
+    def wait(self, timeout_ms=60000, **until):
+        return self.send(cmd="wait", until=until, timeoutMs=timeout_ms)
+
+    def vmhwm_mb(self):
+        with open(f"/proc/{self.proc.pid}/status") as f:
+            for line in f:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1]) / 1024
+        return 0.0
+
+    def quit(self):
+        try:
+            self.proc.stdin.write('{"cmd":"quit"}\n')
+            self.proc.stdin.close()
+            self.proc.wait(30)
+        except Exception:
+            self.proc.kill()
+
+
+def percentile(values, p):
+    values = sorted(values)
+    k = max(0, min(len(values) - 1, int(round(p / 100 * (len(values) - 1)))))
+    return values[k]
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--build", required=True)
+    ap.add_argument("--orders", type=int, default=500)
+    ap.add_argument("--interval-ms", type=float, default=20.0)
+    args = ap.parse_args()
+    work = tempfile.mkdtemp(prefix="tablebee-bench-")
+    port = free_port()
+    with open(os.path.join(work, "server.json"), "w") as f:
+        json.dump({"listen": {"address": "127.0.0.1", "port": port}, "publicHost": "127.0.0.1",
+                   "publicPath": "/hive/socket.io", "stunUrl": "stun:127.0.0.1:3478",
+                   "appKeys": [{"key": APP_KEY, "secret": SECRET, "owner": "bench"}],
+                   "limits": {"messagesPerSecond": 10000, "messageBurst": 20000}}, f)
+    server_log = open(os.path.join(work, "server.log"), "w")
+    server = subprocess.Popen([os.path.join(args.build, "src/server/hive-server"), "--config",
+                               os.path.join(work, "server.json")], stderr=server_log)
+    time.sleep(0.5)
+    binary = os.path.join(args.build, "src/device/tablebee-device")
+    devices = []
+    try:
+        # --- order delivery -----------------------------------------------------------------
+        waiter = Device(binary, os.path.join(work, "waiter"), port, "waiter")
+        kitchen = Device(binary, os.path.join(work, "kitchen"), port, "cook")
+        devices += [waiter, kitchen]
+        for d in (waiter, kitchen):
+            d.wait(connected=True, peers=1)
+        waiter.send(cmd="addCategory", name="Drinks")
+        waiter.send(cmd="addDish", name="Tea", category="Drinks", price=2.5)
+        kitchen.wait(dishes=1)
+        started = {}
+        next_at = time.monotonic()
+        for i in range(args.orders):
+            a = waiter.send(cmd="order", table=str(1 + i % 20), items=[{"dish": "Tea", "count": 1 + i % 3}])
+            started[a["orderNumber"]] = a["startedUs"]
+            next_at += args.interval_ms / 1000
+            pause = next_at - time.monotonic()
+            if pause > 0:
+                time.sleep(pause)
+        kitchen.wait(event={"name": "orderMade", "count": args.orders}, timeout_ms=120000)
+        events = kitchen.send(cmd="events")["events"]
+        latencies = [(e["atUs"] - started[e["detail"]]) / 1000 for e in events
+                     if e["event"] == "orderMade" and e["detail"] in started]
+        print(f"order delivery over {len(latencies)} orders every {args.interval_ms:.0f} ms: "
+              f"p50 {percentile(latencies, 50):.2f} ms, p99 {percentile(latencies, 99):.2f} ms, "
+              f"max {max(latencies):.2f} ms")
+        for d in devices:
+            d.quit()
+        devices.clear()
+
+        # --- full sync ----------------------------------------------------------------------
+        a = Device(binary, os.path.join(work, "a"), port, "casher")
+        b = Device(binary, os.path.join(work, "b"), port, "admin")
+        devices += [a, b]
+        t0 = time.monotonic()
+        for d in (a, b):
+            d.send(cmd="seed", dishes=200, bills=20000, photoBytes=150000)
+        print(f"seeded two devices with 200 dishes (150 KB photos) and 20,000 bills in {time.monotonic() - t0:.1f} s")
+        fresh = Device(binary, os.path.join(work, "fresh"), port, "waiter")
+        devices.append(fresh)
+        for d in (a, b, fresh):
+            d.wait(connected=True, peers=2)
+        base_mb = fresh.vmhwm_mb()
+        fresh.send(cmd="resetStall")
+        t0 = time.monotonic()
+        assert fresh.send(cmd="sync")["requested"]
+        fresh.wait(event={"name": "syncCompleted"}, timeout_ms=300000)
+        wall = time.monotonic() - t0
+        status = fresh.send(cmd="status")
+        bills = fresh.send(cmd="bills")["count"]
+        dishes = fresh.send(cmd="dishes")["count"]
+        print(f"full sync to a fresh device from two answering devices: {wall:.2f} s wall, "
+              f"requester peak memory {fresh.vmhwm_mb():.0f} MB (before: {base_mb:.0f} MB), "
+              f"longest event-loop pause {status['longestStallMs']} ms; it holds {dishes} dishes and {bills} bills")
+    finally:
+        for d in devices:
+            d.quit()
+        server.terminate()
+        server.wait(10)
+        if os.environ.get("TABLEBEE_BENCH_KEEP"):
+            print("files kept in", work)
+        else:
+            shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
