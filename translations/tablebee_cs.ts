@@ -971,6 +971,10 @@ Aby se změny projevily, restartujte aplikaci.</translation>
         <source>Order</source>
         <translation>Objednávky</translation>
     </message>
+    <message id="roleWaiterSubtitle">
+        <source>Take orders at the tables</source>
+        <translation>Přijímání objednávek u stolů</translation>
+    </message>
     <message id="sales">
         <source>Sales</source>
         <translation>Prodej</translation>

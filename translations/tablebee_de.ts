@@ -971,6 +971,10 @@ Bitte starten Sie die App neu, damit die Änderungen wirksam werden.</translatio
         <source>Order</source>
         <translation>Bestellung</translation>
     </message>
+    <message id="roleWaiterSubtitle">
+        <source>Take orders at the tables</source>
+        <translation>Bestellungen am Tisch aufnehmen</translation>
+    </message>
     <message id="sales">
         <source>Sales</source>
         <translation>Umsatz</translation>

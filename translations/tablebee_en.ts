@@ -971,6 +971,10 @@ Please restart the app for changes to take effect.</translation>
         <source>Order</source>
         <translation>Order</translation>
     </message>
+    <message id="roleWaiterSubtitle">
+        <source>Take orders at the tables</source>
+        <translation>Take orders at the tables</translation>
+    </message>
     <message id="sales">
         <source>Sales</source>
         <translation>Sales</translation>

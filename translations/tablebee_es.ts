@@ -971,6 +971,10 @@ Reinicia la app para aplicar los cambios.</translation>
         <source>Order</source>
         <translation>Pedidos</translation>
     </message>
+    <message id="roleWaiterSubtitle">
+        <source>Take orders at the tables</source>
+        <translation>Tomar pedidos en las mesas</translation>
+    </message>
     <message id="sales">
         <source>Sales</source>
         <translation>Ventas</translation>

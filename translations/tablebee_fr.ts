@@ -971,6 +971,10 @@ Veuillez redémarrer l'application pour appliquer les modifications.</translatio
         <source>Order</source>
         <translation>Commande</translation>
     </message>
+    <message id="roleWaiterSubtitle">
+        <source>Take orders at the tables</source>
+        <translation>Prendre les commandes aux tables</translation>
+    </message>
     <message id="sales">
         <source>Sales</source>
         <translation>Ventes</translation>

@@ -971,6 +971,10 @@ Please restart the app for changes to take effect.</source>
         <source>Order</source>
         <translation>ऑर्डर</translation>
     </message>
+    <message id="roleWaiterSubtitle">
+        <source>Take orders at the tables</source>
+        <translation>टेबल पर ऑर्डर लें</translation>
+    </message>
     <message id="sales">
         <source>Sales</source>
         <translation>बिक्री</translation>

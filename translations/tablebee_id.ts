@@ -971,6 +971,10 @@ Mulai ulang aplikasi agar perubahan diterapkan.</translation>
         <source>Order</source>
         <translation>Pesanan</translation>
     </message>
+    <message id="roleWaiterSubtitle">
+        <source>Take orders at the tables</source>
+        <translation>Catat pesanan di meja</translation>
+    </message>
     <message id="sales">
         <source>Sales</source>
         <translation>Penjualan</translation>

@@ -971,6 +971,10 @@ Riavvia l'app per applicare le modifiche.</translation>
         <source>Order</source>
         <translation>Ordini</translation>
     </message>
+    <message id="roleWaiterSubtitle">
+        <source>Take orders at the tables</source>
+        <translation>Prendi gli ordini ai tavoli</translation>
+    </message>
     <message id="sales">
         <source>Sales</source>
         <translation>Vendite</translation>

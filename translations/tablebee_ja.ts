@@ -971,6 +971,10 @@ Please restart the app for changes to take effect.</source>
         <source>Order</source>
         <translation>注文</translation>
     </message>
+    <message id="roleWaiterSubtitle">
+        <source>Take orders at the tables</source>
+        <translation>テーブルで注文を受ける</translation>
+    </message>
     <message id="sales">
         <source>Sales</source>
         <translation>売上</translation>

@@ -971,6 +971,10 @@ Please restart the app for changes to take effect.</source>
         <source>Order</source>
         <translation>주문</translation>
     </message>
+    <message id="roleWaiterSubtitle">
+        <source>Take orders at the tables</source>
+        <translation>테이블에서 주문 받기</translation>
+    </message>
     <message id="sales">
         <source>Sales</source>
         <translation>매출</translation>

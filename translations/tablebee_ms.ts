@@ -971,6 +971,10 @@ Sila mulakan semula aplikasi supaya perubahan berkuat kuasa.</translation>
         <source>Order</source>
         <translation>Pesanan</translation>
     </message>
+    <message id="roleWaiterSubtitle">
+        <source>Take orders at the tables</source>
+        <translation>Ambil pesanan di meja</translation>
+    </message>
     <message id="sales">
         <source>Sales</source>
         <translation>Jualan</translation>

@@ -971,6 +971,10 @@ Uruchom aplikację ponownie, aby zastosować zmiany.</translation>
         <source>Order</source>
         <translation>Zamówienia</translation>
     </message>
+    <message id="roleWaiterSubtitle">
+        <source>Take orders at the tables</source>
+        <translation>Przyjmowanie zamówień przy stolikach</translation>
+    </message>
     <message id="sales">
         <source>Sales</source>
         <translation>Sprzedaż</translation>

@@ -971,6 +971,10 @@ Reinicie o app para aplicar as alterações.</translation>
         <source>Order</source>
         <translation>Pedidos</translation>
     </message>
+    <message id="roleWaiterSubtitle">
+        <source>Take orders at the tables</source>
+        <translation>Anotar os pedidos nas mesas</translation>
+    </message>
     <message id="sales">
         <source>Sales</source>
         <translation>Vendas</translation>

@@ -971,6 +971,10 @@ Please restart the app for changes to take effect.</source>
         <source>Order</source>
         <translation>Заказы</translation>
     </message>
+    <message id="roleWaiterSubtitle">
+        <source>Take orders at the tables</source>
+        <translation>Приём заказов за столиками</translation>
+    </message>
     <message id="sales">
         <source>Sales</source>
         <translation>Продажи</translation>

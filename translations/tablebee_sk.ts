@@ -971,6 +971,10 @@ Reštartujte aplikáciu, aby sa zmeny prejavili.</translation>
         <source>Order</source>
         <translation>Objednávky</translation>
     </message>
+    <message id="roleWaiterSubtitle">
+        <source>Take orders at the tables</source>
+        <translation>Prijímanie objednávok pri stoloch</translation>
+    </message>
     <message id="sales">
         <source>Sales</source>
         <translation>Predaj</translation>

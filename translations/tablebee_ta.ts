@@ -971,6 +971,10 @@ Please restart the app for changes to take effect.</source>
         <source>Order</source>
         <translation>ஆர்டர்</translation>
     </message>
+    <message id="roleWaiterSubtitle">
+        <source>Take orders at the tables</source>
+        <translation>மேசைகளில் ஆர்டர்களைப் பெறவும்</translation>
+    </message>
     <message id="sales">
         <source>Sales</source>
         <translation>விற்பனை</translation>

@@ -971,6 +971,10 @@ Please restart the app for changes to take effect.</source>
         <source>Order</source>
         <translation>รับออเดอร์</translation>
     </message>
+    <message id="roleWaiterSubtitle">
+        <source>Take orders at the tables</source>
+        <translation>รับออเดอร์ที่โต๊ะ</translation>
+    </message>
     <message id="sales">
         <source>Sales</source>
         <translation>ยอดขาย</translation>

@@ -971,6 +971,10 @@ Please restart the app for changes to take effect.</source>
         <source>Order</source>
         <translation>Замовлення</translation>
     </message>
+    <message id="roleWaiterSubtitle">
+        <source>Take orders at the tables</source>
+        <translation>Приймання замовлень за столиками</translation>
+    </message>
     <message id="sales">
         <source>Sales</source>
         <translation>Продажі</translation>

@@ -971,6 +971,10 @@ Vui lòng khởi động lại ứng dụng để áp dụng thay đổi.</trans
         <source>Order</source>
         <translation>Gọi món</translation>
     </message>
+    <message id="roleWaiterSubtitle">
+        <source>Take orders at the tables</source>
+        <translation>Nhận gọi món tại bàn</translation>
+    </message>
     <message id="sales">
         <source>Sales</source>
         <translation>Doanh số</translation>

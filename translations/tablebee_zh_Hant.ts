@@ -971,6 +971,10 @@ Please restart the app for changes to take effect.</source>
         <source>Order</source>
         <translation>點餐</translation>
     </message>
+    <message id="roleWaiterSubtitle">
+        <source>Take orders at the tables</source>
+        <translation>在餐桌旁點餐</translation>
+    </message>
     <message id="sales">
         <source>Sales</source>
         <translation>銷售額</translation>

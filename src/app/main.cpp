@@ -1,0 +1,219 @@
+// The composition root of the Tablebee app: builds the device's services and the application
+// state once, hands them to QML through its singletons, and runs start-up in order.
+
+#include "app_localizations.h"
+#include "app_shell.h"
+#include "app_state.h"
+#include "device_services.h"
+#include "theme_colors.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <QCoro/QCoroTask>
+#include <QCoro/QCoroTimer>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(Tablebee_CommonPlugin)
+Q_IMPORT_QML_PLUGIN(Tablebee_RoleSelectionPlugin)
+
+Q_LOGGING_CATEGORY(lcMain, "tablebee.main")
+
+using namespace tablebee;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QUrl kSplash(QStringLiteral("qrc:/qt/qml/Tablebee/App/SplashWindow.qml"));
+const QUrl kMain(QStringLiteral("qrc:/qt/qml/Tablebee/App/Main.qml"));
+
+/// Every screen that exists, by the name the root window knows it by.
+const QStringList kScreens{
+    QStringLiteral("roleSelection"), QStringLiteral("station:waiter"), QStringLiteral("station:cook"),
+    QStringLiteral("station:casher"), QStringLiteral("station:admin"),
+};
+
+/// QML's complaints while the self-test runs; any of them fails it.
+int g_qmlWarnings = 0;
+QtMessageHandler g_previousHandler = nullptr;
+
+void countingHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QLatin1String category(context.category ? context.category : "");
+    if (type != QtDebugMsg && type != QtInfoMsg && !category.startsWith(QLatin1String("tablebee.")))
+        ++g_qmlWarnings;
+    g_previousHandler(type, context, message);
+}
+
+/// The window a file loaded: the splash is loaded first, the root window second. Only the
+/// window itself is used (to grab its picture), nothing inside it.
+QQuickWindow *windowFrom(QQmlApplicationEngine &engine, const QUrl &url)
+{
+    const QList<QObject *> roots = engine.rootObjects();
+    const qsizetype index = url == kSplash ? 0 : 1;
+    return index < roots.size() ? qobject_cast<QQuickWindow *>(roots.at(index)) : nullptr;
+}
+
+QCoro::Task<void> startUp(DeviceServices &services, AppState &state, AppShell &shell, QQmlApplicationEngine &engine)
+{
+    auto initialising = services.messaging.initialize();
+    const Result<Done> initialised = co_await initialising;
+    if (!initialised) {
+        qCCritical(lcMain).noquote() << "❌ Failed to initialize HiveService: " + initialised.error();
+        QCoreApplication::exit(1);
+        co_return;
+    }
+    auto lookup = services.wanIp.fetchWanIp();
+    const std::optional<QString> wanIp = co_await lookup;
+    qCInfo(lcMain).noquote() << "🌐 WAN IP fetched in main(): " + wanIp.value_or(QStringLiteral("null"));
+    state.setWanIp(wanIp);
+    engine.load(kMain);
+    shell.setReady();
+}
+
+/// Loads every window and shows every screen offscreen; with `directory`, writes one PNG per
+/// screen there. Fails (1) on any warning while loading.
+QCoro::Task<void> walkScreens(AppShell &shell, QQmlApplicationEngine &engine, QString directory)
+{
+    const auto settle = [] { return QCoro::sleepFor(300ms); };
+    int failures = 0;
+    const auto save = [&](QQuickWindow *window, const QString &name) {
+        if (directory.isEmpty())
+            return;
+        if (!window) {
+            std::fprintf(stderr, "no window for %s\n", qPrintable(name));
+            ++failures;
+            return;
+        }
+        const QString path = QDir(directory).filePath(name + QStringLiteral(".png"));
+        const QImage image = window->grabWindow();
+        if (image.isNull() || !image.save(path)) {
+            std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+            ++failures;
+        } else {
+            std::printf("%s\n", qPrintable(path));
+        }
+    };
+
+    engine.load(kSplash);
+    {
+        auto wait = settle();
+        co_await wait;
+    }
+    save(windowFrom(engine, kSplash), QStringLiteral("00-splash"));
+    engine.load(kMain);
+    shell.setReady();
+    int index = 1;
+    for (const QString &screen : kScreens) {
+        shell.requestScreen(screen);
+        auto wait = settle();
+        co_await wait;
+        save(windowFrom(engine, kMain),
+             QStringLiteral("%1-%2").arg(index++, 2, 10, QLatin1Char('0')).arg(QString(screen).replace(u':', u'-')));
+    }
+    if (engine.rootObjects().size() != 2) {
+        std::fprintf(stderr, "a window did not load\n");
+        ++failures;
+    }
+    if (g_qmlWarnings > 0)
+        std::fprintf(stderr, "%d QML warning(s)\n", g_qmlWarnings);
+    QCoreApplication::exit(failures > 0 || g_qmlWarnings > 0 ? 1 : 0);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Tablebee"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tablebee"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tablebee"));
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("data-dir"), QStringLiteral("Folder of this device's files."), QStringLiteral("path")});
+    parser.addOption({QStringLiteral("self-test"), QStringLiteral("Load every screen offscreen; fail on any QML warning.")});
+    parser.addOption({QStringLiteral("screenshot-tour"), QStringLiteral("Write one PNG per screen into a folder."),
+                      QStringLiteral("dir")});
+    parser.addOption({QStringLiteral("locale"), QStringLiteral("Language of the tour (en, ar, zh_Hant, …)."),
+                      QStringLiteral("code")});
+    parser.addOption({QStringLiteral("theme"), QStringLiteral("Brightness of the tour: light or dark."),
+                      QStringLiteral("mode")});
+    parser.process(app);
+
+    const bool selfTest = parser.isSet(QStringLiteral("self-test"));
+    const QString tourDir = parser.value(QStringLiteral("screenshot-tour"));
+    const bool walking = selfTest || !tourDir.isEmpty();
+
+    QStringList arguments = app.arguments();
+    // Walking the screens runs over a fresh restaurant of its own and never goes online.
+    QTemporaryDir fixture;
+    if (walking) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        if (!parser.isSet(QStringLiteral("data-dir")))
+            arguments << QStringLiteral("--data-dir") << fixture.path();
+        g_previousHandler = qInstallMessageHandler(countingHandler);
+    }
+
+    DeviceServices services(arguments);
+    if (!services.settingsProblem.isEmpty())
+        qCWarning(lcMain).noquote() << "Settings:" << services.settingsProblem;
+    AppState state(services.database, services.hive, services.preferences);
+    ThemeColors theme;
+    AppShell shell(services, state, theme);
+    ThemeForeign::provide(&theme);
+    AppShellForeign::provide(&shell);
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    shell.setEngine(&engine);
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
+                     Qt::QueuedConnection);
+
+    if (parser.isSet(QStringLiteral("locale"))) {
+        const QString code = parser.value(QStringLiteral("locale"));
+        const QStringList parts = code.split(u'_');
+        const Result<QString> catalogue = AppLocalizations::lookup(parts.at(0), parts.value(1));
+        if (!catalogue) {
+            std::fprintf(stderr, "%s\n", qPrintable(catalogue.error()));
+            return 2;
+        }
+        shell.applyLanguage(catalogue.value());
+    } else {
+        shell.applyStoredLanguage();
+    }
+    if (parser.isSet(QStringLiteral("theme")))
+        shell.forceDark(parser.value(QStringLiteral("theme")) == QLatin1String("dark"));
+
+    if (walking) {
+        shell.stayOffline();
+        if (!tourDir.isEmpty() && !QDir().mkpath(tourDir)) {
+            std::fprintf(stderr, "cannot create %s\n", qPrintable(tourDir));
+            return 2;
+        }
+        (void)walkScreens(shell, engine, tourDir);
+        return app.exec();
+    }
+
+    engine.load(kSplash);
+    (void)startUp(services, state, shell, engine);
+    const int code = app.exec();
+    // Screens' callbacks refer to the state: none may run while it is taken down.
+    services.hive.onDishesChanged = nullptr;
+    services.hive.onCategoriesChanged = nullptr;
+    services.hive.onStaffChanged = nullptr;
+    services.hive.onBillsChanged = nullptr;
+    return code;
+}

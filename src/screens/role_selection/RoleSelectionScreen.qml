@@ -1,0 +1,98 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tablebee.RoleSelection
+import QtQuick.Shapes
+import Tablebee.Common
+
+// The home screen: which station this device works as. Choosing a card asks the shell to
+// replace this screen by the station's.
+Page {
+    id: screen
+
+    required property RoleSelection logic
+    signal roleChosen(string role)
+
+    background: Shape {
+        ShapePath {
+            strokeWidth: -1
+            fillGradient: LinearGradient {
+                x1: 0
+                y1: 0
+                x2: screen.width
+                y2: screen.height
+                GradientStop {
+                    position: 0
+                    color: Theme.primaryContainer
+                    Behavior on color { ColorAnimation { duration: 200 } }
+                }
+                GradientStop {
+                    position: 1
+                    color: Theme.secondaryContainer
+                    Behavior on color { ColorAnimation { duration: 200 } }
+                }
+            }
+            startX: 0
+            startY: 0
+            PathLine { x: screen.width; y: 0 }
+            PathLine { x: screen.width; y: screen.height }
+            PathLine { x: 0; y: screen.height }
+            PathLine { x: 0; y: 0 }
+        }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight + 64
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            width: Math.min(parent.width - 48, 600)
+            x: (parent.width - width) / 2
+            y: 32
+            spacing: 20
+
+            AppHeader {
+                Layout.fillWidth: true
+            }
+
+            StatusIndicator {
+                Layout.alignment: Qt.AlignHCenter
+                logic: screen.logic
+            }
+
+            Label {
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: qsTrId("selectYourRole")
+                font.pixelSize: 20
+                font.weight: Font.Medium
+                color: Theme.onSurface
+            }
+
+            Repeater {
+                model: screen.logic.cards
+                delegate: RoleCard {
+                    required property var modelData
+                    Layout.fillWidth: true
+                    icon.name: modelData.icon
+                    tint: modelData.color
+                    title: qsTrId(modelData.titleId)
+                    subtitle: qsTrId(modelData.subtitleId)
+                    onClicked: {
+                        if (screen.logic.navigateToRole(modelData.role))
+                            screen.roleChosen(modelData.role)
+                    }
+                }
+            }
+        }
+    }
+
+    // The connection step runs after the first frame, once per screen.
+    Component.onCompleted: Qt.callLater(screen.logic.start)
+}

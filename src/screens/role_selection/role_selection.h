@@ -1,0 +1,94 @@
+#pragma once
+
+#include "app_state.h"
+#include "messaging_backend.h"
+
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <optional>
+
+namespace tablebee {
+
+/// What the four refresh callbacks of the messaging service do while a role selection shows.
+struct RefreshCallbacks {
+    std::function<void()> dishes;
+    std::function<void()> categories;
+    std::function<void()> staff;
+    std::function<void()> bills;
+};
+
+/// What the role selection needs from the messaging side: the app adapts the real services,
+/// tests a fake.
+class MessagingPort : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    [[nodiscard]] virtual MessagingBackend currentBackend() const = 0;
+    [[nodiscard]] virtual int peerCount() const = 0;
+    /// Joins the room (or the one the service names itself for none); true when in it.
+    virtual QCoro::Task<bool> connect(std::optional<QString> roomName) = 0;
+    /// Replaces the dish, category, staff and bill callbacks of the messaging service.
+    virtual void setRefreshCallbacks(RefreshCallbacks callbacks) = 0;
+Q_SIGNALS:
+    void peerCountChanged();
+};
+
+/// The room of a public address: the address behind "Kv382_" (unchanged when it already
+/// starts so); none without an address.
+[[nodiscard]] std::optional<QString> roomNameFor(const std::optional<QString> &wanIp);
+
+/// The state behind one role selection screen: its connection status line, its role cards,
+/// the connection step and the choice of a station. It lives as long as its screen (the
+/// screen is its parent); what it set up acts only while it exists.
+///
+/// Threads: the UI thread.
+class RoleSelection : public QObject {
+    Q_OBJECT
+    /// "online", "local", "connecting" or "offline".
+    Q_PROPERTY(QString statusKind READ statusKind NOTIFY statusChanged)
+    /// Fixed English texts, as on every device of the restaurant.
+    Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged)
+    Q_PROPERTY(bool showsPeerCount READ showsPeerCount NOTIFY statusChanged)
+    Q_PROPERTY(QString peerCountText READ peerCountText NOTIFY statusChanged)
+    /// The role cards in order: {role, titleId, subtitleId, icon, color}.
+    Q_PROPERTY(QVariantList cards READ cards CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the application for each role selection screen")
+
+public:
+    RoleSelection(AppState &state, MessagingPort &messaging, QObject *parent = nullptr);
+
+    [[nodiscard]] QString statusKind() const;
+    [[nodiscard]] QString statusText() const;
+    [[nodiscard]] bool showsPeerCount() const;
+    [[nodiscard]] QString peerCountText() const;
+    [[nodiscard]] static QVariantList cards();
+
+    /// Starts the connection step, once per screen; QML calls it after the first frame.
+    Q_INVOKABLE void start();
+    /// The connection step: skips when a backend is recorded or the service is connected,
+    /// else joins the room of the public address and records the outcome. Stops at once
+    /// when the screen has gone meanwhile.
+    QCoro::Task<void> connectToMessagingService();
+    /// Records the station this device works as; the screen then opens it.
+    Q_INVOKABLE bool navigateToRole(const QString &role);
+
+Q_SIGNALS:
+    void statusChanged();
+    /// The connection step has finished (joined, failed or skipped).
+    void connectionStepFinished();
+
+private:
+    void setupRealtimeSyncCallbacks();
+
+    AppState &m_state;
+    MessagingPort &m_messaging;
+    bool m_started = false;
+};
+
+} // namespace tablebee
