@@ -16,8 +16,11 @@ Page {
     readonly property var titles: ({ waiter: "roleWaiter", cook: "roleKitchen", casher: "roleCounter", admin: "roleSettings" })
 
     header: ToolBar {
-        Material.background: Theme.primary
         Material.foreground: Theme.onPrimary
+        background: Rectangle {
+            color: Theme.primary
+            Behavior on color { ColorAnimation { duration: 200 } }
+        }
         RowLayout {
             anchors.fill: parent
             anchors.leftMargin: 16

@@ -120,6 +120,20 @@ QCoro::Task<void> walkScreens(AppShell &shell, QQmlApplicationEngine &engine, QS
         save(windowFrom(engine, kMain),
              QStringLiteral("%1-%2").arg(index++, 2, 10, QLatin1Char('0')).arg(QString(screen).replace(u':', u'-')));
     }
+    // Switching language applies at once, window title included.
+    if (QQuickWindow *window = windowFrom(engine, kMain); window && directory.isEmpty()) {
+        const QString before = window->title();
+        QElapsedTimer switching;
+        switching.start();
+        shell.applyLanguage(QStringLiteral("ja"));
+        const qint64 ms = switching.elapsed();
+        if (window->title() == before || window->title() != qtTrId("appName")) {
+            std::fprintf(stderr, "the window title did not follow the language: %s\n", qPrintable(window->title()));
+            ++failures;
+        } else {
+            std::printf("language switched in %lld ms\n", static_cast<long long>(ms));
+        }
+    }
     if (engine.rootObjects().size() != 2) {
         std::fprintf(stderr, "a window did not load\n");
         ++failures;

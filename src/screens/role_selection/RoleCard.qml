@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Shapes
 import Tablebee.Common
 
 // One station: its icon on a tinted square, title, subtitle and a forward arrow; the whole
@@ -68,10 +69,22 @@ AbstractButton {
                 color: Theme.onSurfaceVariant
             }
         }
-        Label {
-            text: card.mirrored ? "\u2039" : "\u203A"
-            font.pixelSize: 28
-            color: Theme.onSurfaceVariant
+        // A forward chevron, pointing the way the text reads.
+        Shape {
+            Layout.preferredWidth: 10
+            Layout.preferredHeight: 16
+            transform: Scale { xScale: card.mirrored ? -1 : 1; origin.x: 5 }
+            ShapePath {
+                strokeColor: Theme.onSurfaceVariant
+                strokeWidth: 2
+                fillColor: "transparent"
+                capStyle: ShapePath.RoundCap
+                joinStyle: ShapePath.RoundJoin
+                startX: 2
+                startY: 1
+                PathLine { x: 8; y: 8 }
+                PathLine { x: 2; y: 15 }
+            }
         }
     }
 }
