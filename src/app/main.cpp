@@ -10,6 +10,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
@@ -22,6 +23,7 @@
 #include <QCoro/QCoroTimer>
 
 #include <cstdio>
+#include <utility>
 
 Q_IMPORT_QML_PLUGIN(Tablebee_CommonPlugin)
 Q_IMPORT_QML_PLUGIN(Tablebee_RoleSelectionPlugin)
@@ -143,12 +145,31 @@ QCoro::Task<void> walkScreens(AppShell &shell, QQmlApplicationEngine &engine, QS
     QCoreApplication::exit(failures > 0 || g_qmlWarnings > 0 ? 1 : 0);
 }
 
+/// Resident memory of this process in MB (Linux), 0 when unknown.
+double residentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QElapsedTimer sinceStart;
     sinceStart.start();
+    // Walking the screens renders offscreen unless a platform is named.
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if ((arg == "--self-test" || arg.startsWith("--screenshot-tour")) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Tablebee"));
     QCoreApplication::setApplicationName(QStringLiteral("Tablebee"));
@@ -165,6 +186,8 @@ int main(int argc, char *argv[])
                       QStringLiteral("code")});
     parser.addOption({QStringLiteral("theme"), QStringLiteral("Brightness of the tour: light or dark."),
                       QStringLiteral("mode")});
+    parser.addOption({QStringLiteral("exit-after-first-frame"),
+                      QStringLiteral("Print the start-up time and memory at the role selection's first frame, then quit.")});
     parser.process(app);
 
     const bool selfTest = parser.isSet(QStringLiteral("self-test"));
@@ -220,6 +243,23 @@ int main(int argc, char *argv[])
         (void)walkScreens(shell, engine, tourDir);
         return app.exec();
     }
+
+    // The start-up figures: time from process start to the root window's first frame.
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app,
+                     [&, exitAfter = parser.isSet(QStringLiteral("exit-after-first-frame"))](QObject *root, const QUrl &url) {
+                         auto *window = qobject_cast<QQuickWindow *>(root);
+                         if (url != kMain || !window)
+                             return;
+                         QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&, exitAfter] {
+                             static bool once = false;
+                             if (std::exchange(once, true))
+                                 return;
+                             qCInfo(lcMain, "first frame of the role selection after %lld ms, resident %.1f MB",
+                                    static_cast<long long>(sinceStart.elapsed()), residentMegabytes());
+                             if (exitAfter)
+                                 QCoreApplication::quit();
+                         });
+                     });
 
     engine.load(kSplash);
     (void)startUp(services, state, shell, engine);

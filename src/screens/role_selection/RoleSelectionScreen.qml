@@ -79,6 +79,7 @@ Page {
                 model: screen.logic.cards
                 delegate: RoleCard {
                     required property var modelData
+                    objectName: "roleCard_" + modelData.role
                     Layout.fillWidth: true
                     icon.name: modelData.icon
                     tint: modelData.color

@@ -1,0 +1,90 @@
+// Qt Quick Test of the role selection screen over a fake messaging port: the connection step
+// after the first frame, the status line it leads to, the cards and what they open.
+
+#include "fakes.h"
+#include "theme_colors.h"
+
+#include <QQmlEngine>
+#include <QtQml/QQmlExtensionPlugin>
+#include <QtQuickTest>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Tablebee_CommonPlugin)
+Q_IMPORT_QML_PLUGIN(Tablebee_RoleSelectionPlugin)
+
+using namespace tablebee;
+
+/// What the QML test drives: the device's state and the fake messaging side.
+class Fixture : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int joins READ joins NOTIFY joined)
+    Q_PROPERTY(QString lastRoom READ lastRoom NOTIFY joined)
+    Q_PROPERTY(QString recordedBackend READ recordedBackend CONSTANT)
+    Q_PROPERTY(QString currentRole READ currentRole CONSTANT)
+
+public:
+    Q_INVOKABLE tablebee::RoleSelection *newRoleSelection(QObject *screen)
+    {
+        auto *selection = new RoleSelection(m_device->state, m_device->messaging, screen);
+        QQmlEngine::setObjectOwnership(selection, QQmlEngine::CppOwnership);
+        return selection;
+    }
+    /// A fresh device: nothing recorded, no address, no join.
+    Q_INVOKABLE void reset()
+    {
+        m_device = std::make_unique<Device>();
+        m_device->messaging.joinStarted = [this] { Q_EMIT joined(); };
+    }
+    Q_INVOKABLE void setWanIp(const QString &ip) { m_device->state.setWanIp(ip); }
+    Q_INVOKABLE void setRecorded(const QString &backend)
+    {
+        const bool hive = backend == QLatin1String("hive");
+        m_device->state.setMessagingBackend(hive ? MessagingBackend::hive : MessagingBackend::none);
+        m_device->state.setHiveConnected(hive);
+    }
+    Q_INVOKABLE void setPeers(int peers)
+    {
+        m_device->messaging.peers = peers;
+        Q_EMIT m_device->messaging.peerCountChanged();
+    }
+    Q_INVOKABLE void finish(bool ok) { m_device->messaging.finish(ok); }
+
+    int joins() const { return m_device ? int(m_device->messaging.joins.size()) : 0; }
+    QString lastRoom() const
+    {
+        return m_device && !m_device->messaging.joins.isEmpty() ? m_device->messaging.joins.constLast().value_or(QString())
+                                                                : QString();
+    }
+    QString recordedBackend() const { return messagingBackendName(m_device->state.messagingBackend()); }
+    QString currentRole() const
+    {
+        const auto role = m_device->state.currentRole();
+        return role ? userRoleName(*role) : QString();
+    }
+
+Q_SIGNALS:
+    void joined();
+
+private:
+    std::unique_ptr<Device> m_device;
+};
+
+class Setup : public QObject {
+    Q_OBJECT
+public Q_SLOTS:
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        ThemeForeign::provide(&m_theme);
+        m_fixture.reset();
+        qmlRegisterSingletonInstance("Fixture", 1, 0, "Fixture", &m_fixture);
+    }
+
+private:
+    ThemeColors m_theme;
+    Fixture m_fixture;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(role_selection_screen, Setup)
+#include "tst_role_selection_screen.moc"
