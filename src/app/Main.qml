@@ -63,6 +63,10 @@ ApplicationWindow {
                 window.showRoleSelection(StackView.Immediate)
             else if (name.startsWith("station:"))
                 window.openStation(name.substring(8), StackView.Immediate)
+            else if (name === "toast")
+                AppToast.success(stack.currentItem, qsTrId("brandingSettingsSaved"))
+            else if (name === "snackBar")
+                SnackBar.show(stack.currentItem, qsTrId("restaurantNameUpdated"))
         }
     }
 }

@@ -42,6 +42,8 @@ const QUrl kMain(QStringLiteral("qrc:/qt/qml/Tablebee/App/Main.qml"));
 const QStringList kScreens{
     QStringLiteral("roleSelection"), QStringLiteral("station:waiter"), QStringLiteral("station:cook"),
     QStringLiteral("station:casher"), QStringLiteral("station:admin"),
+    // Over the last screen: a toast, then a snack bar.
+    QStringLiteral("toast"), QStringLiteral("snackBar"),
 };
 
 /// QML's complaints while the self-test runs; any of them fails it.

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Tablebee.Common
 
 // A transient message at the bottom of the window in the theme's inverse surface colour;
 // like the toast, a new one replaces the old and a gone screen gets none.
