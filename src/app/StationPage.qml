@@ -60,6 +60,12 @@ Page {
             color: Theme.onSurface
         }
 
+        PrimaryButton {
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTrId("changeRole")
+            onClicked: page.changeRole()
+        }
+
         Label {
             visible: page.role === "admin"
             text: qsTrId("changeLanguage")

@@ -9,11 +9,13 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -107,6 +109,20 @@ QCoro::Task<void> walkScreens(AppShell &shell, QQmlApplicationEngine &engine, QS
             std::printf("%s\n", qPrintable(path));
         }
     };
+
+    // Every QML file of our modules compiles, also those no screen shows yet.
+    QDirIterator files(QStringLiteral(":/qt/qml/Tablebee"), {QStringLiteral("*.qml")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    int compiled = 0;
+    while (files.hasNext()) {
+        ++compiled;
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc") + files.next()));
+        if (component.isError()) {
+            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+            ++failures;
+        }
+    }
+    std::printf("%d QML files compiled\n", compiled);
 
     engine.load(kSplash);
     {
