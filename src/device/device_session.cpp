@@ -177,6 +177,18 @@ QCoro::Task<Json> DeviceSession::start(std::optional<QString> room)
 
 QCoro::Task<void> DeviceSession::stop()
 {
+    // Nothing may be left waiting when the event loop ends: a connection step still running
+    // is told to stop and given a moment to return.
+    QPointer<DeviceSession> alive(this);
+    m_services.messaging.stop();
+    QElapsedTimer waited;
+    waited.start();
+    while (m_services.messaging.isConnecting() && waited.elapsed() < 15000) {
+        auto pause = QCoro::sleepFor(std::chrono::milliseconds(20));
+        co_await pause;
+        if (!alive)
+            co_return;
+    }
     auto leaving = m_services.hive.shutdown();
     co_await leaving;
 }

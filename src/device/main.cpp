@@ -80,13 +80,16 @@ private:
             const Json a = co_await running;
             answer(a);
         }
-        m_running = false;
         if (m_eof) {
+            // Stays marked as running: input that still arrives starts nothing more.
+            m_notifier.setEnabled(false);
             auto stopping = m_session.stop();
             co_await stopping;
             answer(Json{{"ok", true}, {"event", "stopped"}});
             QCoreApplication::quit();
+            co_return;
         }
+        m_running = false;
     }
 
     DeviceSession &m_session;

@@ -6,7 +6,7 @@
 
 #include <QPointer>
 
-#include <QCoro/QCoroTimer>
+#include <QCoro/QCoroSignal>
 
 #include <algorithm>
 
@@ -54,9 +54,28 @@ QCoro::Task<Result<Done>> UnifiedMessagingService::initialize()
     co_return ready;
 }
 
+void UnifiedMessagingService::stop()
+{
+    m_stopped = true;
+    m_retry.stop();
+    Q_EMIT settled();
+}
+
 QCoro::Task<bool> UnifiedMessagingService::connect(std::optional<QString> roomName)
 {
     QPointer<UnifiedMessagingService> alive(this);
+    if (m_stopped)
+        co_return false;
+    // Counts this step while its frame lives (every return path included).
+    struct Running {
+        QPointer<UnifiedMessagingService> service;
+        explicit Running(UnifiedMessagingService *s) : service(s) { ++s->m_running; }
+        ~Running()
+        {
+            if (service)
+                --service->m_running;
+        }
+    } running(this);
     m_requestedRoom = roomName;
     m_retry.stop();
     if (!m_initialized) {
@@ -67,7 +86,7 @@ QCoro::Task<bool> UnifiedMessagingService::connect(std::optional<QString> roomNa
     }
     auto looking = m_wanIp.fetchWanIp();
     const std::optional<QString> address = co_await looking;
-    if (!alive)
+    if (!alive || m_stopped)
         co_return false;
     if (!address || address->isEmpty()) {
         qCWarning(lcServices) << "no public address: not joining a room";
@@ -84,7 +103,7 @@ QCoro::Task<bool> UnifiedMessagingService::connect(std::optional<QString> roomNa
     }
     auto joining = m_hive.connectToRoom(room, std::nullopt);
     Result<Done> joined = co_await joining;
-    if (!alive)
+    if (!alive || m_stopped)
         co_return false;
     if (!joined) {
         qCWarning(lcServices).noquote() << "could not join" << room << "-" << joined.error();
@@ -92,9 +111,10 @@ QCoro::Task<bool> UnifiedMessagingService::connect(std::optional<QString> roomNa
         // The messaging service reconnects on its own from here.
         co_return false;
     }
-    auto settling = QCoro::sleepFor(m_options.settle);
+    QTimer::singleShot(m_options.settle, this, &UnifiedMessagingService::settled);
+    auto settling = qCoro(this, &UnifiedMessagingService::settled);
     co_await settling;
-    if (!alive)
+    if (!alive || m_stopped)
         co_return false;
     if (m_hive.isConnected()) {
         setBackend(MessagingBackend::hive);
@@ -107,7 +127,7 @@ QCoro::Task<bool> UnifiedMessagingService::connect(std::optional<QString> roomNa
 
 void UnifiedMessagingService::scheduleRetry()
 {
-    if (!m_options.retryWithoutAddress)
+    if (!m_options.retryWithoutAddress || m_stopped)
         return;
     const qint64 base = m_options.retryDelay.count();
     const qint64 delay = std::min(base << std::min(m_retries, 20), qint64(m_options.retryMaxDelay.count()));

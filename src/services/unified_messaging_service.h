@@ -69,6 +69,12 @@ public:
     /// is in a room afterwards.
     QCoro::Task<bool> connect(std::optional<QString> roomName = std::nullopt);
 
+    /// Ends the service's own work (retries; a running connection step returns false at its
+    /// next step, its wait cut short) so that the program can end with nothing left hanging.
+    void stop();
+    /// A connection step is running.
+    [[nodiscard]] bool isConnecting() const { return m_running > 0; }
+
     [[nodiscard]] MessagingBackend currentBackend() const { return m_backend; }
     [[nodiscard]] int peerCount() const { return m_peerCount; }
     [[nodiscard]] bool isInitialized() const { return m_initialized; }
@@ -77,6 +83,8 @@ public:
 
 Q_SIGNALS:
     void currentBackendChanged(tablebee::MessagingBackend backend);
+    /// The wait after a join is over (its timer, or stop()).
+    void settled();
     void peerCountChanged(int count);
 
 private:
@@ -94,6 +102,8 @@ private:
     std::optional<QString> m_requestedRoom;
     QTimer m_retry;
     int m_retries = 0;
+    int m_running = 0;
+    bool m_stopped = false;
 };
 
 } // namespace tablebee
