@@ -35,7 +35,7 @@ class Device:
                        "signalingPort": port, "publicIpJsonUrl": base + "/ip?format=json",
                        "publicIpTextUrl": base + "/ip", "syncPassPhrase": passphrase}, f)
         self.log = open(os.path.join(folder, "device.log"), "w")
-        env = dict(os.environ, QT_LOGGING_RULES="tablebee.*.info=false;tablebee.*.debug=false")
+        env = dict(os.environ) if os.environ.get("TABLEBEE_BENCH_LOGS") else dict(os.environ, QT_LOGGING_RULES="tablebee.*.info=false;tablebee.*.debug=false")
         self.proc = subprocess.Popen([binary, "--data-dir", folder, "--role", role], stdin=subprocess.PIPE,
                                      stdout=subprocess.PIPE, stderr=self.log, text=True, bufsize=1, env=env)
         started = self.read()
@@ -54,8 +54,8 @@ class Device:
             raise RuntimeError(f"{command['cmd']}: {answer}")
         return answer
 
-    def wait(self, timeout_ms=60000, **until):
-        return self.send(cmd="wait", until=until, timeoutMs=timeout_ms)
+    def wait(self, timeout_ms=60000, poll_ms=20, **until):
+        return self.send(cmd="wait", until=until, timeoutMs=timeout_ms, pollMs=poll_ms)
 
     def vmhwm_mb(self):
         with open(f"/proc/{self.proc.pid}/status") as f:
@@ -144,12 +144,16 @@ def main():
         fresh.send(cmd="resetStall")
         t0 = time.monotonic()
         assert fresh.send(cmd="sync")["requested"]
+        # Answers that take longer than the collection window are applied when they come.
         fresh.wait(event={"name": "syncCompleted"}, timeout_ms=300000)
+        first_round = time.monotonic() - t0
+        fresh.wait(bills=20000, timeout_ms=300000, poll_ms=250)
         wall = time.monotonic() - t0
         status = fresh.send(cmd="status")
         bills = fresh.send(cmd="bills")["count"]
         dishes = fresh.send(cmd="dishes")["count"]
-        print(f"full sync to a fresh device from two answering devices: {wall:.2f} s wall, "
+        print(f"full sync to a fresh device from two answering devices: {wall:.2f} s wall until all bills were stored "
+              f"(collection window closed after {first_round:.2f} s), "
               f"requester peak memory {fresh.vmhwm_mb():.0f} MB (before: {base_mb:.0f} MB), "
               f"longest event-loop pause {status['longestStallMs']} ms; it holds {dishes} dishes and {bills} bills")
     finally:

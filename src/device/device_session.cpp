@@ -323,7 +323,8 @@ QCoro::Task<Json> DeviceSession::execute(Json c)
     }
     if (cmd == QLatin1String("wait")) {
         const auto limit = std::chrono::milliseconds(qint64(number(c, "timeoutMs").value_or(10000)));
-        auto waiting = waitUntil(c.value("until", Json::object()), limit);
+        const auto poll = std::chrono::milliseconds(std::clamp(qint64(number(c, "pollMs").value_or(20)), qint64(5), qint64(5000)));
+        auto waiting = waitUntil(c.value("until", Json::object()), limit, poll);
         Json a = co_await waiting;
         co_return a;
     }
@@ -590,7 +591,7 @@ QCoro::Task<bool> DeviceSession::holds(const Json &condition)
     co_return true;
 }
 
-QCoro::Task<Json> DeviceSession::waitUntil(Json condition, std::chrono::milliseconds limit)
+QCoro::Task<Json> DeviceSession::waitUntil(Json condition, std::chrono::milliseconds limit, std::chrono::milliseconds poll)
 {
     QPointer<DeviceSession> alive(this);
     if (!condition.is_object() || condition.empty())
@@ -616,7 +617,7 @@ QCoro::Task<Json> DeviceSession::waitUntil(Json condition, std::chrono::millisec
             co_return failure(QStringLiteral("timed out after %1 ms waiting for %2")
                                   .arg(limit.count())
                                   .arg(QString::fromStdString(condition.dump())));
-        auto pause = QCoro::sleepFor(std::chrono::milliseconds(20));
+        auto pause = QCoro::sleepFor(poll);
         co_await pause;
         if (!alive)
             co_return failure(QStringLiteral("stopped"));

@@ -50,7 +50,7 @@ private:
     QCoro::Task<Result<QList<OrderedDish>>> lines(Json items);
     void setRole(std::optional<UserRole> role);
     QCoro::Task<Json> list(QString what);
-    QCoro::Task<Json> waitUntil(Json condition, std::chrono::milliseconds limit);
+    QCoro::Task<Json> waitUntil(Json condition, std::chrono::milliseconds limit, std::chrono::milliseconds poll);
     QCoro::Task<bool> holds(const Json &condition);
     QCoro::Task<Json> seed(Json command);
 
