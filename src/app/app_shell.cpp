@@ -177,7 +177,7 @@ void AppShell::applyLanguage(const QString &catalogue)
     const QLocale locale = AppLocalizations::qlocale(catalogue);
     // The toolkit's own texts (dialog buttons, text menus) in the same language.
     auto qtTranslator = std::make_unique<QTranslator>();
-    if (!qtTranslator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (!qtTranslator->load(locale, QStringLiteral("qt"), QStringLiteral("_"),
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         qtTranslator.reset();
 

@@ -88,7 +88,7 @@ QCoro::Task<void> startUp(DeviceServices &services, AppState &state, AppShell &s
 
 /// Loads every window and shows every screen offscreen; with `directory`, writes one PNG per
 /// screen there. Fails (1) on any warning while loading.
-QCoro::Task<void> walkScreens(AppShell &shell, QQmlApplicationEngine &engine, QString directory)
+QCoro::Task<void> walkScreens(AppShell &shell, AppState &state, QQmlApplicationEngine &engine, QString directory)
 {
     const auto settle = [] { return QCoro::sleepFor(300ms); };
     int failures = 0;
@@ -152,6 +152,13 @@ QCoro::Task<void> walkScreens(AppShell &shell, QQmlApplicationEngine &engine, QS
             ++failures;
         } else {
             std::printf("language switched in %lld ms\n", static_cast<long long>(ms));
+        }
+        // A language picked in the settings is stored, and Arabic lays out right to left.
+        if (!shell.setLanguage(QStringLiteral("ar")) || state.locale().language() != QStringLiteral("ar")
+            || QGuiApplication::layoutDirection() != Qt::RightToLeft || !shell.rightToLeft()
+            || window->title() != qtTrId("appName")) {
+            std::fprintf(stderr, "choosing Arabic did not store it or turn the layout right to left\n");
+            ++failures;
         }
     }
     if (engine.rootObjects().size() != 2) {
@@ -258,7 +265,7 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "cannot create %s\n", qPrintable(tourDir));
             return 2;
         }
-        (void)walkScreens(shell, engine, tourDir);
+        (void)walkScreens(shell, state, engine, tourDir);
         return app.exec();
     }
 
