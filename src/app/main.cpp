@@ -288,11 +288,7 @@ int main(int argc, char *argv[])
 
     engine.load(kSplash);
     (void)startUp(services, state, shell, engine);
-    const int code = app.exec();
-    // Screens' callbacks refer to the state: none may run while it is taken down.
-    services.hive.onDishesChanged = nullptr;
-    services.hive.onCategoriesChanged = nullptr;
-    services.hive.onStaffChanged = nullptr;
-    services.hive.onBillsChanged = nullptr;
-    return code;
+    // The shell is taken down before the state and the services; it removes the screens'
+    // callbacks from the messaging service first.
+    return app.exec();
 }
