@@ -88,7 +88,8 @@ QCoro::Task<void> startUp(DeviceServices &services, AppState &state, AppShell &s
 
 /// Loads every window and shows every screen offscreen; with `directory`, writes one PNG per
 /// screen there. Fails (1) on any warning while loading.
-QCoro::Task<void> walkScreens(AppShell &shell, AppState &state, QQmlApplicationEngine &engine, QString directory)
+QCoro::Task<void> walkScreens(AppShell &shell, AppState &state, const ThemeColors &theme, QQmlApplicationEngine &engine,
+                              QString directory)
 {
     const auto settle = [] { return QCoro::sleepFor(300ms); };
     int failures = 0;
@@ -158,6 +159,22 @@ QCoro::Task<void> walkScreens(AppShell &shell, AppState &state, QQmlApplicationE
             || QGuiApplication::layoutDirection() != Qt::RightToLeft || !shell.rightToLeft()
             || window->title() != qtTrId("appName")) {
             std::fprintf(stderr, "choosing Arabic did not store it or turn the layout right to left\n");
+            ++failures;
+        }
+        // A language without a catalogue is refused and changes nothing; the system default
+        // forgets the stored one.
+        if (shell.setLanguage(QStringLiteral("nl")) || shell.language() != QStringLiteral("ar")) {
+            std::fprintf(stderr, "a language without a catalogue was taken\n");
+            ++failures;
+        }
+        if (!shell.setLanguage(QString()) || state.locale().language()
+            || shell.language() != AppLocalizations::resolveSystem(QLocale::system().uiLanguages())) {
+            std::fprintf(stderr, "the system default did not replace the stored language\n");
+            ++failures;
+        }
+        if (!shell.setThemeMode(QStringLiteral("dark")) || !theme.dark() || state.themeMode().mode() != ThemeMode::dark
+            || !shell.setThemeMode(QStringLiteral("light")) || theme.dark()) {
+            std::fprintf(stderr, "the theme did not follow the chosen mode\n");
             ++failures;
         }
     }
@@ -265,7 +282,7 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "cannot create %s\n", qPrintable(tourDir));
             return 2;
         }
-        (void)walkScreens(shell, state, engine, tourDir);
+        (void)walkScreens(shell, state, theme, engine, tourDir);
         return app.exec();
     }
 
