@@ -36,6 +36,8 @@ public:
         m_device = std::make_unique<Device>();
         m_device->messaging.joinStarted = [this] { Q_EMIT joined(); };
     }
+    /// Takes the device down while the application still runs (its database thread stops).
+    void release() { m_device.reset(); }
     Q_INVOKABLE void setWanIp(const QString &ip) { m_device->state.setWanIp(ip); }
     Q_INVOKABLE void setRecorded(const QString &backend)
     {
@@ -49,6 +51,12 @@ public:
         Q_EMIT m_device->messaging.peerCountChanged();
     }
     Q_INVOKABLE void finish(bool ok) { m_device->messaging.finish(ok); }
+    /// Answers a join still waiting (as failed), so that no step is left suspended.
+    Q_INVOKABLE void settle()
+    {
+        if (m_device)
+            m_device->messaging.finish(false);
+    }
 
     int joins() const { return m_device ? int(m_device->messaging.joins.size()) : 0; }
     QString lastRoom() const
@@ -80,6 +88,7 @@ public Q_SLOTS:
         m_fixture.reset();
         qmlRegisterSingletonInstance("Fixture", 1, 0, "Fixture", &m_fixture);
     }
+    void cleanupTestCase() { m_fixture.release(); }
 
 private:
     ThemeColors m_theme;

@@ -32,6 +32,14 @@ TestCase {
         Fixture.reset()
     }
 
+    // A screen starts its step on the next turn of the event loop: let it start, then answer
+    // it, so that no step is left waiting when the device goes.
+    function cleanup() {
+        wait(0)
+        Fixture.settle()
+        wait(0)
+    }
+
     function status(screen) {
         return findChild(screen, "statusText").text
     }
