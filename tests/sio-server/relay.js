@@ -19,7 +19,8 @@ const sio = io(server, {
   path: '/hive/socket.io',
   transports,
   pingInterval,
-  pingTimeout: 5000,
+  // Generous: under a loaded test run a 3 MB polling POST can hold the next ping back for seconds.
+  pingTimeout: 20000,
   // The default of 1 MB closes the sender's connection on a larger message without a word.
   maxHttpBufferSize: 64 * 1024 * 1024,
 });
