@@ -19,8 +19,7 @@ const sio = io(server, {
   path: '/hive/socket.io',
   transports,
   pingInterval,
-  // Generous: under a loaded test run a 3 MB polling POST can hold the next ping back for seconds.
-  pingTimeout: 20000,
+  pingTimeout: 5000,
   // The default of 1 MB closes the sender's connection on a larger message without a word.
   maxHttpBufferSize: 64 * 1024 * 1024,
 });
