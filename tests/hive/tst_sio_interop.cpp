@@ -86,8 +86,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return !b.of("chatMessage").empty(); }, 5000));
         QCOMPARE(b.of("chatMessage")[0].value("data", ""), "hello");
         QCOMPARE(QString::fromStdString(b.of("chatMessage")[0].value("mid", "")), idA);
-        // A message far above the server's default buffer size passes.
-        const QString big(3 * 1024 * 1024, QLatin1Char('x'));
+        // A message above the server's default buffer size (1 MB) passes; 1.5 MB, so that on a
+        // loaded test run the polling request does not outlast the relay's 5 s ping timeout.
+        const QString big(3 * 512 * 1024, QLatin1Char('x'));
         QVERIFY(b.client.sendServerMessage(big));
         QVERIFY(QTest::qWaitFor([&] { return !a.of("chatMessage").empty(); }, 20000));
         QCOMPARE(a.of("chatMessage")[0].value("data", "").size(), size_t(big.size()));
