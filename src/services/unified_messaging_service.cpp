@@ -6,7 +6,9 @@
 
 #include <QPointer>
 
-#include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTimer>
+
+#include <QElapsedTimer>
 
 #include <algorithm>
 
@@ -58,7 +60,6 @@ void UnifiedMessagingService::stop()
 {
     m_stopped = true;
     m_retry.stop();
-    Q_EMIT settled();
 }
 
 QCoro::Task<bool> UnifiedMessagingService::connect(std::optional<QString> roomName)
@@ -111,10 +112,16 @@ QCoro::Task<bool> UnifiedMessagingService::connect(std::optional<QString> roomNa
         // The messaging service reconnects on its own from here.
         co_return false;
     }
-    QTimer::singleShot(m_options.settle, this, &UnifiedMessagingService::settled);
-    auto settling = qCoro(this, &UnifiedMessagingService::settled);
-    co_await settling;
-    if (!alive || m_stopped)
+    // In short steps, so that stop() cuts the wait short.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < m_options.settle.count() && !m_stopped) {
+        auto settling = QCoro::sleepFor(std::min(std::chrono::milliseconds(50), m_options.settle));
+        co_await settling;
+        if (!alive)
+            co_return false;
+    }
+    if (m_stopped)
         co_return false;
     if (m_hive.isConnected()) {
         setBackend(MessagingBackend::hive);

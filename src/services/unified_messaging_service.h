@@ -83,8 +83,6 @@ public:
 
 Q_SIGNALS:
     void currentBackendChanged(tablebee::MessagingBackend backend);
-    /// The wait after a join is over (its timer, or stop()).
-    void settled();
     void peerCountChanged(int count);
 
 private:

@@ -30,6 +30,13 @@ T run(QCoro::Task<T> task)
     return std::move(*out);
 }
 
+void run(QCoro::Task<void> task)
+{
+    bool done = false;
+    auto continuation = task.then([&] { done = true; });
+    (void)QTest::qWaitFor([&] { return done; }, 15000);
+}
+
 /// Answers /json and /text as the test sets them.
 struct LookupServer {
     FakeHttpServer http;
@@ -82,6 +89,16 @@ public:
 
 class TestServices : public QObject {
     Q_OBJECT
+
+    /// Ends the services' own work (retries, waits, reconnection) so that nothing is left
+    /// suspended when they are destroyed.
+    static void settle(UnifiedMessagingService &unified, HiveService &hive)
+    {
+        unified.stop();
+        run(hive.shutdown());
+        QVERIFY(QTest::qWaitFor([&] { return !unified.isConnecting() && !hive.isJoining(); }, 5000));
+    }
+
 private Q_SLOTS:
     void lookup_data()
     {
@@ -197,6 +214,7 @@ private Q_SLOTS:
         QVERIFY(run(unified.connect()));
         QCOMPARE(client->rooms.size(), 2);
         QVERIFY(backends.size() >= 3);
+        settle(unified, hive);
     }
 
     void roomNameGivenButNoAddress()
@@ -218,6 +236,7 @@ private Q_SLOTS:
         QVERIFY(!run(unified.connect(QStringLiteral("Kv382_198.51.100.1"))));
         QVERIFY(client->rooms.isEmpty());
         QCOMPARE(unified.currentBackend(), MessagingBackend::none);
+        settle(unified, hive);
     }
 };
 
