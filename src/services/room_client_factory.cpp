@@ -3,9 +3,7 @@
 #include "config/program_settings.h"
 #include "connection/hive_connection.h"
 #include "models/hive_connection_config.h"
-#include "services_logging.h"
 
-#include <QSslCertificate>
 #include <QSslConfiguration>
 
 namespace tablebee {
@@ -19,19 +17,7 @@ HiveRoomClientFactory roomClientFactory(const ProgramSettings &settings)
 
 QSslConfiguration deviceSslConfiguration(const ProgramSettings &settings)
 {
-    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-    if (!settings.caFile.isEmpty()) {
-        const auto extra = QSslCertificate::fromPath(settings.caFile, QSsl::Pem);
-        if (extra.isEmpty()) {
-            qCWarning(lcServices).noquote() << "no certificate could be read from the CA file" << settings.caFile;
-        } else {
-            auto cas = ssl.caCertificates();
-            cas.append(extra);
-            ssl.setCaCertificates(cas);
-        }
-    }
-    ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    return ssl;
+    return hive::withCaFile(QSslConfiguration::defaultConfiguration(), settings.caFile);
 }
 
 } // namespace tablebee

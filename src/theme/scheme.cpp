@@ -108,9 +108,9 @@ Scheme schemeTonalSpot(Argb seedArgb, bool dark)
         TonalPalette(25.0, 84.0),                        // Palette::Error
     };
     Scheme scheme;
-    for (const RoleTones &spec : kRoles)
-        scheme.*(spec.role.color) =
-            palettes[static_cast<std::size_t>(spec.palette)].tone(dark ? spec.dark : spec.light);
+    for (const RoleTones &entry : kRoles)
+        scheme.*(entry.role.color) =
+            palettes[static_cast<std::size_t>(entry.palette)].tone(dark ? entry.dark : entry.light);
     return scheme;
 }
 

@@ -47,6 +47,34 @@ bool validQueueEntry(const Json &e)
         && e.contains("userInfo") && e["userInfo"].is_object();
 }
 
+// A queue entry: {"title", "body", "userInfo", "targetPeerId": null, "timestamp"}.
+Json queueEntry(const QString &title, const QString &body, const Json &userInfo)
+{
+    Json entry = Json::object();
+    entry["title"] = toStd(title);
+    entry["body"] = toStd(body);
+    entry["userInfo"] = userInfo.is_object() ? userInfo : Json::object();
+    entry["targetPeerId"] = nullptr;
+    entry["timestamp"] = clock::nowMs();
+    return entry;
+}
+
+Json entryEnvelope(const Json &entry)
+{
+    return envelope(fromStd(entry["title"].get<std::string>()), fromStd(entry["body"].get<std::string>()),
+                    entry["userInfo"]);
+}
+
+// The envelope written out and enciphered on the thread pool; shared, never copied, because a
+// full-sync answer can hold every photo of the menu.
+QFuture<Result<QString>> encipherOnPool(std::shared_ptr<const Json> message, const QString &phrase)
+{
+    return QtConcurrent::run([message = std::move(message), phrase] {
+        return CryptoJSAES::encryptString(
+            QString::fromStdString(message->dump(-1, ' ', false, Json::error_handler_t::replace)), phrase);
+    });
+}
+
 const Json *infoObject(const Json &info, const char *key)
 {
     if (!info.is_object())
@@ -211,12 +239,8 @@ QCoro::Task<void> HiveService::resendRecent()
     const QString phrase = m_options.passPhrase;
     qsizetype sent = 0;
     for (const Json &e : entries) {
-        auto message = std::make_shared<const Json>(
-            envelope(fromStd(e["title"].get<std::string>()), fromStd(e["body"].get<std::string>()), e["userInfo"]));
-        auto enciphering = QtConcurrent::run([message, phrase] {
-            return CryptoJSAES::encryptString(
-                QString::fromStdString(message->dump(-1, ' ', false, Json::error_handler_t::replace)), phrase);
-        });
+        auto message = std::make_shared<const Json>(entryEnvelope(e));
+        auto enciphering = encipherOnPool(message, phrase);
         Result<QString> cipher = co_await enciphering;
         if (!alive)
             co_return;
@@ -401,12 +425,8 @@ QCoro::Task<void> HiveService::flushQueue()
     while (m_connected && m_client && !m_queue.empty()) {
         // Only this loop takes entries off the front; new ones join at the back meanwhile.
         const QString title = fromStd(m_queue.front()["title"].get<std::string>());
-        auto message = std::make_shared<const Json>(
-            envelope(title, fromStd(m_queue.front()["body"].get<std::string>()), m_queue.front()["userInfo"]));
-        auto enciphering = QtConcurrent::run([message, phrase] {
-            return CryptoJSAES::encryptString(
-                QString::fromStdString(message->dump(-1, ' ', false, Json::error_handler_t::replace)), phrase);
-        });
+        auto message = std::make_shared<const Json>(entryEnvelope(m_queue.front()));
+        auto enciphering = encipherOnPool(message, phrase);
         Result<QString> cipher = co_await enciphering;
         if (!alive)
             co_return;
@@ -438,13 +458,7 @@ void HiveService::queue(const QString &title, const QString &body, const Json &u
         Q_EMIT messageSent(title, false);
         return;
     }
-    Json entry = Json::object();
-    entry["title"] = toStd(title);
-    entry["body"] = toStd(body);
-    entry["userInfo"] = userInfo.is_object() ? userInfo : Json::object();
-    entry["targetPeerId"] = nullptr;
-    entry["timestamp"] = clock::nowMs();
-    m_queue.push_back(std::move(entry));
+    m_queue.push_back(queueEntry(title, body, userInfo));
     storeQueue();
     qCInfo(lcSync).noquote() << "📥 queued" << title << "while offline;" << m_queue.size() << "waiting";
     Q_EMIT messageSent(title, false);
@@ -465,10 +479,7 @@ QCoro::Task<void> HiveService::sendMessage(QString body, QString title, Json use
     auto message = std::make_shared<const Json>(envelope(title, body, std::move(userInfo)));
     const QString phrase = m_options.passPhrase;
     QPointer<HiveService> alive(this);
-    auto pending1 = QtConcurrent::run([message, phrase] {
-        return CryptoJSAES::encryptString(
-            QString::fromStdString(message->dump(-1, ' ', false, Json::error_handler_t::replace)), phrase);
-    });
+    auto pending1 = encipherOnPool(message, phrase);
     Result<QString> cipher = co_await pending1;
     if (!alive)
         co_return;
@@ -486,13 +497,7 @@ QCoro::Task<void> HiveService::sendMessage(QString body, QString title, Json use
     Q_EMIT messageSent(title, true);
     if (m_peers.isEmpty() && keptWhenOffline(title)) {
         // Nobody heard it: kept for a device that arrives soon.
-        Json entry = Json::object();
-        entry["title"] = toStd(title);
-        entry["body"] = toStd(body);
-        entry["userInfo"] = (*message)["userInfo"];
-        entry["targetPeerId"] = nullptr;
-        entry["timestamp"] = clock::nowMs();
-        remember(std::move(entry));
+        remember(queueEntry(title, body, (*message)["userInfo"]));
     }
     // Freeing a full-sync envelope and its cipher text takes long enough to stall the UI:
     // the pool drops the last references.

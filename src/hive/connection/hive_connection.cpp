@@ -28,6 +28,22 @@ Json member(const Json &m, const char *key)
 
 } // namespace
 
+QSslConfiguration withCaFile(QSslConfiguration ssl, const QString &caFile)
+{
+    if (!caFile.isEmpty()) {
+        const auto extra = QSslCertificate::fromPath(caFile, QSsl::Pem);
+        if (extra.isEmpty()) {
+            qCWarning(lcHive).noquote() << "no certificate could be read from the CA file" << caFile;
+        } else {
+            auto cas = ssl.caCertificates();
+            cas.append(extra);
+            ssl.setCaCertificates(cas);
+        }
+    }
+    ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    return ssl;
+}
+
 HiveConnection::HiveConnection(HiveConnectionConfig config, HiveNetwork network, Limits limits)
     : m_config(std::move(config)), m_network(std::move(network)), m_limits(limits)
 {
@@ -37,17 +53,7 @@ HiveConnection::HiveConnection(HiveConnectionConfig config, HiveNetwork network,
     }
     if (!m_network.makeWebSocket)
         m_network.makeWebSocket = [] { return new QWebSocket(); };
-    if (!m_config.caFile.isEmpty()) {
-        const auto extra = QSslCertificate::fromPath(m_config.caFile, QSsl::Pem);
-        if (extra.isEmpty()) {
-            qCWarning(lcHive).noquote() << "no certificate could be read from the CA file" << m_config.caFile;
-        } else {
-            auto cas = m_network.ssl.caCertificates();
-            cas.append(extra);
-            m_network.ssl.setCaCertificates(cas);
-        }
-    }
-    m_network.ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    m_network.ssl = withCaFile(m_network.ssl, m_config.caFile);
 
     // Peer links, media and file transfers are created here, after the signalling client,
     // once the client makes peer links.

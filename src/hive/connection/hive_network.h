@@ -20,4 +20,9 @@ struct HiveNetwork {
     QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
 };
 
+/// `ssl` with the certificates of the PEM file `caFile` added to its trusted authorities
+/// (none added when it is empty; a file without certificates is logged) and peer
+/// verification on.
+[[nodiscard]] QSslConfiguration withCaFile(QSslConfiguration ssl, const QString &caFile);
+
 } // namespace tablebee::hive
