@@ -139,20 +139,32 @@ struct Station {
 class TestConnection : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void joinAnnouncesRoleOnce_data()
+    {
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("joined") << true;
+        QTest::newRow("refused") << false;
+    }
     void joinAnnouncesRoleOnce()
     {
+        QFETCH(bool, accepted);
         Station s;
         QSignalSpy connected(&s.hive, &HiveService::connectedChanged);
         s.client->joinTime = 50ms;
+        s.client->outcomes = {accepted};
+        s.hive.shutdown(); // no reconnection after a refusal
         // Two connection steps at once: one join, both told its outcome.
         auto first = s.hive.connectToRoom(QStringLiteral("Kv382_1.2.3.4"), UserRole::cook);
         auto second = s.hive.connectToRoom(QStringLiteral("Kv382_1.2.3.4"), UserRole::cook);
-        QVERIFY(Station::run(std::move(second)).ok());
-        QVERIFY(Station::run(std::move(first)).ok());
+        const auto secondResult = Station::run(std::move(second));
+        const auto firstResult = Station::run(std::move(first));
+        QCOMPARE(secondResult.ok(), accepted);
+        QCOMPARE(firstResult.ok(), accepted);
+        QCOMPARE(secondResult.error(), firstResult.error());
         QCOMPARE(s.client->joins, 1);
         QCOMPARE(s.client->userData.at(0), (QMap<QString, QString>{{QStringLiteral("role"), QStringLiteral("cook")}}));
-        QVERIFY(s.hive.isConnected());
-        QCOMPARE(connected.size(), 1);
+        QCOMPARE(s.hive.isConnected(), accepted);
+        QCOMPARE(connected.size(), accepted ? 1 : 0);
     }
 
     void peersCountedOnce()

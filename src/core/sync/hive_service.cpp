@@ -6,15 +6,20 @@
 #include "util/logging.h"
 
 #include <QPointer>
+#include <QPromise>
 #include <QRandomGenerator>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <QCoro/QCoroFuture>
-#include <QCoro/QCoroSignal>
 
 #include <algorithm>
 
 namespace tablebee {
+
+struct HiveService::JoinOutcome {
+    QPromise<void> promise;
+    Result<Done> result = fail(QStringLiteral("join did not finish"));
+};
 
 using namespace sync;
 
@@ -135,10 +140,14 @@ QCoro::Task<Result<Done>> HiveService::connectToRoom(QString roomName, std::opti
     QPointer<HiveService> alive(this);
     if (m_joining) {
         // One join at a time: this caller shares the running one's outcome.
+        // A future rather than the joinFinished signal: a signal wait resumes through a
+        // queued call, and an emission that comes twice before it runs would reach a
+        // finished wait.
         qCInfo(lcSync).noquote() << "a join is running; waiting for it";
-        auto finished = qCoro(this, &HiveService::joinFinished);
-        const auto [ok, error] = co_await finished;
-        co_return ok ? Result<Done>(Done{}) : Result<Done>(fail(error));
+        auto outcome = m_joinOutcome;
+        auto finished = outcome->promise.future();
+        co_await finished;
+        co_return outcome->result;
     }
     if (m_reconnectTimer.isActive()) {
         // The pending attempt is made now, as this join.
@@ -171,12 +180,20 @@ QCoro::Task<Result<Done>> HiveService::join(QString roomName, std::optional<User
     if (role)
         userData.insert(QStringLiteral("role"), userRoleName(*role));
     m_joining = true;
+    auto outcome = std::make_shared<JoinOutcome>();
+    outcome->promise.start();
+    m_joinOutcome = outcome;
     qCInfo(lcSync).noquote() << "joining room" << roomName << "as" << (role ? userRoleName(*role) : QStringLiteral("no role"));
     auto joining = m_roomClient->connectToRoom(roomName, userData);
     Result<Done> joined = co_await joining;
+    // Callers sharing this join hold the outcome, so it is given even when the service went.
+    outcome->result = joined;
+    outcome->promise.finish();
     if (!alive)
         co_return joined;
     m_joining = false;
+    if (m_joinOutcome == outcome)
+        m_joinOutcome.reset();
     if (!joined)
         qCWarning(lcSync).noquote() << "❌ could not join" << roomName << "-" << joined.error();
     Q_EMIT joinFinished(joined.ok(), joined.ok() ? QString() : joined.error());

@@ -203,6 +203,9 @@ private:
     KeyValueStore *m_queueStore = nullptr;
     bool m_connected = false;
     bool m_joining = false;
+    /// The running join's outcome, shared with callers that arrive while it runs.
+    struct JoinOutcome;
+    std::shared_ptr<JoinOutcome> m_joinOutcome;
     bool m_reconnecting = false;
     bool m_shuttingDown = false;
     bool m_flushing = false;
