@@ -55,13 +55,16 @@ AppShell::AppShell(DeviceServices &services, AppState &state, ThemeColors &theme
         applyTheme();
         Q_EMIT themeModeChanged();
     });
+    // Whatever screen shows, lists merged from other devices by a full sync show at once.
+    m_services.hive.onSyncCompleted = [this](bool merged) { m_state.syncCompleted(merged); };
     applyTheme();
 }
 
 AppShell::~AppShell()
 {
-    // Callbacks set by screens must not outlive the state they refer to.
+    // Callbacks set by screens and by the shell must not outlive the state they refer to.
     m_port.setRefreshCallbacks({});
+    m_services.hive.onSyncCompleted = nullptr;
     if (m_translator)
         QCoreApplication::removeTranslator(m_translator.get());
     if (m_qtTranslator)

@@ -114,6 +114,18 @@ void AppState::invalidateKitchenOrders()
     invalidate(m_kitchen, &AppState::kitchenOrdersReplaced);
 }
 
+void AppState::syncCompleted(bool merged)
+{
+    if (!merged)
+        return;
+    invalidateDishes();
+    invalidateCategories();
+    invalidateStaff();
+    invalidateBills();
+    invalidateBrandingSettings();
+    invalidateKitchenOrders();
+}
+
 void AppState::setCurrentStaff(const std::optional<Staff> &staff)
 {
     if (sameStaff(staff, m_currentStaff))

@@ -53,6 +53,11 @@ public:
     void invalidateBills();
     void invalidateBrandingSettings();
     void invalidateKitchenOrders();
+    /// What a full data sync leaves behind: when answers from other devices were merged into
+    /// the database (`merged`), every list the devices share (dishes, categories, staff,
+    /// bills and the kitchen board drawn from them, branding settings) loads again at once;
+    /// when nothing was merged, nothing changes.
+    void syncCompleted(bool merged);
 
     /// The waiter logged in at this device.
     [[nodiscard]] const std::optional<Staff> &currentStaff() const { return m_currentStaff; }

@@ -594,6 +594,67 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return other.app.dishes().state().hasData(); }));
     }
 
+    // A full sync merged other devices' rows straight into the database: with `merged` every
+    // shared list shows them at once from a fresh notifier; without, nothing is replaced.
+    void syncCompletedReloadsSharedLists_data()
+    {
+        QTest::addColumn<bool>("merged");
+        QTest::newRow("answers merged") << true;
+        QTest::newRow("nothing merged") << false;
+    }
+    void syncCompletedReloadsSharedLists()
+    {
+        QFETCH(bool, merged);
+        Station here;
+        QVERIFY(here.prepare());
+        QSignalSpy dishes(&here.app, &AppState::dishesReplaced);
+        QSignalSpy categories(&here.app, &AppState::categoriesReplaced);
+        QSignalSpy staff(&here.app, &AppState::staffReplaced);
+        QSignalSpy bills(&here.app, &AppState::billsReplaced);
+        QSignalSpy branding(&here.app, &AppState::brandingSettingsReplaced);
+        QSignalSpy kitchen(&here.app, &AppState::kitchenOrdersReplaced);
+        const QList<QSignalSpy *> spies{&dishes, &categories, &staff, &bills, &branding, &kitchen};
+        QPointer<DishesNotifier> oldDishes = &here.app.dishes();
+
+        const QString merged009 = QStringLiteral("20241123-009");
+        QVERIFY(wait(here.db.addDish(makeDish(QStringLiteral("Pie"), QStringLiteral("Dessert"), 6.0))));
+        QVERIFY(wait(here.db.addCategory(QStringLiteral("Grill"))));
+        QVERIFY(wait(here.db.addStaff(Staff{{}, QStringLiteral("Bo"), QStringLiteral("W02"), QString()})));
+        QVERIFY(wait(here.db.addBill(makeBill(merged009, QStringLiteral("7")))));
+        QVERIFY(wait(here.db.updateBrandingSettingsFromSync(chezNous())));
+
+        here.app.syncCompleted(merged);
+
+        const int expected = merged ? 1 : 0;
+        for (const QSignalSpy *spy : spies)
+            QCOMPARE(spy->size(), expected);
+        AppState &app = here.app;
+        const QList<std::function<bool()>> showsMergedRow{
+            [&] { return any(app.dishes().state(), [](const Dish &d) { return d.name == "Pie"; }); },
+            [&] { return app.categories().state().hasData() && app.categories().state().value().contains("Grill"); },
+            [&] { return any(app.staff().state(), [](const Staff &s) { return s.staffCode == "W02"; }); },
+            [&] { return billIn(app.bills().state(), merged009).has_value(); },
+            [&] {
+                const auto *stored = app.brandingSettings().state().valueIf();
+                return stored && *stored && (*stored)->receiptHeader == "Chez Nous";
+            },
+            [&] {
+                return any(app.kitchenOrders().orders(),
+                           [&](const KitchenOrder &o) { return o.orderNumber == merged009; });
+            },
+        };
+        if (merged) {
+            for (const auto &shows : showsMergedRow)
+                QVERIFY(QTest::qWaitFor(shows));
+            QVERIFY(QTest::qWaitFor([&] { return oldDishes.isNull(); }));
+        } else {
+            QTest::qWait(100);
+            for (const auto &shows : showsMergedRow)
+                QVERIFY(!shows());
+            QCOMPARE(&here.app.dishes(), oldDishes.data());
+        }
+    }
+
     void changeInFlightOutlivesInvalidation()
     {
         Station here;
