@@ -12,7 +12,7 @@ PACKAGES=(
   qt6-translations-l10n libqt6svg6
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtquick-dialogs
-  qml6-module-qtqml-workerscript qml6-module-qtqml-models qml6-module-qtquick-shapes
+  qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtqml-models qml6-module-qtquick-shapes
   qml6-module-qtcharts qml6-module-qttest qml6-module-qt-labs-platform
   # libraries
   qcoro-qt6-dev libsimdjson-dev libsqlite3-dev sqlite3 libssl-dev openssl nlohmann-json3-dev libzip-dev

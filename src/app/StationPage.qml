@@ -77,7 +77,7 @@ Page {
             Layout.fillWidth: true
             textRole: "name"
             valueRole: "code"
-            model: [{ code: "", name: qsTrId("systemDefault") }].concat(App.languageChoices())
+            model: [{ code: "", name: qsTrId("systemDefault") }, ...App.languageChoices()]
             Component.onCompleted: currentIndex = Math.max(0, indexOfValue(App.language))
             onActivated: App.setLanguage(currentValue)
         }

@@ -47,8 +47,6 @@ class AppShell : public QObject {
     Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY languageChanged)
     /// "system", "light" or "dark".
     Q_PROPERTY(QString themeMode READ themeMode NOTIFY themeModeChanged)
-    QML_ELEMENT
-    QML_UNCREATABLE("the application shell is the singleton App")
 
 public:
     AppShell(DeviceServices &services, AppState &state, ThemeColors &theme, QObject *parent = nullptr);
@@ -108,7 +106,7 @@ private:
 
 struct AppShellForeign : QmlSingleton<AppShell> {
     Q_GADGET
-    QML_FOREIGN(AppShell)
+    QML_FOREIGN(tablebee::AppShell)
     QML_SINGLETON
     QML_NAMED_ELEMENT(App)
 };

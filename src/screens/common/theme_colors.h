@@ -36,8 +36,6 @@ class ThemeColors : public QObject {
     Q_PROPERTY(QColor inverseSurface READ inverseSurface NOTIFY changed)
     Q_PROPERTY(QColor inverseOnSurface READ inverseOnSurface NOTIFY changed)
     Q_PROPERTY(QColor inversePrimary READ inversePrimary NOTIFY changed)
-    QML_ELEMENT
-    QML_UNCREATABLE("the application's theme is the singleton Theme")
 
 public:
     static constexpr theme::Argb kSeed = 0xFF673AB7;
@@ -83,7 +81,7 @@ private:
 
 struct ThemeForeign : QmlSingleton<ThemeColors> {
     Q_GADGET
-    QML_FOREIGN(ThemeColors)
+    QML_FOREIGN(tablebee::ThemeColors)
     QML_SINGLETON
     QML_NAMED_ELEMENT(Theme)
 };

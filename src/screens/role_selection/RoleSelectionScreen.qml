@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -94,6 +95,11 @@ Page {
         }
     }
 
-    // The connection step runs after the first frame, once per screen.
-    Component.onCompleted: Qt.callLater(screen.logic.start)
+    // The connection step runs once per screen, from the event loop once the screen is made,
+    // so that the screen is up before any join starts.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: screen.logic.start()
+    }
 }
