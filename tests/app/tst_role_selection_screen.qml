@@ -50,6 +50,7 @@ TestCase {
         compare(status(screen), "Connecting...")
         tryCompare(Fixture, "joins", 1)
         compare(Fixture.lastRoom, "Kv382_203.0.113.5")
+        compare(status(screen), "Connecting...") // while the join runs
         verify(!findChild(screen, "peerCount").visible)
         Fixture.setPeers(2)
         Fixture.finish(true)
@@ -73,6 +74,7 @@ TestCase {
         Fixture.finish(false)
         wait(20)
         compare(status(screen), "Offline")
+        verify(!findChild(screen, "peerCount").visible)
         compare(Fixture.recordedBackend, "none")
     }
 
