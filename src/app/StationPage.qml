@@ -35,7 +35,8 @@ Page {
             }
             ToolButton {
                 objectName: "changeRole"
-                text: "\u21AA"
+                // A curved arrow turning towards the end of the line, whichever way it reads.
+                text: App.rightToLeft ? "\u21A9" : "\u21AA"
                 font.pixelSize: 22
                 ToolTip.visible: hovered
                 ToolTip.text: qsTrId("changeRole")
