@@ -2,7 +2,11 @@
 
 #include "hive_logging.h"
 #include "models/room_configuration.h"
+#include "services/file_transfer_service.h"
+#include "services/media_service.h"
 #include "util/clock.h"
+#include "webrtc/data_channel_manager.h"
+#include "webrtc/null_webrtc_engine.h"
 
 #include <QNetworkAccessManager>
 #include <QSslCertificate>
@@ -24,6 +28,42 @@ Json member(const Json &m, const char *key)
 {
     auto it = m.find(key);
     return it == m.end() ? Json() : *it;
+}
+
+/// The sender of older-form messages: "mid", or "peerId" when "mid" is absent.
+std::optional<QString> senderOf(const Json &m)
+{
+    return m.contains("mid") ? optionalText(m, "mid") : optionalText(m, "peerId");
+}
+
+/// A boolean member, `absent` when missing or null; another type throws.
+bool flag(const Json &m, const char *key, bool absent)
+{
+    auto it = m.find(key);
+    return it == m.end() || it->is_null() ? absent : it->get<bool>();
+}
+
+/// For log lines: a member as text, "null" when absent.
+QString logged(const Json &m, const char *key)
+{
+    auto it = m.find(key);
+    if (it == m.end() || it->is_null())
+        return QStringLiteral("null");
+    return it->is_string() ? fromStd(it->get<std::string>()) : fromStd(it->dump());
+}
+
+/// A ping from a peer we answered less than this long ago answers ours.
+constexpr qint64 kPingEchoWindowMs = 2000;
+
+QCoro::Task<void> logFailure(QCoro::Task<Result<Done>> task, QString what, bool quiet)
+{
+    const Result<Done> result = co_await task;
+    if (result)
+        co_return;
+    if (quiet)
+        qCDebug(lcHive).noquote() << "❌ Unhandled error in" << what + QLatin1Char(':') << result.error();
+    else
+        qCWarning(lcHive).noquote() << "❌ Unhandled error in" << what + QLatin1Char(':') << result.error();
 }
 
 } // namespace
@@ -55,9 +95,24 @@ HiveConnection::HiveConnection(HiveConnectionConfig config, HiveNetwork network,
         m_network.makeWebSocket = [] { return new QWebSocket(); };
     m_network.ssl = withCaFile(m_network.ssl, m_config.caFile);
 
-    // Peer links, media and file transfers are created here, after the signalling client,
-    // once the client makes peer links.
+    m_engine = m_network.webrtc;
+    m_hasEngine = m_engine && !dynamic_cast<NullWebRtcEngine *>(m_engine.get());
+    if (!m_engine)
+        m_engine = std::make_shared<NullWebRtcEngine>();
+    m_network.webrtc.reset(); // the signalling client has no use for it
+
     m_signaling = std::make_unique<SignalingClient>(m_config.sdkTypeName, m_network, m_limits.signaling);
+    m_media = std::make_unique<MediaService>();
+    // The application takes no part in file transfers: they are tracked, no hook is set.
+    m_fileTransfers = std::make_unique<FileTransferService>();
+    m_dataChannels = std::make_unique<DataChannelManager>();
+    PeerConnectionManager::Hooks hooks;
+    hooks.remoteStream = [this](const QString &peer, const MediaStream &stream) { handleRemoteStream(peer, stream); };
+    hooks.localCandidate = [this](const QString &peer, const IceCandidate &c) { handleIceCandidate(peer, c); };
+    hooks.stateChange = [this](const QString &peer, PeerConnectionState state) { handleConnectionStateChange(peer, state); };
+    m_peerLinks = std::make_unique<PeerConnectionManager>(
+        m_engine, MediaConstraints{m_config.offerToReceiveAudio, m_config.offerToReceiveVideo}, *m_dataChannels,
+        std::move(hooks));
     registerHandlers();
 }
 
@@ -67,18 +122,34 @@ void HiveConnection::registerHandlers()
 {
     // Listeners of one name run in registration order, so the order of the groups decides
     // which handler sees an event first: core, connection, media, room, message, legacy, error.
-    // The peer-link handlers (peerJoined, approach, offer, answer, answerAck, candidate) take
-    // their places in these groups when the client makes peer links.
     auto &s = *m_signaling;
     // core
     s.on(QStringLiteral("inRoom"), [this](const Json &d) { handleInRoom(d); });
     s.on(QStringLiteral("enter"), [this](const Json &d) { handleEnter(d); });
     s.on(QStringLiteral("welcome"), [this](const Json &d) { handleWelcome(d); });
+    s.on(QStringLiteral("peerJoined"), [this](const Json &d) { handlePeerJoined(d); });
     s.on(QStringLiteral("peerLeft"), [this](const Json &d) { handlePeerLeft(d); });
     s.on(QStringLiteral("bye"), [this](const Json &d) { handlePeerLeft(d); });
+    s.on(QStringLiteral("approach"), [this](const Json &d) { handleApproach(d); });
     // connection
     s.on(QStringLiteral("redirect"), [this](const Json &d) { handleRedirect(d); });
-    // media: logged by the signalling client only
+    s.on(QStringLiteral("offer"), [this](const Json &d) { handleOfferMessage(d); });
+    s.on(QStringLiteral("answer"), [this](const Json &d) { handleAnswerMessage(d); });
+    s.on(QStringLiteral("answer"), [this](const Json &d) { handleLegacyAnswer(d); });
+    s.on(QStringLiteral("answerAck"), [this](const Json &d) { handleAnswerAck(d); });
+    s.on(QStringLiteral("candidate"), [this](const Json &d) { handleCandidateMessage(d); });
+    s.on(QStringLiteral("candidate"), [this](const Json &d) { handleLegacyCandidate(d); });
+    // media: logged only (no media is published or shown)
+    s.on(QStringLiteral("mediaInfoEvent"), [](const Json &d) {
+        qCDebug(lcHive).noquote() << "media info" << logged(d, "mediaId") << logged(d, "mediaType") << logged(d, "mediaState");
+    });
+    for (const char *name : {"muteAudioEvent", "muteVideoEvent"}) {
+        s.on(QString::fromLatin1(name), [name](const Json &d) {
+            const Json muted = d.is_object() ? member(d, "muted") : Json();
+            qCDebug(lcHive).noquote() << name << logged(d, "mid")
+                                      << (muted.is_boolean() && muted.get<bool>() ? "muted" : "unmuted");
+        });
+    }
     // room
     s.on(QStringLiteral("updateUserEvent"), [this](const Json &d) {
         if (!d.is_object() || !d.contains("mid") || !m_remotePeers)
@@ -95,7 +166,11 @@ void HiveConnection::registerHandlers()
         if (m_lifecycle)
             m_lifecycle->onRoomLockStatusChange(locked, optionalText(d, "mid"));
     });
+    s.on(QStringLiteral("recordingEvent"), [](const Json &d) {
+        qCInfo(lcHive).noquote() << "recording" << logged(d, "recordingId") << logged(d, "state");
+    });
     // message
+    s.on(QStringLiteral("storedMessages"), [this](const Json &d) { handleStoredMessages(d); });
     s.on(QStringLiteral("chatMessage"), [this](const Json &d) { handleChatMessage(d); });
     s.on(QStringLiteral("chatMessage"), [this](const Json &d) { handleLegacyChatMessage(d); });
     s.on(QStringLiteral("ping"), [this](const Json &d) { handlePing(d); });
@@ -189,9 +264,19 @@ QCoro::Task<Result<Done>> HiveConnection::connectToRoom(QString roomName, QMap<Q
 
 QCoro::Task<void> HiveConnection::disconnect()
 {
-    // Peer links and media are closed here first once the client makes them.
+    std::weak_ptr<char> alive = m_alive;
+    auto closing = m_peerLinks->closeAll();
+    co_await closing;
+    if (alive.expired())
+        co_return;
+    m_dataChannels->closeAll(); // a channel whose link is already gone
+    m_media->disposeAll();
+    m_heldCandidates.clear();
+    m_descriptionSent.clear();
     auto leaving = m_signaling->disconnect();
     co_await leaving;
+    if (alive.expired())
+        co_return;
     m_ownPeerId.reset();
     m_roomId.reset();
 }
@@ -302,16 +387,9 @@ void HiveConnection::handleWelcome(const Json &d)
     } else if (m_weight > remoteWeight) {
         if (m_remotePeers)
             m_remotePeers->onRemotePeerJoined(*mid, info, dataChannel);
-        createPeerLinkAndOffer(*mid);
+        startDetached(createPeerConnectionAndOffer(*mid), QStringLiteral("offer to ") + *mid);
     }
     // Equal weights: both stay announced without a link.
-}
-
-void HiveConnection::createPeerLinkAndOffer(const QString &peerId)
-{
-    // Application messages travel through the server; the peer link itself is made by the
-    // WebRTC engine once one is attached.
-    qCDebug(lcHive).noquote() << "peer link to" << peerId << "not made: no WebRTC engine attached";
 }
 
 void HiveConnection::handleInRoom(const Json &d)
@@ -343,6 +421,7 @@ void HiveConnection::handlePeerLeft(const Json &d)
     qCInfo(lcHive).noquote() << "║ Peer left:" << *peer;
     if (m_remotePeers)
         m_remotePeers->onRemotePeerLeftRoom(*peer);
+    closePeerLink(*peer);
 }
 
 void HiveConnection::handleRedirect(const Json &d)
@@ -371,10 +450,23 @@ void HiveConnection::handlePing(const Json &d)
     if (target && target != m_ownPeerId)
         return;
     const auto from = optionalText(d, "mid");
-    // Answering a ping that answers ours would echo for ever; we never ping, but a peer
-    // that pings and answers pings like us could start it.
+    // An answer is itself a "ping" without a mark: answering one that answers ours would
+    // echo for ever between two clients like this one. We never start a ping, so ours are
+    // answers; the peer's ping right after one of them is taken as its echo.
     if (from && from == m_ownPeerId)
         return;
+    const QString key = from.value_or(QString());
+    const qint64 now = clock::nowMs();
+    if (auto answered = m_pingsAnswered.find(key); answered != m_pingsAnswered.end()) {
+        const bool echo = now - answered->second < kPingEchoWindowMs;
+        m_pingsAnswered.erase(answered);
+        if (echo) {
+            qCDebug(lcHive).noquote() << "ping from" << key << "answers ours: not answered";
+            return;
+        }
+    }
+    m_pingsAnswered[key] = now;
+    qCDebug(lcHive).noquote() << "ping from" << key << "answered";
     Json answer = Json::object();
     answer["type"] = "ping";
     answer["mid"] = m_ownPeerId ? Json(toStd(*m_ownPeerId)) : Json();
@@ -409,6 +501,301 @@ void HiveConnection::handleLegacyChatMessage(const Json &d)
         return;
     if (m_messages)
         m_messages->onServerMessageReceived(member(d, "message"), *sender);
+}
+
+void HiveConnection::handleStoredMessages(const Json &d)
+{
+    const Json data = d.is_object() ? member(d, "data") : Json();
+    qCInfo(lcHive).noquote() << "stored messages:" << (data.is_array() ? qsizetype(data.size()) : 0) << "(not delivered)";
+}
+
+// ---- Peer links ----
+
+bool HiveConnection::addressedElsewhere(const Json &d) const
+{
+    const auto target = optionalText(d, "target");
+    return target && target != m_ownPeerId;
+}
+
+std::vector<IceServer> HiveConnection::iceServers() const
+{
+    // Only our own STUN server; the list offered in "inRoom" is not used.
+    return {IceServer{QStringList{m_config.stunServerUrl}}};
+}
+
+void HiveConnection::startDetached(QCoro::Task<Result<Done>> task, QString what)
+{
+    // A Task that is not awaited runs on by itself; this one only logs the outcome. Without
+    // an engine, "No peer connection" for what peers send is the expected outcome.
+    auto running = logFailure(std::move(task), std::move(what), !m_hasEngine);
+    Q_UNUSED(running);
+}
+
+Result<Done> HiveConnection::linkNotMade(const QString &peerId, const QString &error)
+{
+    if (!m_linkFailureLogged) {
+        m_linkFailureLogged = true;
+        qCWarning(lcHive).noquote() << "❌ Peer link to" << peerId << "not made:" << error;
+    } else {
+        qCDebug(lcHive).noquote() << "peer link to" << peerId << "not made:" << error;
+    }
+    return Done{}; // reported here; the caller's log stays quiet
+}
+
+QCoro::Task<Result<Done>> HiveConnection::createPeerConnectionAndOffer(QString peerId)
+{
+    if (m_peerLinks->hasPeerConnection(peerId)) {
+        // One link per peer: a second announcement does not renegotiate it.
+        qCDebug(lcHive).noquote() << "peer link to" << peerId << "exists: no new offer";
+        Result<Done> done = Done{};
+        co_return done;
+    }
+    const auto link = m_peerLinks->createPeerConnection(peerId, iceServers());
+    if (!link) {
+        Result<Done> reported = linkNotMade(peerId, link.error());
+        co_return reported;
+    }
+    for (const HiveMedia &media : m_media->getAllLocalMedia()) {
+        const Result<Done> added = m_peerLinks->addStream(peerId, media.stream);
+        if (!added)
+            qCWarning(lcHive).noquote() << "local media" << media.id << "not added to the link to" << peerId << ":" << added.error();
+    }
+    const auto channel = m_dataChannels->createDataChannel(**link, peerId);
+    if (channel)
+        setupPeerDataChannelListeners(peerId);
+    else
+        qCWarning(lcHive).noquote() << "❌" << channel.error(); // the link goes on without it
+
+    auto offering = sendLocalDescription(peerId, true);
+    Result<Done> sent = co_await offering;
+    co_return sent;
+}
+
+QCoro::Task<Result<Done>> HiveConnection::sendLocalDescription(QString peerId, bool offer)
+{
+    std::weak_ptr<char> alive = m_alive;
+    auto creating = offer ? m_peerLinks->createOffer(peerId) : m_peerLinks->createAnswer(peerId);
+    const Result<SessionDescription> description = co_await creating;
+    if (!description) {
+        Result<Done> failed = fail(description.error());
+        co_return failed;
+    }
+    if (alive.expired()) {
+        Result<Done> gone = fail(QStringLiteral("connection closed"));
+        co_return gone;
+    }
+    if (offer)
+        m_signaling->sendOffer(peerId, description->sdp);
+    else
+        m_signaling->sendAnswer(peerId, description->sdp);
+    descriptionSent(peerId);
+    Result<Done> done = Done{};
+    co_return done;
+}
+
+void HiveConnection::setupPeerDataChannelListeners(const QString &peerId)
+{
+    // The streams belong to the channel manager, which this connection owns.
+    auto messages = m_dataChannels->getMessageStream(peerId);
+    messages->listen([this, peerId](const Json &value) {
+        if (value.is_object()) {
+            auto type = value.find("type");
+            if (type != value.end() && !type->is_null()) {
+                (void)m_fileTransfers->handleIncomingMessage(peerId, value); // logs its own failures
+                return;
+            }
+        }
+        if (m_messages)
+            m_messages->onP2PMessageReceived(value, peerId);
+    });
+    auto data = m_dataChannels->getDataStream(peerId);
+    data->listen([this](const QByteArray &bytes) { m_fileTransfers->handleIncomingData(bytes); });
+}
+
+void HiveConnection::handleOfferMessage(const Json &d)
+{
+    if (!d.is_object() || addressedElsewhere(d))
+        return;
+    const auto mid = optionalText(d, "mid");
+    const Json sdp = member(d, "sdp");
+    if (!mid || !sdp.is_string())
+        return;
+    startDetached(handleOffer(*mid, fromStd(sdp.get<std::string>())), QStringLiteral("offer from ") + *mid);
+}
+
+QCoro::Task<Result<Done>> HiveConnection::handleOffer(QString peerId, QString sdp)
+{
+    const auto link = m_peerLinks->createPeerConnection(peerId, iceServers());
+    if (!link) {
+        Result<Done> reported = linkNotMade(peerId, link.error());
+        co_return reported;
+    }
+    // No channel from this side: the offering side's channel arrives through the link.
+    std::weak_ptr<char> alive = m_alive;
+    auto setting = m_peerLinks->setRemoteDescription(peerId, SessionDescription{QStringLiteral("offer"), sdp});
+    const Result<Done> set = co_await setting;
+    if (!set)
+        co_return set;
+    if (alive.expired()) {
+        Result<Done> gone = fail(QStringLiteral("connection closed"));
+        co_return gone;
+    }
+    auto answering = sendLocalDescription(peerId, false);
+    Result<Done> sent = co_await answering;
+    co_return sent;
+}
+
+void HiveConnection::handleAnswerMessage(const Json &d)
+{
+    if (!d.is_object() || addressedElsewhere(d))
+        return;
+    const auto mid = optionalText(d, "mid");
+    const Json sdp = member(d, "sdp");
+    if (!mid || !sdp.is_string())
+        return; // perhaps the older form: its own listener takes it
+    startDetached(m_peerLinks->setRemoteDescription(*mid, SessionDescription{QStringLiteral("answer"), fromStd(sdp.get<std::string>())}),
+                  QStringLiteral("answer from ") + *mid);
+}
+
+void HiveConnection::handleLegacyAnswer(const Json &d)
+{
+    // The older form: "sdp" is an object with "sdp" and "type"; sender "mid" or "peerId".
+    if (!d.is_object() || addressedElsewhere(d))
+        return;
+    const Json description = member(d, "sdp");
+    if (!description.is_object())
+        return;
+    const auto peer = senderOf(d);
+    const auto sdp = optionalText(description, "sdp");
+    if (!peer || !sdp)
+        return;
+    const QString type = optionalText(description, "type").value_or(QStringLiteral("answer"));
+    startDetached(m_peerLinks->setRemoteDescription(*peer, SessionDescription{type, *sdp}), QStringLiteral("answer from ") + *peer);
+}
+
+void HiveConnection::handleAnswerAck(const Json &d)
+{
+    if (!d.is_object())
+        return;
+    if (flag(d, "success", true))
+        return;
+    const QString peer = optionalText(d, "mid").value_or(QString());
+    qCWarning(lcHive).noquote() << "answer to" << peer << "not accepted by the server";
+    if (m_remotePeers)
+        m_remotePeers->onRemotePeerConnectionError(peer, HiveError{0, QStringLiteral("Answer not accepted"), std::nullopt});
+}
+
+void HiveConnection::handleCandidateMessage(const Json &d)
+{
+    if (!d.is_object() || addressedElsewhere(d))
+        return;
+    const auto mid = optionalText(d, "mid");
+    const Json line = member(d, "candidate");
+    if (!mid || !line.is_string())
+        return; // perhaps the older form
+    IceCandidate c;
+    c.candidate = fromStd(line.get<std::string>());
+    c.sdpMid = optionalText(d, "id").value_or(QString());
+    const Json label = member(d, "label");
+    c.sdpMLineIndex = label.is_null() ? 0 : label.get<int>();
+    startDetached(m_peerLinks->addIceCandidate(*mid, c), QStringLiteral("candidate from ") + *mid);
+}
+
+void HiveConnection::handleLegacyCandidate(const Json &d)
+{
+    // The older form: "candidate" is an object with "candidate", "sdpMid" and "sdpMLineIndex".
+    if (!d.is_object() || addressedElsewhere(d))
+        return;
+    const Json candidate = member(d, "candidate");
+    if (!candidate.is_object())
+        return;
+    const auto peer = senderOf(d);
+    const auto line = optionalText(candidate, "candidate");
+    if (!peer || !line)
+        return;
+    IceCandidate c;
+    c.candidate = *line;
+    c.sdpMid = optionalText(candidate, "sdpMid").value_or(QString());
+    const Json index = member(candidate, "sdpMLineIndex");
+    c.sdpMLineIndex = index.is_null() ? 0 : index.get<int>();
+    startDetached(m_peerLinks->addIceCandidate(*peer, c), QStringLiteral("candidate from ") + *peer);
+}
+
+void HiveConnection::handleIceCandidate(const QString &peerId, const IceCandidate &candidate)
+{
+    if (!m_descriptionSent.contains(peerId)) {
+        m_heldCandidates[peerId].push_back(candidate);
+        return;
+    }
+    m_signaling->sendCandidate(peerId, candidate.candidate, candidate.sdpMid, candidate.sdpMLineIndex);
+}
+
+void HiveConnection::descriptionSent(const QString &peerId)
+{
+    m_descriptionSent.insert(peerId);
+    auto held = m_heldCandidates.extract(peerId);
+    if (held.empty())
+        return;
+    for (const auto &c : held.mapped())
+        m_signaling->sendCandidate(peerId, c.candidate, c.sdpMid, c.sdpMLineIndex);
+}
+
+void HiveConnection::handleConnectionStateChange(const QString &peerId, PeerConnectionState state)
+{
+    // The link stays as it is in every state; only a departure or leaving closes it.
+    switch (state) {
+    case PeerConnectionState::Connecting:
+    case PeerConnectionState::Connected:
+        break;
+    case PeerConnectionState::Disconnected:
+    case PeerConnectionState::Closed:
+        if (m_remotePeers)
+            m_remotePeers->onRemotePeerDisconnected(peerId);
+        break;
+    case PeerConnectionState::Failed:
+        if (m_remotePeers)
+            m_remotePeers->onRemotePeerConnectionError(peerId, HiveError{-1, QStringLiteral("Peer connection failed"), std::nullopt});
+        break;
+    }
+}
+
+void HiveConnection::handleRemoteStream(const QString &peerId, const MediaStream &stream)
+{
+    // Audio tracks first, then video.
+    for (const char *kind : {"audio", "video"})
+        for (const auto &track : stream.tracks)
+            if (track.kind == QLatin1String(kind))
+                m_media->registerRemoteMedia(peerId + QLatin1Char('_') + track.id, peerId, stream, track);
+}
+
+void HiveConnection::closePeerLink(const QString &peerId)
+{
+    m_heldCandidates.erase(peerId);
+    m_descriptionSent.erase(peerId);
+    m_media->removeRemoteMediaOf(peerId);
+    auto closing = m_peerLinks->closePeerConnection(peerId); // runs on by itself
+    Q_UNUSED(closing);
+}
+
+void HiveConnection::handlePeerJoined(const Json &d)
+{
+    // The older announcement: the link is offered whatever the weights.
+    if (!d.is_object())
+        return;
+    const auto peer = senderOf(d);
+    if (!peer || peer == m_ownPeerId)
+        return;
+    const bool dataChannel = flag(d, "hasDataChannel", false);
+    if (m_remotePeers)
+        m_remotePeers->onRemotePeerJoined(*peer, member(d, "userInfo"), dataChannel);
+    startDetached(createPeerConnectionAndOffer(*peer), QStringLiteral("offer to ") + *peer);
+}
+
+void HiveConnection::handleApproach(const Json &d)
+{
+    if (!d.is_object())
+        return;
+    m_signaling->emitEvent(QStringLiteral("message"), Json(enterMessage(optionalText(d, "target")).dump()));
 }
 
 } // namespace tablebee::hive
