@@ -286,6 +286,16 @@ int main(int argc, char *argv[])
         return app.exec();
     }
 
+    // The splash is hidden for good once the root window shows. Each window renders on its own
+    // thread with its own graphics context; without this the hidden splash keeps its context,
+    // pipelines and glyph caches resident for the whole run (about 12 MB with Mesa's software
+    // OpenGL).
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app, [](QObject *root, const QUrl &url) {
+        if (auto *window = qobject_cast<QQuickWindow *>(root); window && url == kSplash) {
+            window->setPersistentGraphics(false);
+            window->setPersistentSceneGraph(false);
+        }
+    });
     // The start-up figures: time from process start to the root window's first frame.
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app,
                      [&, exitAfter = parser.isSet(QStringLiteral("exit-after-first-frame"))](QObject *root, const QUrl &url) {
