@@ -60,7 +60,7 @@ done
 
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   display=":$((90 + RANDOM % 100))"
-  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp &
+  Xvfb "$display" -screen 0 "$((devices > 2 ? devices * 500 : 1280))x1024x24" -nolisten tcp &
   pids+=($!)
   export DISPLAY="$display"
   echo "run.sh: no display; the windows run on Xvfb $DISPLAY"
@@ -84,7 +84,9 @@ for i in $(seq "$devices"); do
 }
 JSON
   )
-  "$build/src/app/tablebee" --data-dir "$dir" &
+  # Side by side, so that every window can be seen at once (a virtual display has no window
+  # manager to place them).
+  "$build/src/app/tablebee" --data-dir "$dir" -qwindowgeometry "+$(((i - 1) * 500))+0" &
   apps+=($!)
   pids+=($!)
 done
