@@ -40,10 +40,12 @@ if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
   missing+=(nodejs npm)
 fi
 
+SUDO=""
+if [[ $(id -u) -ne 0 ]]; then SUDO="sudo"; fi
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
 if ((${#missing[@]})); then
   echo "setup: installing ${missing[*]}"
-  SUDO=""
-  if [[ $(id -u) -ne 0 ]]; then SUDO="sudo"; fi
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -q
   $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
@@ -51,9 +53,38 @@ else
   echo "setup: all Debian packages present"
 fi
 
+# The WebRTC engine's headers (pkg-config module gstreamer-webrtc-1.0). Debian ships them in
+# libgstreamer-plugins-bad1.0-dev, whose dependencies come to about 160 packages and 1 GB (the
+# development files of OpenCV among them) for a dozen headers. So, unless the system has that
+# package, only its own .deb is fetched and unpacked into .deps/gst-webrtc (git-ignored, kept
+# between runs): CMake takes the headers from there and links the runtime library that the
+# installed libgstreamer-plugins-bad1.0-0 already provides. Headers and library must be of one
+# release, so the exact version of the installed runtime is asked for and checked on the .deb.
+if ! pkg-config --exists gstreamer-webrtc-1.0; then
+  runtime_version="$(dpkg-query -W -f='${Version}' libgstreamer-plugins-bad1.0-0)"
+  deps="$root/.deps/gst-webrtc"
+  if [[ "$(cat "$deps/version" 2>/dev/null)" != "$runtime_version" ]]; then
+    echo "setup: unpacking the headers of libgstreamer-plugins-bad1.0-dev $runtime_version into $deps"
+    rm -rf "$deps"
+    mkdir -p "$deps"
+    package="libgstreamer-plugins-bad1.0-dev=$runtime_version"
+    if ! (cd "$deps" && apt-get download -q "$package"); then
+      $SUDO apt-get update -q
+      (cd "$deps" && apt-get download -q "$package")
+    fi
+    deb=("$deps"/libgstreamer-plugins-bad1.0-dev_*.deb)
+    deb_version="$(dpkg-deb -f "${deb[0]}" Version)"
+    if [[ "$deb_version" != "$runtime_version" ]]; then
+      echo "setup: libgstreamer-plugins-bad1.0-dev is $deb_version, the installed runtime $runtime_version" >&2
+      exit 1
+    fi
+    dpkg-deb -x "${deb[0]}" "$deps/root"
+    echo "$runtime_version" >"$deps/version"
+  fi
+fi
+
 # npm packages used only by the interop tests and benches: every folder under tests/ and
 # bench/ with a lock file gets exactly what its lock file names.
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 for lock in "$root"/tests/*/package-lock.json "$root"/bench/*/package-lock.json; do
   [[ -f "$lock" ]] || continue
   dir="$(dirname "$lock")"

@@ -1,0 +1,43 @@
+#include "gst_webrtc_engine.h"
+
+#include "gst_logging.h"
+#include "gst_peer_link.h"
+#include "stun_resolver.h"
+
+#include <gst/gst.h>
+
+#include <QThread>
+
+Q_LOGGING_CATEGORY(lcWebRtcGst, "tablebee.webrtc")
+
+namespace tablebee::hive::gst {
+
+GstWebRtcEngine::GstWebRtcEngine()
+    : m_dispatcher(std::make_shared<QObject>())
+    , m_resolver(std::make_shared<StunResolver>())
+{
+    // Once per process; gst_init is safe to call again and from any thread.
+    gst_init(nullptr, nullptr);
+}
+
+GstWebRtcEngine::~GstWebRtcEngine() = default;
+
+Result<std::shared_ptr<PeerLink>> GstWebRtcEngine::createPeerLink(const PeerLinkConfiguration &configuration)
+{
+    Q_ASSERT(QThread::currentThread() == m_dispatcher->thread());
+    std::vector<StunServer> stunServers;
+    for (const auto &server : configuration.iceServers) {
+        for (const auto &url : server.urls) {
+            if (auto stun = parseStunUrl(url))
+                stunServers.push_back(*stun);
+            else
+                qCWarning(lcWebRtcGst) << "ICE server left out (only STUN is supported):" << url;
+        }
+    }
+    auto link = GstPeerLink::create(std::move(stunServers), m_dispatcher, m_resolver);
+    if (!link)
+        return fail(link.error());
+    return std::shared_ptr<PeerLink>(std::move(link).value());
+}
+
+} // namespace tablebee::hive::gst

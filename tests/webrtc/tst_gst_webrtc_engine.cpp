@@ -1,0 +1,319 @@
+// Two real peer links of the GStreamer engine in one process, signalled by the test itself.
+// Runs inside a network namespace of its own (in_netns.sh): the links gather the address of
+// its only link, and their traffic never leaves the namespace.
+
+#include "gst_data_channel.h"
+#include "gst_webrtc_engine.h"
+
+#include <QCoro/QCoroTask>
+#include <QElapsedTimer>
+#include <QNetworkInterface>
+#include <QTest>
+
+#include <algorithm>
+#include <numeric>
+
+using namespace tablebee;
+using namespace tablebee::hive;
+
+namespace {
+
+constexpr int kConnectMs = 15000;
+
+/// One side of a link and everything it saw.
+struct Peer {
+    std::shared_ptr<PeerLink> link;
+    Peer *remote = nullptr;
+    std::vector<IceCandidate> earlyCandidates; ///< from the remote side, before its description
+    QStringList candidateErrors;
+    std::vector<IceConnectionState> iceStates;
+    std::shared_ptr<DataChannel> channel;
+    int opened = 0;
+    int closed = 0;
+    QStringList texts;
+    QList<QByteArray> binaries;
+
+    void watch(const std::shared_ptr<DataChannel> &dataChannel)
+    {
+        channel = dataChannel;
+        channel->setHandlers({
+            .opened = [this] { ++opened; },
+            .closed = [this] { ++closed; },
+            .text = [this](const QString &text) { texts.append(text); },
+            .binary = [this](const QByteArray &bytes) { binaries.append(bytes); },
+        });
+    }
+
+    void addRemoteCandidate(const IceCandidate &candidate)
+    {
+        if (!link->hasRemoteDescription()) {
+            earlyCandidates.push_back(candidate);
+            return;
+        }
+        auto added = QCoro::waitFor(link->addIceCandidate(candidate));
+        if (!added)
+            candidateErrors.append(added.error());
+    }
+
+    void setUp(std::shared_ptr<PeerLink> peerLink)
+    {
+        link = std::move(peerLink);
+        link->setHandlers({
+            .localCandidate = [this](const IceCandidate &candidate) { remote->addRemoteCandidate(candidate); },
+            .iceConnectionState = [this](IceConnectionState state) { iceStates.push_back(state); },
+            .remoteTrack = {},
+            .dataChannel = [this](std::shared_ptr<DataChannel> dataChannel) { watch(dataChannel); },
+        });
+    }
+
+    [[nodiscard]] bool applyRemote(const SessionDescription &description)
+    {
+        if (!QCoro::waitFor(link->setRemoteDescription(description)))
+            return false;
+        for (const auto &candidate : std::exchange(earlyCandidates, {}))
+            addRemoteCandidate(candidate);
+        return true;
+    }
+
+    [[nodiscard]] bool connected() const
+    {
+        const auto state = link->iceConnectionState();
+        return state == IceConnectionState::Connected || state == IceConnectionState::Completed;
+    }
+};
+
+PeerLinkConfiguration withStun(const char *url)
+{
+    PeerLinkConfiguration configuration;
+    configuration.iceServers.push_back(IceServer{{QString::fromLatin1(url)}});
+    return configuration;
+}
+
+} // namespace
+
+class TestGstWebRtcEngine : public QObject {
+    Q_OBJECT
+
+    hive::gst::GstWebRtcEngine m_engine;
+    std::unique_ptr<Peer> m_offerer;
+    std::unique_ptr<Peer> m_answerer;
+
+    /// Offer, answer and trickled candidates between two new links; the offerer opens
+    /// "hiveData" first, as the room client does.
+    void link(Peer &offerer, Peer &answerer, const PeerLinkConfiguration &offererConfig = {},
+              const PeerLinkConfiguration &answererConfig = {})
+    {
+        offerer.remote = &answerer;
+        answerer.remote = &offerer;
+        auto offererLink = m_engine.createPeerLink(offererConfig);
+        auto answererLink = m_engine.createPeerLink(answererConfig);
+        QVERIFY2(offererLink && answererLink, qPrintable(offererLink.error() + answererLink.error()));
+        offerer.setUp(offererLink.value());
+        answerer.setUp(answererLink.value());
+
+        hive::DataChannelOptions options;
+        auto channel = offerer.link->createDataChannel(QStringLiteral("hiveData"), options);
+        QVERIFY2(channel, qPrintable(channel.error()));
+        offerer.watch(channel.value());
+
+        const auto offer = QCoro::waitFor(offerer.link->createOffer({}));
+        QVERIFY2(offer, qPrintable(offer.error()));
+        QCOMPARE(offer->type, QStringLiteral("offer"));
+        QVERIFY(QCoro::waitFor(offerer.link->setLocalDescription(*offer)));
+        QVERIFY(answerer.applyRemote(*offer));
+        const auto answer = QCoro::waitFor(answerer.link->createAnswer({}));
+        QVERIFY2(answer, qPrintable(answer.error()));
+        QCOMPARE(answer->type, QStringLiteral("answer"));
+        QVERIFY(QCoro::waitFor(answerer.link->setLocalDescription(*answer)));
+        QVERIFY(offerer.applyRemote(*answer));
+
+        QTRY_VERIFY_WITH_TIMEOUT(offerer.connected() && answerer.connected(), kConnectMs);
+        QTRY_VERIFY_WITH_TIMEOUT(offerer.opened == 1 && answerer.opened == 1, kConnectMs);
+    }
+
+    /// The linked pair that the message tests share.
+    void ensureLinked()
+    {
+        if (m_offerer && m_offerer->channel && m_answerer->channel)
+            return;
+        m_offerer = std::make_unique<Peer>();
+        m_answerer = std::make_unique<Peer>();
+        link(*m_offerer, *m_answerer);
+    }
+
+    Peer &sender(bool fromOfferer) { return fromOfferer ? *m_offerer : *m_answerer; }
+    Peer &receiver(bool fromOfferer) { return fromOfferer ? *m_answerer : *m_offerer; }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        const auto addresses = QNetworkInterface::allAddresses();
+        if (std::none_of(addresses.begin(), addresses.end(), [](const QHostAddress &a) { return !a.isLoopback(); }))
+            QSKIP("no address but loopback, which is never gathered: run the test through tests/webrtc/in_netns.sh");
+    }
+
+    void linksConnectAndTheChannelOpensOnBothSides()
+    {
+        Peer offerer;
+        Peer answerer;
+        // A STUN server by number (unanswered here: gathering goes on with host candidates)
+        // and one by a name that does not resolve (left out after a short wait).
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("STUN server .* did not resolve")));
+        QElapsedTimer clock;
+        clock.start();
+        link(offerer, answerer, withStun("stun:198.51.100.200:3478"), withStun("stun:stun.tablebee.invalid:3478"));
+        if (QTest::currentTestFailed())
+            return;
+        qInfo() << "connected with the channel open on both sides in" << clock.elapsed() << "ms";
+
+        QCOMPARE(offerer.channel->label(), QStringLiteral("hiveData"));
+        QCOMPARE(answerer.channel->label(), QStringLiteral("hiveData"));
+        QCOMPARE(answerer.channel->state(), DataChannelState::Open);
+        QVERIFY2(offerer.candidateErrors.isEmpty() && answerer.candidateErrors.isEmpty(),
+                 qPrintable((offerer.candidateErrors + answerer.candidateErrors).join(u'\n')));
+
+        // Each side goes forward through the states, ending connected (or completed), never failing.
+        for (const Peer *peer : {&offerer, &answerer}) {
+            const auto &states = peer->iceStates;
+            QVERIFY(!states.empty());
+            QVERIFY(std::is_sorted(states.begin(), states.end()));
+            QVERIFY(std::adjacent_find(states.begin(), states.end()) == states.end());
+            QVERIFY(std::all_of(states.begin(), states.end(),
+                                [](IceConnectionState s) { return s <= IceConnectionState::Completed; }));
+            QVERIFY(std::find(states.begin(), states.end(), IceConnectionState::Connected) != states.end());
+        }
+    }
+
+    void messagesBothWays_data()
+    {
+        QTest::addColumn<bool>("fromOfferer");
+        QTest::addColumn<bool>("binary");
+        QTest::addColumn<QByteArray>("payload");
+        const QByteArray largest(hive::gst::GstDataChannel::maxMessageSize, 'x');
+        QByteArray allBytes(256, '\0');
+        std::iota(allBytes.begin(), allBytes.end(), char(0));
+        QTest::newRow("text, offerer to answerer") << true << false << QByteArray("{\"order\":12,\"dish\":\"Käsespätzle\"}");
+        QTest::newRow("text, answerer to offerer") << false << false << QByteArray("ready ✓");
+        QTest::newRow("binary, offerer to answerer") << true << true << allBytes;
+        QTest::newRow("binary, answerer to offerer") << false << true << allBytes;
+        QTest::newRow("largest binary") << true << true << largest;
+        QTest::newRow("largest text") << false << false << largest;
+    }
+    void messagesBothWays()
+    {
+        QFETCH(bool, fromOfferer);
+        QFETCH(bool, binary);
+        QFETCH(QByteArray, payload);
+        ensureLinked();
+        if (QTest::currentTestFailed())
+            return;
+        auto &to = receiver(fromOfferer);
+        to.texts.clear();
+        to.binaries.clear();
+
+        const auto sent = binary ? sender(fromOfferer).channel->sendBinary(payload)
+                                 : sender(fromOfferer).channel->sendText(QString::fromUtf8(payload));
+        QVERIFY2(sent, qPrintable(sent.error()));
+        if (binary) {
+            QTRY_COMPARE(to.binaries.size(), 1);
+            QCOMPARE(to.binaries.first(), payload);
+            QVERIFY(to.texts.isEmpty());
+        } else {
+            QTRY_COMPARE(to.texts.size(), 1);
+            QCOMPARE(to.texts.first(), QString::fromUtf8(payload));
+            QVERIFY(to.binaries.isEmpty());
+        }
+    }
+
+    void refusedMessagesLeaveTheChannelWorking_data()
+    {
+        QTest::addColumn<bool>("binary");
+        QTest::addColumn<QByteArray>("payload");
+        const QByteArray tooLarge(hive::gst::GstDataChannel::maxMessageSize + 1, 'x');
+        QTest::newRow("empty text") << false << QByteArray();
+        QTest::newRow("empty binary") << true << QByteArray();
+        QTest::newRow("text above 64 KiB") << false << tooLarge;
+        QTest::newRow("binary above 64 KiB") << true << tooLarge;
+        // Counted in bytes as sent (UTF-8), not in characters.
+        QTest::newRow("text above 64 KiB in UTF-8 only") << false << QString(40000, QChar(0xe4)).toUtf8();
+    }
+    void refusedMessagesLeaveTheChannelWorking()
+    {
+        QFETCH(bool, binary);
+        QFETCH(QByteArray, payload);
+        ensureLinked();
+        if (QTest::currentTestFailed())
+            return;
+        auto &from = *m_offerer;
+        auto &to = *m_answerer;
+        to.texts.clear();
+        to.binaries.clear();
+
+        const auto refused = binary ? from.channel->sendBinary(payload) : from.channel->sendText(QString::fromUtf8(payload));
+        QVERIFY(!refused);
+        QVERIFY(!refused.error().isEmpty());
+
+        QVERIFY(from.channel->sendText(QStringLiteral("after")));
+        QTRY_COMPARE(to.texts, QStringList{QStringLiteral("after")});
+        QVERIFY(to.binaries.isEmpty());
+        QCOMPARE(from.channel->state(), DataChannelState::Open);
+        QCOMPARE(from.closed + to.closed, 0);
+    }
+
+    void closingOneSideIsSeenByTheOtherAtOnce_data()
+    {
+        QTest::addColumn<bool>("offererCloses");
+        QTest::newRow("offerer closes") << true;
+        QTest::newRow("answerer closes") << false;
+    }
+    void closingOneSideIsSeenByTheOtherAtOnce()
+    {
+        QFETCH(bool, offererCloses);
+        Peer offerer;
+        Peer answerer;
+        link(offerer, answerer);
+        if (QTest::currentTestFailed())
+            return;
+        auto &closing = offererCloses ? offerer : answerer;
+        auto &remaining = offererCloses ? answerer : offerer;
+        const auto statesBefore = closing.iceStates.size();
+
+        QElapsedTimer clock;
+        clock.start();
+        QCoro::waitFor(closing.link->close());
+        QTRY_COMPARE_WITH_TIMEOUT(remaining.closed, 1, 5000);
+        const auto seenAfter = clock.elapsed();
+        qInfo() << "the other side saw the channel closed after" << seenAfter << "ms";
+        QVERIFY2(seenAfter < 2000, qPrintable(QString::number(seenAfter)));
+
+        QCOMPARE(closing.closed, 1);
+        QCOMPARE(closing.channel->state(), DataChannelState::Closed);
+        QCOMPARE(closing.link->iceConnectionState(), IceConnectionState::Closed);
+        QVERIFY(!closing.channel->sendText(QStringLiteral("late")));
+        // No link handler after close, even while the other side goes on.
+        QTest::qWait(200);
+        QCOMPARE(closing.iceStates.size(), statesBefore);
+        QVERIFY(!remaining.channel->sendText(QStringLiteral("to nobody")));
+    }
+
+    void aCandidateBeforeTheRemoteDescriptionIsRefused()
+    {
+        auto link = m_engine.createPeerLink({});
+        QVERIFY(link);
+        const auto added = QCoro::waitFor(link.value()->addIceCandidate(
+            {QStringLiteral("candidate:1 1 UDP 2015363327 198.51.100.9 40000 typ host"), QStringLiteral("application0"), 0}));
+        QVERIFY(!added);
+        QVERIFY(!link.value()->hasRemoteDescription());
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_offerer)
+            QCoro::waitFor(m_offerer->link->close());
+        if (m_answerer)
+            QCoro::waitFor(m_answerer->link->close());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGstWebRtcEngine)
+#include "tst_gst_webrtc_engine.moc"
