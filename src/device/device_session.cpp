@@ -1,5 +1,6 @@
 #include "device_session.h"
 
+#include "gst_support.h"
 #include "sync/hive_service.h"
 #include "util/clock.h"
 #include "database/sqlite_connection.h"
@@ -387,6 +388,15 @@ QCoro::Task<Json> DeviceSession::seed(Json c)
     co_return success();
 }
 
+int DeviceSession::openLinkCount() const
+{
+    const auto links = m_services.webrtc->links();
+    return int(std::count_if(links.begin(), links.end(), [](const auto &link) {
+        const bool connected = link.ice == hive::IceConnectionState::Connected || link.ice == hive::IceConnectionState::Completed;
+        return connected && link.openChannels > 0;
+    }));
+}
+
 QCoro::Task<Json> DeviceSession::status()
 {
     auto &h = m_services.hive;
@@ -401,6 +411,11 @@ QCoro::Task<Json> DeviceSession::status()
     a["reconnecting"] = h.isReconnecting();
     a["reconnectAttempts"] = h.reconnectAttempts();
     a["longestStallMs"] = m_longestStallMs;
+    Json links = Json::array();
+    for (const auto &link : m_services.webrtc->links())
+        links.push_back({{"ice", hive::gst::iceStateName(link.ice)}, {"openChannels", link.openChannels}});
+    a["links"] = std::move(links);
+    a["openLinks"] = openLinkCount();
     co_return a;
 }
 
@@ -542,6 +557,9 @@ QCoro::Task<bool> DeviceSession::holds(const Json &condition)
                 co_return false;
         } else if (key == "peers") {
             if (h.peerCount() < want.get<int>())
+                co_return false;
+        } else if (key == "openLinks") {
+            if (openLinkCount() != want.get<int>())
                 co_return false;
         } else if (key == "queue") {
             if (qint64(h.messageQueue().size()) != want.get<qint64>())

@@ -45,6 +45,8 @@ private:
     void installCallbacks();
     void record(const char *event, const QString &detail);
     QCoro::Task<Json> status();
+    /// Peer links whose ICE is connected and that have a data channel open.
+    [[nodiscard]] int openLinkCount() const;
     QCoro::Task<Json> placeOrder(Json command);
     QCoro::Task<Json> addToOrder(Json command);
     QCoro::Task<Result<QList<OrderedDish>>> lines(Json items);

@@ -28,12 +28,13 @@ DeviceServices::DeviceServices(const QStringList &arguments, UnifiedMessagingSer
     , preferences(*preferencesStore)
     , orderNumbers(*preferencesStore)
     , database(DatabaseOptions{paths.databasePath, settings.initialAdminPassword})
+    , webrtc(std::make_shared<hive::gst::GstWebRtcEngine>())
     , hive(database, HiveServiceOptions{settings.syncPassPhrase})
     , wanIp(network, WanIpService::Options{settings.publicIpJsonUrl, settings.publicIpTextUrl, std::chrono::milliseconds(10000),
                                            deviceSslConfiguration(settings)})
     , messaging(hive, wanIp, multipeer, messaging)
 {
-    hive.setRoomClientFactory(roomClientFactory(settings));
+    hive.setRoomClientFactory(roomClientFactory(settings, webrtc));
     hive.setQueueStore(preferencesStore.get());
 }
 

@@ -3,6 +3,7 @@
 #include "config/app_paths.h"
 #include "config/program_settings.h"
 #include "database/database_service.h"
+#include "gst_webrtc_engine.h"
 #include "preferences/order_number_generator.h"
 #include "preferences/preferences_service.h"
 #include "sync/hive_service.h"
@@ -17,8 +18,9 @@ namespace tablebee {
 
 /// Everything one device runs on, built once by a program's composition root (the app and
 /// the headless device program): paths and settings, the database, preferences and order
-/// numbers, the messaging service with its stored queue, the address lookup and the backend
-/// choice. Members are built in declaration order and destroyed in reverse.
+/// numbers, the WebRTC engine of the peer links, the messaging service with its stored queue,
+/// the address lookup and the backend choice. Members are built in declaration order and
+/// destroyed in reverse.
 ///
 /// Threads: made and used on the UI thread.
 class DeviceServices {
@@ -36,6 +38,8 @@ public:
     OrderNumberGenerator orderNumbers;
     DatabaseService database;
     QNetworkAccessManager network;
+    /// Makes the peer links of the room client.
+    std::shared_ptr<hive::gst::GstWebRtcEngine> webrtc;
     HiveService hive;
     WanIpService wanIp;
     MultipeerService multipeer;

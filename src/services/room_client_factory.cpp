@@ -8,10 +8,13 @@
 
 namespace tablebee {
 
-HiveRoomClientFactory roomClientFactory(const ProgramSettings &settings)
+HiveRoomClientFactory roomClientFactory(const ProgramSettings &settings, std::shared_ptr<hive::WebRtcEngine> webrtc)
 {
-    return [config = hive::HiveConnectionConfig::fromSettings(settings)]() -> std::unique_ptr<HiveRoomClient> {
-        return std::make_unique<hive::HiveConnection>(config);
+    return [config = hive::HiveConnectionConfig::fromSettings(settings),
+            webrtc = std::move(webrtc)]() -> std::unique_ptr<HiveRoomClient> {
+        hive::HiveNetwork network;
+        network.webrtc = webrtc;
+        return std::make_unique<hive::HiveConnection>(config, std::move(network));
     };
 }
 

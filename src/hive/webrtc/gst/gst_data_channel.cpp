@@ -1,6 +1,7 @@
 #include "gst_data_channel.h"
 
 #include "gst_logging.h"
+#include "gst_support.h"
 
 #include <gst/webrtc/webrtc.h>
 
@@ -125,7 +126,7 @@ void GstDataChannel::changeStateFromEngine(DataChannelState state)
     if (int(state) <= int(m_state))
         return;
     m_state = state;
-    qCDebug(lcWebRtcGst) << "data channel" << m_label << "is" << int(state);
+    qCDebug(lcWebRtcGst) << "data channel" << m_label << "is" << channelStateName(state);
     // A handler may drop the last reference to this channel: copy what runs after it.
     auto self = shared_from_this();
     if (state == DataChannelState::Open)

@@ -532,7 +532,7 @@ void GstPeerLink::onIceState(IceConnectionState state)
 {
     if (state == m_iceState)
         return;
-    qCDebug(lcWebRtcGst) << "ICE state" << int(m_iceState) << "->" << int(state);
+    qCDebug(lcWebRtcGst) << "ICE" << iceStateName(m_iceState) << "->" << iceStateName(state);
     m_iceState = state;
     if (m_handlers.iceConnectionState)
         m_handlers.iceConnectionState(state);
@@ -561,6 +561,12 @@ void GstPeerLink::onRemoteTrack(const MediaStreamTrack &track, const QString &st
         m_handlers.remoteTrack(track, streams);
 }
 
+int GstPeerLink::openChannelCount() const
+{
+    return int(std::count_if(m_channels.begin(), m_channels.end(),
+                             [](const auto &channel) { return channel->state() == DataChannelState::Open; }));
+}
+
 QCoro::Task<void> GstPeerLink::close()
 {
     if (m_closing || !m_pipeline)
@@ -572,14 +578,15 @@ QCoro::Task<void> GstPeerLink::close()
     // its keep-alive checks give up on this side.
     for (const auto &channel : m_channels)
         channel->close();
+    // Only a channel that opened has a remote side to tell; one that never did is not waited for.
     QElapsedTimer waited;
     waited.start();
-    const auto open = [this] {
+    const auto closing = [this] {
         return std::any_of(m_channels.begin(), m_channels.end(), [](const auto &channel) {
-            return channel->state() != DataChannelState::Closed;
+            return channel->state() == DataChannelState::Open || channel->state() == DataChannelState::Closing;
         });
     };
-    while (open() && std::chrono::milliseconds(waited.elapsed()) < channelCloseLimit) {
+    while (closing() && std::chrono::milliseconds(waited.elapsed()) < channelCloseLimit) {
         auto pause = QCoro::sleepFor(std::chrono::milliseconds(5));
         co_await pause;
     }

@@ -52,6 +52,10 @@ public:
     [[nodiscard]] IceConnectionState iceConnectionState() const override { return m_iceState; }
     QCoro::Task<void> close() override;
 
+    /// Closing or closed: close() has been called.
+    [[nodiscard]] bool isClosed() const { return m_closing || !m_pipeline; }
+    [[nodiscard]] int openChannelCount() const;
+
     // UI thread: what webrtcbin's signals carried over.
     void onLocalCandidate(int mediaLine, const QString &candidate);
     void onIceState(IceConnectionState state);

@@ -2,6 +2,8 @@
 
 // Pure helpers of the GStreamer engine: STUN URLs and the media sections of an SDP.
 
+#include "webrtc/webrtc_engine.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -29,5 +31,10 @@ struct StunServer {
 /// The media line a candidate belongs to: the section whose mid is `sdpMid` when there is
 /// one, otherwise `sdpMLineIndex`; -1 when neither names a section of `sdp`.
 [[nodiscard]] int mediaLineIndex(const QString &sdp, const QString &sdpMid, int sdpMLineIndex);
+
+/// The W3C names: "new", "checking", "connected", …
+[[nodiscard]] const char *iceStateName(IceConnectionState state);
+/// "connecting", "open", "closing", "closed".
+[[nodiscard]] const char *channelStateName(DataChannelState state);
 
 } // namespace tablebee::hive::gst

@@ -37,7 +37,20 @@ Result<std::shared_ptr<PeerLink>> GstWebRtcEngine::createPeerLink(const PeerLink
     auto link = GstPeerLink::create(std::move(stunServers), m_dispatcher, m_resolver);
     if (!link)
         return fail(link.error());
+    std::erase_if(m_links, [](const auto &known) { return known.expired(); });
+    m_links.push_back(link.value());
     return std::shared_ptr<PeerLink>(std::move(link).value());
+}
+
+std::vector<GstWebRtcEngine::LinkSummary> GstWebRtcEngine::links() const
+{
+    std::vector<LinkSummary> summaries;
+    for (const auto &known : m_links) {
+        const auto link = known.lock();
+        if (link && !link->isClosed())
+            summaries.push_back({link->iceConnectionState(), link->openChannelCount()});
+    }
+    return summaries;
 }
 
 } // namespace tablebee::hive::gst

@@ -5,9 +5,11 @@
 #include <QObject>
 
 #include <memory>
+#include <vector>
 
 namespace tablebee::hive::gst {
 
+class GstPeerLink;
 class StunResolver;
 
 /// Peer links on GStreamer's webrtcbin: one pipeline per link, data channels over SCTP, ICE
@@ -26,9 +28,18 @@ public:
 
     [[nodiscard]] Result<std::shared_ptr<PeerLink>> createPeerLink(const PeerLinkConfiguration &configuration) override;
 
+    /// What one link made here has reached, for status reports.
+    struct LinkSummary {
+        IceConnectionState ice = IceConnectionState::New;
+        int openChannels = 0;
+    };
+    /// The links made here that still exist and are not closed, oldest first.
+    [[nodiscard]] std::vector<LinkSummary> links() const;
+
 private:
     std::shared_ptr<QObject> m_dispatcher;
     std::shared_ptr<StunResolver> m_resolver;
+    mutable std::vector<std::weak_ptr<GstPeerLink>> m_links;
 };
 
 } // namespace tablebee::hive::gst
