@@ -4,6 +4,7 @@
 
 #include "gst_data_channel.h"
 #include "gst_webrtc_engine.h"
+#include "linked_pair.h"
 
 #include <QCoro/QCoroTask>
 #include <QElapsedTimer>
@@ -15,72 +16,9 @@
 
 using namespace tablebee;
 using namespace tablebee::hive;
+using webrtc_test::Peer;
 
 namespace {
-
-constexpr int kConnectMs = 15000;
-
-/// One side of a link and everything it saw.
-struct Peer {
-    std::shared_ptr<PeerLink> link;
-    Peer *remote = nullptr;
-    std::vector<IceCandidate> earlyCandidates; ///< from the remote side, before its description
-    QStringList candidateErrors;
-    std::vector<IceConnectionState> iceStates;
-    std::shared_ptr<DataChannel> channel;
-    int opened = 0;
-    int closed = 0;
-    QStringList texts;
-    QList<QByteArray> binaries;
-
-    void watch(const std::shared_ptr<DataChannel> &dataChannel)
-    {
-        channel = dataChannel;
-        channel->setHandlers({
-            .opened = [this] { ++opened; },
-            .closed = [this] { ++closed; },
-            .text = [this](const QString &text) { texts.append(text); },
-            .binary = [this](const QByteArray &bytes) { binaries.append(bytes); },
-        });
-    }
-
-    void addRemoteCandidate(const IceCandidate &candidate)
-    {
-        if (!link->hasRemoteDescription()) {
-            earlyCandidates.push_back(candidate);
-            return;
-        }
-        auto added = QCoro::waitFor(link->addIceCandidate(candidate));
-        if (!added)
-            candidateErrors.append(added.error());
-    }
-
-    void setUp(std::shared_ptr<PeerLink> peerLink)
-    {
-        link = std::move(peerLink);
-        link->setHandlers({
-            .localCandidate = [this](const IceCandidate &candidate) { remote->addRemoteCandidate(candidate); },
-            .iceConnectionState = [this](IceConnectionState state) { iceStates.push_back(state); },
-            .remoteTrack = {},
-            .dataChannel = [this](std::shared_ptr<DataChannel> dataChannel) { watch(dataChannel); },
-        });
-    }
-
-    [[nodiscard]] bool applyRemote(const SessionDescription &description)
-    {
-        if (!QCoro::waitFor(link->setRemoteDescription(description)))
-            return false;
-        for (const auto &candidate : std::exchange(earlyCandidates, {}))
-            addRemoteCandidate(candidate);
-        return true;
-    }
-
-    [[nodiscard]] bool connected() const
-    {
-        const auto state = link->iceConnectionState();
-        return state == IceConnectionState::Connected || state == IceConnectionState::Completed;
-    }
-};
 
 PeerLinkConfiguration withStun(const char *url)
 {
@@ -98,37 +36,11 @@ class TestGstWebRtcEngine : public QObject {
     std::unique_ptr<Peer> m_offerer;
     std::unique_ptr<Peer> m_answerer;
 
-    /// Offer, answer and trickled candidates between two new links; the offerer opens
-    /// "hiveData" first, as the room client does.
     void link(Peer &offerer, Peer &answerer, const PeerLinkConfiguration &offererConfig = {},
               const PeerLinkConfiguration &answererConfig = {})
     {
-        offerer.remote = &answerer;
-        answerer.remote = &offerer;
-        auto offererLink = m_engine.createPeerLink(offererConfig);
-        auto answererLink = m_engine.createPeerLink(answererConfig);
-        QVERIFY2(offererLink && answererLink, qPrintable(offererLink.error() + answererLink.error()));
-        offerer.setUp(offererLink.value());
-        answerer.setUp(answererLink.value());
-
-        hive::DataChannelOptions options;
-        auto channel = offerer.link->createDataChannel(QStringLiteral("hiveData"), options);
-        QVERIFY2(channel, qPrintable(channel.error()));
-        offerer.watch(channel.value());
-
-        const auto offer = QCoro::waitFor(offerer.link->createOffer({}));
-        QVERIFY2(offer, qPrintable(offer.error()));
-        QCOMPARE(offer->type, QStringLiteral("offer"));
-        QVERIFY(QCoro::waitFor(offerer.link->setLocalDescription(*offer)));
-        QVERIFY(answerer.applyRemote(*offer));
-        const auto answer = QCoro::waitFor(answerer.link->createAnswer({}));
-        QVERIFY2(answer, qPrintable(answer.error()));
-        QCOMPARE(answer->type, QStringLiteral("answer"));
-        QVERIFY(QCoro::waitFor(answerer.link->setLocalDescription(*answer)));
-        QVERIFY(offerer.applyRemote(*answer));
-
-        QTRY_VERIFY_WITH_TIMEOUT(offerer.connected() && answerer.connected(), kConnectMs);
-        QTRY_VERIFY_WITH_TIMEOUT(offerer.opened == 1 && answerer.opened == 1, kConnectMs);
+        const auto linked = webrtc_test::link(m_engine, offerer, answerer, offererConfig, answererConfig);
+        QVERIFY2(linked, qPrintable(linked.error()));
     }
 
     /// The linked pair that the message tests share.
