@@ -32,8 +32,13 @@ public:
     Result<Done> sendBinary(const QByteArray &bytes) override;
     void close() override;
 
-    /// UI thread: no handler runs any more; the channel itself stays usable.
-    void dropHandlers() { m_handlers = {}; }
+    /// UI thread: its link has stopped. No handler runs any more and the channel counts as
+    /// closed (nothing can be sent on it).
+    void linkStopped()
+    {
+        m_handlers = {};
+        m_state = DataChannelState::Closed;
+    }
 
     /// UI thread: takes the state webrtcbin reports now (for a channel that was already open
     /// when it was handed over).

@@ -290,7 +290,7 @@ void GstPeerLink::stop()
     m_poster->detach();
     m_handlers = {};
     for (const auto &channel : m_channels)
-        channel->dropHandlers();
+        channel->linkStopped();
     if (m_iceTransport) {
         disconnectAll(m_iceTransport, onIceTransportState);
         gst_object_unref(m_iceTransport);
