@@ -70,7 +70,10 @@ if ! pkg-config --exists gstreamer-webrtc-1.0; then
     package="libgstreamer-plugins-bad1.0-dev=$runtime_version"
     if ! (cd "$deps" && apt-get download -q "$package"); then
       $SUDO apt-get update -q
-      (cd "$deps" && apt-get download -q "$package")
+      if ! (cd "$deps" && apt-get download -q "$package"); then
+        echo "setup: $package is not in the archive any more: upgrade libgstreamer-plugins-bad1.0-0 first" >&2
+        exit 1
+      fi
     fi
     deb=("$deps"/libgstreamer-plugins-bad1.0-dev_*.deb)
     deb_version="$(dpkg-deb -f "${deb[0]}" Version)"
