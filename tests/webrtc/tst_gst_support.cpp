@@ -1,12 +1,37 @@
 // The pure helpers of the GStreamer engine: STUN URLs and the media lines of an SDP.
 
 #include "gst_support.h"
+#include "stun_resolver.h"
 
+#include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <atomic>
+#include <memory>
+#include <thread>
 
 using namespace tablebee::hive::gst;
 
 Q_DECLARE_METATYPE(std::optional<StunServer>)
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+namespace {
+
+/// A name lookup that answers `address` after `delay`, counting its calls.
+struct ScriptedLookUp {
+    std::shared_ptr<std::atomic_int> calls = std::make_shared<std::atomic_int>(0);
+    StunResolver::LookUp lookUp(QString address, std::chrono::milliseconds delay) const
+    {
+        return [calls = calls, address, delay](const QString &) {
+            ++*calls;
+            std::this_thread::sleep_for(delay);
+            return address;
+        };
+    }
+};
+
+} // namespace
 
 class TestGstSupport : public QObject {
     Q_OBJECT
@@ -45,6 +70,46 @@ private Q_SLOTS:
         // webrtcbin ignores the "stun:host:port" form without a word; only this one works.
         QCOMPARE(stunServerUri(QStringLiteral("198.51.100.7"), 19302), QStringLiteral("stun://198.51.100.7:19302"));
         QCOMPARE(stunServerUri(QStringLiteral("2001:db8::1"), 3478), QStringLiteral("stun://[2001:db8::1]:3478"));
+    }
+
+    void stunNamesResolveWithinTheLimit_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<std::optional<QString>>("uri");
+        QTest::newRow("in time") << "198.51.100.7" << 0 << std::optional(QStringLiteral("stun://198.51.100.7:19302"));
+        QTest::newRow("ipv6") << "2001:db8::7" << 0 << std::optional(QStringLiteral("stun://[2001:db8::7]:19302"));
+        QTest::newRow("no address") << "" << 0 << std::optional<QString>();
+        // A resolver that hangs must not hold the link's gathering back: left out at the limit.
+        QTest::newRow("too late") << "198.51.100.7" << 1500 << std::optional<QString>();
+    }
+    void stunNamesResolveWithinTheLimit()
+    {
+        QFETCH(QString, address);
+        QFETCH(int, delayMs);
+        QFETCH(std::optional<QString>, uri);
+        ScriptedLookUp script;
+        StunResolver resolver(std::chrono::milliseconds(100), script.lookUp(address, std::chrono::milliseconds(delayMs)));
+        const StunServer server{QStringLiteral("stun.example.org"), 19302};
+
+        if (!uri)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("STUN server .* did not resolve")));
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(QCoro::waitFor(resolver.resolve(server)), uri);
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        // The answer, good or bad, is remembered: the next link does not wait again.
+        QCOMPARE(QCoro::waitFor(resolver.resolve(server)), uri);
+        QCOMPARE(script.calls->load(), 1);
+    }
+
+    void numericStunServersAreNotLookedUp()
+    {
+        ScriptedLookUp script;
+        StunResolver resolver(std::chrono::milliseconds(100), script.lookUp(QString(), std::chrono::milliseconds(0)));
+        QCOMPARE(QCoro::waitFor(resolver.resolve({QStringLiteral("198.51.100.7"), 3478})),
+                 std::optional(QStringLiteral("stun://198.51.100.7:3478")));
+        QCOMPARE(script.calls->load(), 0);
     }
 
     void mediaLines_data()

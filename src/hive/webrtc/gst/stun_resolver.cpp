@@ -19,8 +19,7 @@ namespace {
 
 constexpr auto answerLifetime = std::chrono::minutes(1);
 
-/// Blocking: the first address of `host`, or "" when it does not resolve.
-QString lookUp(const QString &host)
+QString systemLookUp(const QString &host)
 {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
@@ -34,6 +33,12 @@ QString lookUp(const QString &host)
 }
 
 } // namespace
+
+StunResolver::StunResolver(std::chrono::milliseconds limit, LookUp lookUp)
+    : m_limit(limit)
+    , m_lookUp(lookUp ? std::move(lookUp) : LookUp(systemLookUp))
+{
+}
 
 QCoro::Task<std::optional<QString>> StunResolver::resolve(StunServer server)
 {
@@ -59,12 +64,13 @@ QCoro::Task<std::optional<QString>> StunResolver::resolve(StunServer server)
         auto race = std::make_shared<Race>();
         race->promise.start();
         auto answer = race->promise.future();
-        std::thread([race, host = server.host] { race->decide(lookUp(host)); }).detach();
+        std::thread([race, lookUp = m_lookUp, host = server.host] { race->decide(lookUp(host)); }).detach();
         QTimer::singleShot(m_limit, [race] { race->decide(QString()); });
         const QString address = co_await answer;
         m_answers.insert(server.host, Answer{address, QDeadlineTimer(answerLifetime)});
         if (address.isEmpty())
-            qCWarning(lcWebRtcGst) << "STUN server" << server.host << "did not resolve in time; links go without it";
+            qCWarning(lcWebRtcGst) << "STUN server" << server.host << "did not resolve within" << m_limit.count()
+                                    << "ms; links go without it for a minute";
     }
     const auto address = m_answers.value(server.host).address;
     if (!address.isEmpty())

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace tablebee::hive::gst {
@@ -21,7 +22,11 @@ namespace tablebee::hive::gst {
 /// resolver cannot be cut short); an answer after the limit is dropped.
 class StunResolver {
 public:
-    explicit StunResolver(std::chrono::milliseconds limit = std::chrono::milliseconds(1500)) : m_limit(limit) {}
+    /// Blocking, on a thread of its own: the first address of a host name, or "" when it has
+    /// none. The default asks the system's resolver.
+    using LookUp = std::function<QString(const QString &host)>;
+
+    explicit StunResolver(std::chrono::milliseconds limit = std::chrono::milliseconds(1500), LookUp lookUp = {});
 
     /// The webrtcbin form ("stun://address:port") of `server`, or nothing when its name did not
     /// resolve within the limit. Answers, good or bad, are remembered for a minute.
@@ -33,6 +38,7 @@ private:
         QDeadlineTimer expiry;
     };
     std::chrono::milliseconds m_limit;
+    LookUp m_lookUp;
     QHash<QString, Answer> m_answers;
 };
 
