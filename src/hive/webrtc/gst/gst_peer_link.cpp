@@ -236,14 +236,10 @@ GstPeerLink::GstPeerLink(std::vector<StunServer> stunServers, std::shared_ptr<QO
 
 bool GstPeerLink::start()
 {
-    m_pipeline = gst_pipeline_new(nullptr);
+    m_pipeline = GST_ELEMENT(gst_object_ref_sink(gst_pipeline_new(nullptr)));
     m_webrtc = gst_element_factory_make("webrtcbin", nullptr);
-    if (!m_pipeline || !m_webrtc) {
-        if (m_webrtc)
-            gst_object_unref(m_webrtc);
-        m_webrtc = nullptr;
-        return false;
-    }
+    if (!m_webrtc)
+        return false; // the plugin is missing
     gst_bin_add(GST_BIN(m_pipeline), m_webrtc);
     g_object_set(m_webrtc, "bundle-policy", GST_WEBRTC_BUNDLE_POLICY_MAX_BUNDLE, nullptr);
     GstBus *bus = gst_pipeline_get_bus(GST_PIPELINE(m_pipeline));
