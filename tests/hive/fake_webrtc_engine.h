@@ -60,6 +60,8 @@ public:
 struct FakeLinkScript {
     /// setRemoteDescription waits until release() is called on the link.
     bool holdRemoteDescription = false;
+    /// close waits until releaseClose() is called on the link.
+    bool holdClose = false;
     /// Local candidates raised inside setLocalDescription, before the description is back
     /// with its caller (as an engine that gathers at once may do).
     std::vector<IceCandidate> gatherOnLocalDescription;
@@ -143,7 +145,21 @@ public:
     QCoro::Task<void> close() override
     {
         calls << QStringLiteral("close");
-        co_return;
+        if (script.holdClose) {
+            m_closeGate = std::make_shared<QPromise<void>>();
+            m_closeGate->start();
+            auto released = m_closeGate->future();
+            co_await released;
+        }
+        closed = true;
+    }
+    bool closed = false;
+
+    /// Lets a held close end.
+    void releaseClose()
+    {
+        if (m_closeGate)
+            m_closeGate->finish();
     }
 
     /// Lets a held setRemoteDescription go on.
@@ -172,6 +188,7 @@ private:
     int m_number;
     IceConnectionState m_ice = IceConnectionState::New;
     std::shared_ptr<QPromise<void>> m_gate;
+    std::shared_ptr<QPromise<void>> m_closeGate;
 };
 
 class FakeWebRtcEngine final : public WebRtcEngine {

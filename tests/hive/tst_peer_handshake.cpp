@@ -29,6 +29,13 @@ Json parsed(const QString &text)
     return Json::parse(text.toStdString());
 }
 
+/// Sets `*done` once `task` has finished.
+QCoro::Task<void> markWhenDone(QCoro::Task<void> task, bool *done)
+{
+    co_await std::move(task);
+    *done = true;
+}
+
 /// A joined connection with a fake engine; own weight as given.
 struct Room {
     std::shared_ptr<FakeWebRtcEngine> engine = std::make_shared<FakeWebRtcEngine>();
@@ -240,6 +247,26 @@ private Q_SLOTS:
         run(m.closePeerConnection(QStringLiteral("Z"))); // not an error
         engine.refusal = QStringLiteral("no engine");
         QCOMPARE(m.createPeerConnection(QStringLiteral("Z"), {}).error(), QStringLiteral("no engine"));
+    }
+
+    void closeAllWaitsForClosesUnderWay()
+    {
+        // A departed peer's link is still closing when the connection is taken down: the
+        // take-down waits for it, so no close is left running at exit.
+        FakeWebRtcEngine engine;
+        engine.script.holdClose = true;
+        DataChannelManager channels;
+        PeerConnectionManager m(std::shared_ptr<WebRtcEngine>(&engine, [](WebRtcEngine *) {}), {}, channels, {});
+        QVERIFY(m.createPeerConnection(QStringLiteral("B"), {}).ok());
+        auto departing = m.closePeerConnection(QStringLiteral("B"));
+        QVERIFY(!m.hasPeerConnection(QStringLiteral("B")));
+        bool allClosed = false;
+        auto closingAll = markWhenDone(m.closeAll(), &allClosed);
+        QTest::qWait(50);
+        QVERIFY(!allClosed);
+        engine.links.at(0)->releaseClose();
+        QTRY_VERIFY(allClosed);
+        QVERIFY(engine.links.at(0)->closed);
     }
 
     void iceStates_data()

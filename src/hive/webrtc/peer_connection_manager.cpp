@@ -3,6 +3,8 @@
 #include "hive_logging.h"
 #include "webrtc/data_channel_manager.h"
 
+#include <QCoro/QCoroTimer>
+
 namespace tablebee::hive {
 
 QString noPeerConnection(const QString &peerId)
@@ -250,8 +252,12 @@ QCoro::Task<void> PeerConnectionManager::closePeerConnection(QString peerId)
     m_peers.erase(it);
     m_channels.closeDataChannel(peerId);
     qCInfo(lcHive).noquote() << "peer link to" << peerId << "closing";
+    std::weak_ptr<char> alive = m_alive;
+    ++m_closesRunning;
     auto closing = link->close();
     co_await closing;
+    if (!alive.expired())
+        --m_closesRunning;
 }
 
 QCoro::Task<void> PeerConnectionManager::closeAll()
@@ -265,6 +271,11 @@ QCoro::Task<void> PeerConnectionManager::closeAll()
             co_return;
         auto closing = closePeerConnection(peer);
         co_await closing;
+    }
+    // A link's close is bounded by the engine (it waits only for its channels to close).
+    while (!alive.expired() && m_closesRunning > 0) {
+        auto pause = QCoro::sleepFor(std::chrono::milliseconds(5));
+        co_await pause;
     }
 }
 

@@ -63,7 +63,8 @@ public:
     /// Closes the peer's link and data channel and forgets its held candidates; nothing for a
     /// peer without a link.
     [[nodiscard]] QCoro::Task<void> closePeerConnection(QString peerId);
-    /// Closes every link present when it starts, one after another.
+    /// Closes every link present when it starts, one after another, and waits for closes
+    /// already under way (a departed peer's), so that nothing is left running afterwards.
     [[nodiscard]] QCoro::Task<void> closeAll();
 
     [[nodiscard]] bool hasPeerConnection(const QString &peerId) const { return m_peers.contains(peerId); }
@@ -89,6 +90,7 @@ private:
     DataChannelManager &m_channels;
     Hooks m_hooks;
     std::map<QString, Peer> m_peers;
+    int m_closesRunning = 0;
     std::shared_ptr<char> m_alive = std::make_shared<char>();
 };
 
