@@ -71,8 +71,13 @@ if ! pkg-config --exists gstreamer-webrtc-1.0; then
     if ! (cd "$deps" && apt-get download -q "$package"); then
       $SUDO apt-get update -q
       if ! (cd "$deps" && apt-get download -q "$package"); then
-        echo "setup: $package is not in the archive any more: upgrade libgstreamer-plugins-bad1.0-0 first" >&2
-        exit 1
+        # The installed runtime is older than the archive's: bring it up to the archive's
+        # release, whose headers are there.
+        echo "setup: $package is not in the archive any more; upgrading the runtime"
+        $SUDO apt-get install -y -q --no-install-recommends --only-upgrade \
+          libgstreamer-plugins-bad1.0-0 gstreamer1.0-plugins-bad
+        runtime_version="$(dpkg-query -W -f='${Version}' libgstreamer-plugins-bad1.0-0)"
+        (cd "$deps" && apt-get download -q "libgstreamer-plugins-bad1.0-dev=$runtime_version")
       fi
     fi
     deb=("$deps"/libgstreamer-plugins-bad1.0-dev_*.deb)
