@@ -16,8 +16,6 @@ GstWebRtcEngine::GstWebRtcEngine()
     : m_dispatcher(std::make_shared<QObject>())
     , m_resolver(std::make_shared<StunResolver>())
 {
-    // Once per process; gst_init is safe to call again and from any thread.
-    gst_init(nullptr, nullptr);
 }
 
 GstWebRtcEngine::~GstWebRtcEngine() = default;
@@ -25,6 +23,10 @@ GstWebRtcEngine::~GstWebRtcEngine() = default;
 Result<std::shared_ptr<PeerLink>> GstWebRtcEngine::createPeerLink(const PeerLinkConfiguration &configuration)
 {
     Q_ASSERT(QThread::currentThread() == m_dispatcher->thread());
+    // Only when the first link is made: a device that never meets another pays nothing for
+    // GStreamer at start-up (its plugin registry is read, or built on a first run, here).
+    // gst_init is safe to call again.
+    gst_init(nullptr, nullptr);
     std::vector<StunServer> stunServers;
     for (const auto &server : configuration.iceServers) {
         for (const auto &url : server.urls) {
