@@ -7,8 +7,14 @@
 #include "webrtc/webrtc_engine.h"
 
 #include <QCoro/QCoroTask>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHostAddress>
+#include <QNetworkInterface>
 #include <QStringList>
 #include <QTest>
+
+#include <algorithm>
 
 #include <memory>
 #include <vector>
@@ -17,6 +23,49 @@ namespace webrtc_test {
 
 using namespace tablebee;
 using namespace tablebee::hive;
+
+/// Links gather no loopback address: without another one there is nothing to test.
+inline bool hasNonLoopbackAddress()
+{
+    const auto addresses = QNetworkInterface::allAddresses();
+    return std::any_of(addresses.begin(), addresses.end(), [](const QHostAddress &a) { return !a.isLoopback(); });
+}
+#define WEBRTC_TEST_SKIP_WITHOUT_ADDRESS()                                                                                      \
+    if (!webrtc_test::hasNonLoopbackAddress())                                                                                  \
+    QSKIP("no address but loopback, which is never gathered: run the test through tests/webrtc/in_netns.sh")
+
+inline int threadCount()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("Threads:"))
+            return line.mid(8).trimmed().toInt();
+    return -1;
+}
+
+/// A released link lets go of its GStreamer objects only once the events queued for it have
+/// run, and its ICE thread ends some time after that. Called once everything is released, at
+/// the end of a test: waits (running the event loop) until the thread count has not changed
+/// for half a second, at most five seconds, so that the process does not end while threads
+/// are ending (the leak checker's stop-the-world cannot cope with that).
+inline void letEngineThreadsEnd()
+{
+    QElapsedTimer total;
+    total.start();
+    QElapsedTimer steady;
+    steady.start();
+    int last = threadCount();
+    while (total.elapsed() < 5000 && steady.elapsed() < 500) {
+        QTest::qWait(50);
+        const int now = threadCount();
+        if (now != last) {
+            last = now;
+            steady.restart();
+        }
+    }
+}
 
 /// One side of a link and everything it saw.
 struct Peer {

@@ -59,9 +59,7 @@ class TestGstWebRtcEngine : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        const auto addresses = QNetworkInterface::allAddresses();
-        if (std::none_of(addresses.begin(), addresses.end(), [](const QHostAddress &a) { return !a.isLoopback(); }))
-            QSKIP("no address but loopback, which is never gathered: run the test through tests/webrtc/in_netns.sh");
+        WEBRTC_TEST_SKIP_WITHOUT_ADDRESS();
     }
 
     void linksConnectAndTheChannelOpensOnBothSides()
@@ -224,6 +222,9 @@ private Q_SLOTS:
             QCoro::waitFor(m_offerer->link->close());
         if (m_answerer)
             QCoro::waitFor(m_answerer->link->close());
+        m_offerer.reset();
+        m_answerer.reset();
+        webrtc_test::letEngineThreadsEnd();
     }
 };
 

@@ -13,6 +13,7 @@
 #include "connection/hive_connection.h"
 #include "gst_data_channel.h"
 #include "gst_webrtc_engine.h"
+#include "linked_pair.h"
 #include "services/file_transfer_service.h"
 #include "webrtc/data_channel_manager.h"
 
@@ -121,9 +122,7 @@ class TestPeerMessagesE2e : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        const auto addresses = QNetworkInterface::allAddresses();
-        if (std::none_of(addresses.begin(), addresses.end(), [](const QHostAddress &a) { return !a.isLoopback(); }))
-            QSKIP("no address but loopback, which is never gathered: run the test through tests/webrtc/in_netns.sh");
+        WEBRTC_TEST_SKIP_WITHOUT_ADDRESS();
         QVERIFY(m_server.start());
 
         const QString room = QStringLiteral("Kv382_127.0.0.1");
@@ -157,6 +156,7 @@ private Q_SLOTS:
         m_offerer = m_answerer = nullptr;
         m_first.reset();
         m_second.reset();
+        webrtc_test::letEngineThreadsEnd();
         if (m_server.running())
             QCOMPARE(m_server.stop(), 0);
     }
