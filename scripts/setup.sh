@@ -22,6 +22,8 @@ PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-nice
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # a browser as a peer of the device links (tests/webrtc/tst_browser_peer_e2e)
+  chromium
   # fonts for every catalogue language, and a display for screenshots
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji xvfb xauth
   # the fuzzer (scripts/fuzz.sh): Clang with its libFuzzer and sanitizer runtimes
