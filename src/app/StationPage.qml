@@ -79,7 +79,8 @@ Page {
             textRole: "name"
             valueRole: "code"
             model: [{ code: "", name: qsTrId("systemDefault") }, ...App.languageChoices()]
-            Component.onCompleted: currentIndex = Math.max(0, indexOfValue(App.language))
+            // The stored choice, so that "System default" stays selected when it was picked.
+            Component.onCompleted: currentIndex = Math.max(0, indexOfValue(App.languageChoice))
             onActivated: App.setLanguage(currentValue)
         }
 

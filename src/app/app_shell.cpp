@@ -104,6 +104,11 @@ RoleSelection *AppShell::newRoleSelection(QObject *screen)
     return selection;
 }
 
+QString AppShell::languageChoice() const
+{
+    return m_state.locale().language().value_or(QString());
+}
+
 bool AppShell::setLanguage(const QString &code)
 {
     std::optional<QString> stored;

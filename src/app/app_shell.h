@@ -44,6 +44,8 @@ class AppShell : public QObject {
     Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
     /// The catalogue in force ("en", "zh_Hant", …).
     Q_PROPERTY(QString language READ language NOTIFY languageChanged)
+    /// The stored choice: a catalogue code, or "" for the system's language.
+    Q_PROPERTY(QString languageChoice READ languageChoice NOTIFY languageChanged)
     Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY languageChanged)
     /// "system", "light" or "dark".
     Q_PROPERTY(QString themeMode READ themeMode NOTIFY themeModeChanged)
@@ -59,6 +61,7 @@ public:
 
     [[nodiscard]] bool ready() const { return m_ready; }
     [[nodiscard]] QString language() const { return m_language; }
+    [[nodiscard]] QString languageChoice() const;
     [[nodiscard]] bool rightToLeft() const;
     [[nodiscard]] QString themeMode() const;
 
