@@ -10,6 +10,7 @@ no loopback address, and no traffic leaves the namespace.
    with nine links open; the difference per link.
 """
 import argparse
+import json
 import os
 import shutil
 import subprocess
@@ -19,7 +20,6 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "devices"))
 from bench_devices import APP_KEY, SECRET, Device, free_port, percentile  # noqa: E402
-import json  # noqa: E402
 
 
 def proc_status(pid, key):
