@@ -73,6 +73,22 @@ class Device:
             self.proc.kill()
 
 
+def start_server(build, work, limits=None, stun_url="stun:127.0.0.1:3478"):
+    """A hive-server on a free loopback port, configured in `work`; returns (process, port)."""
+    port = free_port()
+    config = {"listen": {"address": "127.0.0.1", "port": port}, "publicHost": "127.0.0.1",
+              "publicPath": "/hive/socket.io", "stunUrl": stun_url,
+              "appKeys": [{"key": APP_KEY, "secret": SECRET, "owner": "bench"}]}
+    if limits:
+        config["limits"] = limits
+    with open(os.path.join(work, "server.json"), "w") as f:
+        json.dump(config, f)
+    server = subprocess.Popen([os.path.join(build, "src/server/hive-server"), "--config",
+                               os.path.join(work, "server.json")], stderr=open(os.path.join(work, "server.log"), "w"))
+    time.sleep(0.5)
+    return server, port
+
+
 def percentile(values, p):
     values = sorted(values)
     k = max(0, min(len(values) - 1, int(round(p / 100 * (len(values) - 1)))))
@@ -86,16 +102,7 @@ def main():
     ap.add_argument("--interval-ms", type=float, default=20.0)
     args = ap.parse_args()
     work = tempfile.mkdtemp(prefix="tablebee-bench-")
-    port = free_port()
-    with open(os.path.join(work, "server.json"), "w") as f:
-        json.dump({"listen": {"address": "127.0.0.1", "port": port}, "publicHost": "127.0.0.1",
-                   "publicPath": "/hive/socket.io", "stunUrl": "stun:127.0.0.1:3478",
-                   "appKeys": [{"key": APP_KEY, "secret": SECRET, "owner": "bench"}],
-                   "limits": {"messagesPerSecond": 10000, "messageBurst": 20000}}, f)
-    server_log = open(os.path.join(work, "server.log"), "w")
-    server = subprocess.Popen([os.path.join(args.build, "src/server/hive-server"), "--config",
-                               os.path.join(work, "server.json")], stderr=server_log)
-    time.sleep(0.5)
+    server, port = start_server(args.build, work, limits={"messagesPerSecond": 10000, "messageBurst": 20000})
     binary = os.path.join(args.build, "src/device/tablebee-device")
     devices = []
     try:

@@ -10,16 +10,14 @@ no loopback address, and no traffic leaves the namespace.
    with nine links open; the difference per link.
 """
 import argparse
-import json
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "devices"))
-from bench_devices import APP_KEY, SECRET, Device, free_port, percentile  # noqa: E402
+from bench_devices import Device, percentile, start_server  # noqa: E402
 
 
 def proc_status(pid, key):
@@ -49,14 +47,7 @@ def main():
     ap.add_argument("--devices", type=int, default=10)
     args = ap.parse_args()
     work = tempfile.mkdtemp(prefix="tablebee-links-")
-    port = free_port()
-    with open(os.path.join(work, "server.json"), "w") as f:
-        json.dump({"listen": {"address": "127.0.0.1", "port": port}, "publicHost": "127.0.0.1",
-                   "publicPath": "/hive/socket.io", "stunUrl": "stun:198.51.100.1:3478",
-                   "appKeys": [{"key": APP_KEY, "secret": SECRET, "owner": "bench"}]}, f)
-    server = subprocess.Popen([os.path.join(args.build, "src/server/hive-server"), "--config",
-                               os.path.join(work, "server.json")], stderr=open(os.path.join(work, "server.log"), "w"))
-    time.sleep(0.5)
+    server, port = start_server(args.build, work, stun_url="stun:198.51.100.1:3478")
     binary = os.path.join(args.build, "src/device/tablebee-device")
     devices = []
     try:
