@@ -172,6 +172,8 @@ public:
     bool answerHandshake = true;
     bool connectNamespace = true;
     bool answerPings = true;
+    /// While set, long-polling POSTs are received but answered only by releasePosts().
+    bool holdPosts = false;
     int pingIntervalMs = 25000;
     int pingTimeoutMs = 20000;
     /// Engine packets the client sent, in order (pings and pongs included).
@@ -214,6 +216,15 @@ public:
     void sendEvent(const QString &name, const Json &arg) { sendPacket(QStringLiteral("4") + wire::encodeEvent(name, arg)); }
     /// A "message" event carrying `message` as JSON text.
     void sendMessage(const Json &message) { sendEvent(QStringLiteral("message"), Json(message.dump())); }
+
+    [[nodiscard]] int heldPosts() const { return int(m_heldPosts.size()); }
+    void releasePosts()
+    {
+        for (const auto &s : m_heldPosts)
+            if (s)
+                FakeHttpServer::respond(s, {200, "ok", "text/html"});
+        m_heldPosts.clear();
+    }
 
     /// Drops the connection without a close packet.
     void drop()
@@ -262,6 +273,10 @@ private:
             if (packets)
                 for (const auto &p : *packets)
                     onPacket(p);
+            if (holdPosts) {
+                m_heldPosts.emplace_back(s);
+                return std::nullopt;
+            }
             return HttpResponse{200, "ok", "text/html"};
         }
         m_pendingPoll = s;
@@ -280,6 +295,7 @@ private:
 
     QWebSocketServer m_ws;
     QPointer<QTcpSocket> m_pendingPoll;
+    std::vector<QPointer<QTcpSocket>> m_heldPosts;
     std::vector<QString> m_outbox;
 };
 

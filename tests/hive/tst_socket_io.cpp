@@ -121,6 +121,33 @@ private Q_SLOTS:
         QCOMPARE(server.events().size(), before);
     }
 
+    // Over long polling, closing while a POST is under way: the leave and close packets follow
+    // that request, even though the client is deleted at once, as its owner does.
+    void goodbyeFollowsPostUnderWay()
+    {
+        FakeSioServer server(FakeSioServer::Mode::PollingOnly);
+        QNetworkAccessManager nam;
+        auto *socket = new SocketIoClient(Client::options(server, false),
+                                          HiveNetwork{&nam, [] { return new QWebSocket(); }, QSslConfiguration::defaultConfiguration()});
+        bool connected = false;
+        socket->on(QStringLiteral("connect"), [&connected](const Json &) { connected = true; });
+        socket->open();
+        QVERIFY(QTest::qWaitFor([&] { return connected; }, 5000));
+
+        server.holdPosts = true;
+        socket->emitEvent(QStringLiteral("message"), Json("last words"));
+        QVERIFY(QTest::qWaitFor([&] { return server.heldPosts() == 1; }, 5000));
+        socket->close();
+        delete socket;
+        QTest::qWait(50);
+        QVERIFY(!server.received.contains(QStringLiteral("1"))); // still behind the held request
+
+        server.holdPosts = false;
+        server.releasePosts();
+        QVERIFY(QTest::qWaitFor([&] { return server.received.contains(QStringLiteral("1")); }, 5000));
+        QCOMPARE(server.received.mid(server.received.size() - 2), (QStringList{QStringLiteral("41"), QStringLiteral("1")}));
+    }
+
     void heldUntilNamespaceConnect()
     {
         FakeSioServer server;

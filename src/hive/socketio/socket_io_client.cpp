@@ -13,6 +13,11 @@ namespace tablebee::hive {
 
 using namespace wire;
 
+namespace {
+// How long the goodbye of a closed long-polling session may take before it is given up.
+constexpr int kGoodbyeTimeoutMs = 5000;
+} // namespace
+
 SocketIoClient::SocketIoClient(SocketIoOptions options, HiveNetwork network, QObject *parent)
     : QObject(parent), m_options(std::move(options)), m_network(std::move(network))
 {
@@ -211,15 +216,20 @@ void SocketIoClient::poll()
     });
 }
 
+QNetworkRequest SocketIoClient::postRequest() const
+{
+    QNetworkRequest req = request(endpoint(QStringLiteral("polling"), false));
+    req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/plain;charset=UTF-8"));
+    return req;
+}
+
 void SocketIoClient::flushPolling()
 {
     if (m_closed || m_postReply || m_outbox.empty() || !m_engineOpen)
         return;
     const QByteArray body = encodePayload(m_outbox).toUtf8();
     m_outbox.clear();
-    QNetworkRequest req = request(endpoint(QStringLiteral("polling"), false));
-    req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/plain;charset=UTF-8"));
-    QNetworkReply *reply = m_network.nam->post(req, body);
+    QNetworkReply *reply = m_network.nam->post(postRequest(), body);
     m_postReply = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
@@ -364,8 +374,34 @@ void SocketIoClient::close()
         if (m_connected)
             sendPacket(encodeEio(EioType::Message, QStringLiteral("1")));
         sendPacket(encodeEio(EioType::Close));
+        if (m_transport == Transport::Polling && !m_outbox.empty())
+            postGoodbyeAfter(m_postReply);
     }
     finish(QStringLiteral("io client disconnect"));
+}
+
+void SocketIoClient::postGoodbyeAfter(QNetworkReply *underWay)
+{
+    // One request at a time: the leave and close packets follow the request under way. They
+    // must go even when this client is deleted first, as its owner does right after closing,
+    // or the server would notice the departure only when its ping timeout runs out. So the
+    // sending belongs to the network manager, not to this object.
+    QNetworkAccessManager *nam = m_network.nam;
+    QNetworkRequest req = postRequest();
+    req.setTransferTimeout(kGoodbyeTimeoutMs);
+    const QByteArray body = encodePayload(m_outbox).toUtf8();
+    m_outbox.clear();
+    auto send = [nam, req, body] {
+        QNetworkReply *reply = nam->post(req, body);
+        QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    };
+    if (!underWay || underWay->isFinished()) {
+        send();
+        return;
+    }
+    QObject::connect(underWay, &QNetworkReply::finished, nam, send);
+    QObject::connect(underWay, &QNetworkReply::finished, underWay, &QObject::deleteLater);
+    m_postReply = nullptr; // it carries messages already given: not aborted with this object
 }
 
 void SocketIoClient::finish(const QString &reason)

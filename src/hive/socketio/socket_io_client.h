@@ -80,6 +80,8 @@ private:
 
     void poll();
     void flushPolling();
+    [[nodiscard]] QNetworkRequest postRequest() const;
+    void postGoodbyeAfter(QNetworkReply *underWay);
     void sendPacket(const QString &packet);
 
     void onEnginePacket(const QString &packet);

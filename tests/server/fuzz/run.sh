@@ -24,14 +24,7 @@ cmake --build "$build" -j "$(nproc)" --target fuzz_hive_input
 corpus="$(mktemp -d)"
 trap 'rm -rf "$corpus"' EXIT
 cp "$here"/corpus/* "$corpus"/
-mkdir -p "$build/artifacts"
 
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
-export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp:print_suppressions=0}"
-
-if ! "$build/tests/server/fuzz/fuzz_hive_input" -max_total_time="$seconds" -max_len=8192 -timeout=30 \
-  -rss_limit_mb=3072 -dict="$here/hive_input.dict" -artifact_prefix="$build/artifacts/" -print_final_stats=1 "$corpus"; then
-  echo "fuzz: the fuzzer failed; the input is in $build/artifacts/" >&2
-  exit 1
-fi
+# shellcheck source=scripts/lib/run_fuzzer.sh
+source "$root/scripts/lib/run_fuzzer.sh"
+run_fuzzer "$build/tests/server/fuzz/fuzz_hive_input" "$seconds" "$corpus" "$here/hive_input.dict" "$build/artifacts"
