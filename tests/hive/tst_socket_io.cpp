@@ -8,6 +8,8 @@
 #include <QNetworkAccessManager>
 #include <QTest>
 
+#include <atomic>
+
 using namespace tablebee;
 using namespace tablebee::hive;
 using namespace tablebee::hive::testing;
@@ -146,6 +148,46 @@ private Q_SLOTS:
         server.releasePosts();
         QVERIFY(QTest::qWaitFor([&] { return server.received.contains(QStringLiteral("1")); }, 5000));
         QCOMPARE(server.received.mid(server.received.size() - 2), (QStringList{QStringLiteral("41"), QStringLiteral("1")}));
+    }
+
+    void largePacketsKeepTheirOrder_data()
+    {
+        QTest::addColumn<bool>("websocketServer");
+        QTest::newRow("websocket") << true;
+        QTest::newRow("polling") << false;
+    }
+    // Large packets are decoded on a worker: what comes before and after them still reaches
+    // the handlers in arrival order, and the argument decoder's work is what they see.
+    void largePacketsKeepTheirOrder()
+    {
+        QFETCH(bool, websocketServer);
+        FakeSioServer server(websocketServer ? FakeSioServer::Mode::WebSocket : FakeSioServer::Mode::PollingOnly);
+        Client c(server);
+        std::atomic<int> decoded{0};
+        c.socket.setArgumentDecoder([&decoded](const QString &event, Json &argument) {
+            if (event == QLatin1String("message") && argument.is_string()) {
+                argument = Json{{"length", argument.get_ref<const std::string &>().size()}};
+                ++decoded;
+            }
+        });
+        c.socket.open();
+        QVERIFY(c.waitFor("connect"));
+        const std::string big(size_t(SocketIoClient::kWorkerDecodeChars) + 10, 'x');
+        server.sendEvent(QStringLiteral("other"), Json("small-1"));
+        server.sendEvent(QStringLiteral("message"), Json(big));
+        server.sendEvent(QStringLiteral("other"), Json("small-2"));
+        server.sendEvent(QStringLiteral("message"), Json(big + "yy"));
+        server.sendEvent(QStringLiteral("message"), Json("small-3")); // small: not decoded on a worker
+        QVERIFY(c.waitFor("message", 3));
+        QStringList order;
+        for (const auto &[name, arg] : c.seen)
+            if (name != QLatin1String("connect"))
+                order << name + QLatin1Char(' ') + QString::fromStdString(arg.dump());
+        const QString length = QString::number(big.size());
+        QCOMPARE(order, (QStringList{"other \"small-1\"", "message {\"length\":" + length + "}", "other \"small-2\"",
+                                     "message {\"length\":" + QString::number(big.size() + 2) + "}", "message \"small-3\""}));
+        QCOMPARE(decoded.load(), 2);
+        c.socket.close();
     }
 
     void heldUntilNamespaceConnect()

@@ -186,6 +186,14 @@ QCoro::Task<Result<Done>> SignalingClient::connect(QUrl url, QList<QPair<QString
         wait->complete(fail(errorText(data)));
     });
     socket->on(QStringLiteral("message"), [this](const Json &arg) { handleMessage(arg); });
+    // A relayed message is JSON text inside the event's JSON. In a large packet (a full sync's
+    // answer) the socket's worker parses it too, so that the event loop is not held up twice.
+    socket->setArgumentDecoder([](const QString &event, Json &argument) {
+        if (event != QLatin1String("message") || !argument.is_string())
+            return;
+        if (auto decoded = parseSignalingMessage(argument))
+            argument = std::move(*decoded);
+    });
     for (const char *name : {"peerJoined", "peerLeft", "privateMessage", "roomLock", "updateUserData",
                              "recordingStarted", "recordingStopped", "error", "warning", "info"}) {
         const QString event = QString::fromLatin1(name);

@@ -8,6 +8,7 @@
 #include <QNetworkRequest>
 #include <QUrlQuery>
 #include <QWebSocket>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace tablebee::hive {
 
@@ -256,18 +257,93 @@ void SocketIoClient::sendPacket(const QString &packet)
     }
 }
 
+namespace {
+
+/// What a worker made of one engine packet.
+struct Decoded {
+    std::optional<EioPacket> engine;
+    std::optional<SioPacket> socket; // for a message packet; its text is then dropped
+};
+
+Decoded decodeOnWorker(const QString &packet, const SocketIoClient::ArgumentDecoder &decoder)
+{
+    Decoded d;
+    d.engine = decodeEio(packet);
+    if (!d.engine || d.engine->type != EioType::Message)
+        return d;
+    d.socket = decodeSio(d.engine->data);
+    d.engine->data.clear();
+    if (decoder && d.socket && d.socket->type == SioType::Event && d.socket->data.is_array()
+        && d.socket->data.size() == 2 && d.socket->data.front().is_string()) {
+        decoder(fromStd(d.socket->data.front().get<std::string>()), d.socket->data.at(1));
+    }
+    return d;
+}
+
+} // namespace
+
 void SocketIoClient::onEnginePacket(const QString &packet)
+{
+    if (m_inbound.empty() && !m_decoding && packet.size() < kWorkerDecodeChars) {
+        handleEnginePacket(packet);
+        return;
+    }
+    m_inbound.push_back(packet);
+    pumpInbound();
+}
+
+void SocketIoClient::pumpInbound()
+{
+    QPointer<SocketIoClient> self(this);
+    while (!m_decoding && !m_inbound.empty() && !m_closed) {
+        QString packet = std::move(m_inbound.front());
+        m_inbound.pop_front();
+        if (packet.size() < kWorkerDecodeChars) {
+            handleEnginePacket(packet);
+            if (!self)
+                return;
+            continue;
+        }
+        m_decoding = true;
+        auto decoding = QtConcurrent::run([packet = std::move(packet), decoder = m_argumentDecoder] {
+            return decodeOnWorker(packet, decoder);
+        });
+        decoding.then(this, [this, generation = m_generation](Decoded d) {
+            m_decoding = false;
+            QPointer<SocketIoClient> alive(this);
+            // A packet of a transport that has since gone is dropped; the next one's packets
+            // may be waiting behind it.
+            if (generation == m_generation && !m_closed) {
+                if (!d.engine)
+                    qCWarning(lcHive) << "malformed engine packet dropped";
+                else if (d.engine->type == EioType::Message)
+                    handleSocketPacket(d.socket);
+                else
+                    handleEnginePacket(*d.engine);
+            }
+            if (alive)
+                pumpInbound();
+        });
+    }
+}
+
+void SocketIoClient::handleEnginePacket(const QString &packet)
 {
     const auto p = decodeEio(packet);
     if (!p) {
         qCWarning(lcHive) << "malformed engine packet dropped";
         return;
     }
-    switch (p->type) {
+    handleEnginePacket(*p);
+}
+
+void SocketIoClient::handleEnginePacket(const EioPacket &packet)
+{
+    switch (packet.type) {
     case EioType::Open: {
         if (m_engineOpen)
             return;
-        const auto info = decodeOpen(p->data);
+        const auto info = decodeOpen(packet.data);
         if (!info) {
             qCWarning(lcHive) << "malformed open packet";
             fire(QStringLiteral("connect_error"), Json("malformed open packet"));
@@ -289,13 +365,13 @@ void SocketIoClient::onEnginePacket(const QString &packet)
         m_pingTimer.start();
         return;
     case EioType::Ping: // a server that pings first gets its pong
-        sendPacket(encodeEio(EioType::Pong, p->data));
+        sendPacket(encodeEio(EioType::Pong, packet.data));
         return;
     case EioType::Close:
         onTransportLost(QStringLiteral("transport close"));
         return;
     case EioType::Message:
-        onSocketPacket(p->data);
+        onSocketPacket(packet.data);
         return;
     case EioType::Upgrade:
     case EioType::Noop:
@@ -305,7 +381,11 @@ void SocketIoClient::onEnginePacket(const QString &packet)
 
 void SocketIoClient::onSocketPacket(const QString &data)
 {
-    const auto p = decodeSio(data);
+    handleSocketPacket(decodeSio(data));
+}
+
+void SocketIoClient::handleSocketPacket(const std::optional<SioPacket> &p)
+{
     if (!p) {
         qCWarning(lcHive) << "malformed socket packet dropped";
         return;
@@ -408,6 +488,9 @@ void SocketIoClient::finish(const QString &reason)
 {
     const bool wasConnected = m_connected;
     m_closed = true;
+    // What the old transport delivered and nobody has handled yet goes with it.
+    m_inbound.clear();
+    ++m_generation;
     m_connected = false;
     m_engineOpen = false;
     m_pingTimer.stop();

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <vector>
@@ -69,6 +70,16 @@ public:
     [[nodiscard]] QString transport() const;
     [[nodiscard]] QString engineId() const { return m_sid; }
 
+    /// Runs on a worker thread over the argument of each server event that arrives in a large
+    /// packet, before the event reaches the handlers (which then see what it made of it). It
+    /// must be safe to call from any thread and depend on nothing but its arguments.
+    using ArgumentDecoder = std::function<void(const QString &event, Json &argument)>;
+    void setArgumentDecoder(ArgumentDecoder decoder) { m_argumentDecoder = std::move(decoder); }
+
+    /// Packets from this many UTF-16 code units on are decoded on a worker thread, so that a
+    /// large message does not hold the event loop up; packets keep their order.
+    static constexpr qsizetype kWorkerDecodeChars = 256 * 1024;
+
 private:
     enum class Transport { None, WebSocket, Polling };
 
@@ -85,7 +96,12 @@ private:
     void sendPacket(const QString &packet);
 
     void onEnginePacket(const QString &packet);
+    /// Large packets, and every packet behind one, wait here while a worker decodes.
+    void pumpInbound();
+    void handleEnginePacket(const QString &packet);
+    void handleEnginePacket(const wire::EioPacket &packet);
     void onSocketPacket(const QString &data);
+    void handleSocketPacket(const std::optional<wire::SioPacket> &packet);
     void onTransportLost(const QString &reason);
     void finish(const QString &reason);
     void fire(const QString &event, const Json &arg);
@@ -104,6 +120,11 @@ private:
     std::vector<QString> m_outbox; // engine packets waiting for the next POST
 
     std::vector<QString> m_heldEvents; // socket packets given before "connect"
+
+    std::deque<QString> m_inbound;
+    bool m_decoding = false;
+    quint64 m_generation = 0; // counts transports; a decode for an earlier one is dropped
+    ArgumentDecoder m_argumentDecoder;
 
     QTimer m_pingTimer;
     QTimer m_pongTimer;
