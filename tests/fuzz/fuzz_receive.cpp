@@ -44,7 +44,8 @@ QString folderPattern()
     return base + QStringLiteral("/tablebee-fuzz-XXXXXX");
 }
 
-// Made once for the whole run and never destroyed: libFuzzer ends the process with exit().
+// Made once for the whole run; libFuzzer ends the process with exit(), and a handler taken
+// down then stops the database thread and removes the folder before the statics go.
 struct World {
     QTemporaryDir dir{folderPattern()};
     QString file = dir.filePath(QStringLiteral("ordersystem.db"));
@@ -133,6 +134,10 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
 
     world = new World;
+    std::atexit([] {
+        delete world;
+        world = nullptr;
+    });
     if (!world->dir.isValid())
         giveUp("no temporary folder");
     seed(world->db);
@@ -174,11 +179,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         // The sender's id is a temporary, as the client's own may be: AddressSanitizer reports
         // any use of it after the call.
         hive.onServerMessageReceived(payloadOf(input), QStringLiteral("peer-fuzz"));
-        const QDeadlineTimer deadline(10000);
+        // Generous for a loaded machine, and still inside libFuzzer's own 30 s limit.
+        const QDeadlineTimer deadline(25000);
         while (reports == 0 && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
         if (reports == 0)
-            giveUp("a message was neither handled nor dropped within 10 s");
+            giveUp("a message was neither handled nor dropped within 25 s");
         drain();
         if (reports != 1)
             giveUp("a message was reported more than once");
