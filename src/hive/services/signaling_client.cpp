@@ -353,9 +353,14 @@ QCoro::Task<void> SignalingClient::disconnect()
 
 void SignalingClient::handleMessage(const Json &arg)
 {
-    const auto parsed = parseSignalingMessage(arg);
-    if (!parsed) {
-        const Json &value = arg.is_array() && !arg.empty() ? arg.front() : arg;
+    // An object (a large message the socket's worker has parsed) is read where it is; only a
+    // text is parsed here.
+    const Json &value = arg.is_array() && !arg.empty() ? arg.front() : arg;
+    std::optional<Json> parsed;
+    const Json *message = value.is_object() ? &value : nullptr;
+    if (!message && (parsed = parseSignalingMessage(arg)))
+        message = &*parsed;
+    if (!message) {
         if (value.is_string()) {
             qCWarning(lcHive).noquote() << "❌ [HIVE] Failed to parse message";
             // The raw text may carry an application payload: only its size is logged.
@@ -365,7 +370,7 @@ void SignalingClient::handleMessage(const Json &arg)
         }
         return;
     }
-    const Json &m = *parsed;
+    const Json &m = *message;
     const QString type = m.contains("type") ? text(m, "type") : QString();
     qCDebug(lcHive).noquote() << "📨 [HIVE] type:" << type << "mid:" << text(m, "mid") << "rid:" << text(m, "rid")
                               << (m.contains("target") ? QStringLiteral("target: ") + text(m, "target") : QString());

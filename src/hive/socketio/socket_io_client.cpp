@@ -10,6 +10,8 @@
 #include <QWebSocket>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <memory>
+
 namespace tablebee::hive {
 
 using namespace wire;
@@ -265,19 +267,22 @@ struct Decoded {
     std::optional<SioPacket> socket; // for a message packet; its text is then dropped
 };
 
-Decoded decodeOnWorker(const QString &packet, const SocketIoClient::ArgumentDecoder &decoder)
+// Handed over as a shared pointer: a future's result reaches its continuation as a copy, and
+// the argument may be tens of megabytes.
+std::shared_ptr<Decoded> decodeOnWorker(const QString &packet, const SocketIoClient::ArgumentDecoder &decoder)
 {
-    Decoded d;
+    auto shared = std::make_shared<Decoded>();
+    Decoded &d = *shared;
     d.engine = decodeEio(packet);
     if (!d.engine || d.engine->type != EioType::Message)
-        return d;
+        return shared;
     d.socket = decodeSio(d.engine->data);
     d.engine->data.clear();
     if (decoder && d.socket && d.socket->type == SioType::Event && d.socket->data.is_array()
         && d.socket->data.size() == 2 && d.socket->data.front().is_string()) {
         decoder(fromStd(d.socket->data.front().get<std::string>()), d.socket->data.at(1));
     }
-    return d;
+    return shared;
 }
 
 } // namespace
@@ -308,7 +313,8 @@ void SocketIoClient::pumpInbound()
         auto decoding = QtConcurrent::run([packet = std::move(packet), decoder = m_argumentDecoder] {
             return decodeOnWorker(packet, decoder);
         });
-        decoding.then(this, [this, generation = m_generation](Decoded d) {
+        decoding.then(this, [this, generation = m_generation](std::shared_ptr<Decoded> decoded) {
+            Decoded &d = *decoded;
             m_decoding = false;
             QPointer<SocketIoClient> alive(this);
             // A packet of a transport that has since gone is dropped; the next one's packets
@@ -317,7 +323,7 @@ void SocketIoClient::pumpInbound()
                 if (!d.engine)
                     qCWarning(lcHive) << "malformed engine packet dropped";
                 else if (d.engine->type == EioType::Message)
-                    handleSocketPacket(d.socket);
+                    handleSocketPacket(std::move(d.socket));
                 else
                     handleEnginePacket(*d.engine);
             }
@@ -384,7 +390,7 @@ void SocketIoClient::onSocketPacket(const QString &data)
     handleSocketPacket(decodeSio(data));
 }
 
-void SocketIoClient::handleSocketPacket(const std::optional<SioPacket> &p)
+void SocketIoClient::handleSocketPacket(std::optional<SioPacket> p)
 {
     if (!p) {
         qCWarning(lcHive) << "malformed socket packet dropped";
@@ -412,7 +418,7 @@ void SocketIoClient::handleSocketPacket(const std::optional<SioPacket> &p)
         const QString name = fromStd(p->data.front().get<std::string>());
         Json arg;
         if (p->data.size() == 2)
-            arg = p->data.at(1);
+            arg = std::move(p->data.at(1)); // moved, not copied: a full sync's answer is large
         else if (p->data.size() > 2)
             arg = Json(p->data.begin() + 1, p->data.end());
         fire(name, arg);

@@ -101,7 +101,7 @@ private:
     void handleEnginePacket(const QString &packet);
     void handleEnginePacket(const wire::EioPacket &packet);
     void onSocketPacket(const QString &data);
-    void handleSocketPacket(const std::optional<wire::SioPacket> &packet);
+    void handleSocketPacket(std::optional<wire::SioPacket> packet);
     void onTransportLost(const QString &reason);
     void finish(const QString &reason);
     void fire(const QString &event, const Json &arg);
