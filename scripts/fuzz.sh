@@ -9,24 +9,7 @@
 # TABLEBEE_FUZZ_BUILD_DIR chooses the tree (default build-fuzz), TABLEBEE_FUZZ_CXX the compiler.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-seconds="${1:-60}"
-build="${TABLEBEE_FUZZ_BUILD_DIR:-$root/build-fuzz}"
-cxx="${TABLEBEE_FUZZ_CXX:-clang++-14}"
-
-if ! command -v "$cxx" >/dev/null; then
-  echo "fuzz: $cxx is missing; scripts/setup.sh installs it" >&2
-  exit 2
-fi
-
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-  -DCMAKE_CXX_COMPILER="$cxx" -DTABLEBEE_FUZZ=ON -DTABLEBEE_SANITIZE=ON \
-  -DTABLEBEE_BUILD_TESTS=OFF -DTABLEBEE_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target fuzz_receive
-
-corpus="$(mktemp -d)"
-trap 'rm -rf "$corpus"' EXIT
-cp "$root"/tests/fuzz/corpus/* "$corpus"/
 
 # shellcheck source=scripts/lib/run_fuzzer.sh
 source "$root/scripts/lib/run_fuzzer.sh"
-run_fuzzer "$build/tests/fuzz/fuzz_receive" "$seconds" "$corpus" "$root/tests/fuzz/receive.dict" "$build/artifacts"
+fuzz_target fuzz_receive tests/fuzz/fuzz_receive "$root/tests/fuzz/corpus" "$root/tests/fuzz/receive.dict" "${1:-60}"

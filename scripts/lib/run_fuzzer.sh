@@ -1,4 +1,29 @@
-# Sourced by the fuzzing scripts. run_fuzzer BINARY SECONDS CORPUS_DIR DICT ARTIFACT_DIR
+# Sourced by the fuzzing scripts; $root is the repository.
+#
+# fuzz_target TARGET BINARY SEED_CORPUS DICT SECONDS builds a libFuzzer target (Clang,
+# AddressSanitizer and UBSan) in the fuzz tree, $TABLEBEE_FUZZ_BUILD_DIR (default build-fuzz),
+# with $TABLEBEE_FUZZ_CXX (default clang++-14), and runs BINARY (a path in that tree) for
+# SECONDS on a scratch copy of the seed corpus, so that the checked-in corpus stays as it is.
+fuzz_target() {
+  local target="$1" binary="$2" seeds="$3" dict="$4" seconds="$5"
+  local build="${TABLEBEE_FUZZ_BUILD_DIR:-$root/build-fuzz}"
+  local cxx="${TABLEBEE_FUZZ_CXX:-clang++-14}"
+  if ! command -v "$cxx" >/dev/null; then
+    echo "fuzz: $cxx is missing; scripts/setup.sh installs it" >&2
+    exit 2
+  fi
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+    -DCMAKE_CXX_COMPILER="$cxx" -DTABLEBEE_FUZZ=ON -DTABLEBEE_SANITIZE=ON \
+    -DTABLEBEE_BUILD_TESTS=OFF -DTABLEBEE_BUILD_BENCH=OFF >/dev/null
+  cmake --build "$build" -j "$(nproc)" --target "$target"
+
+  fuzz_corpus="$(mktemp -d)"
+  trap 'rm -rf "$fuzz_corpus"' EXIT
+  cp "$seeds"/* "$fuzz_corpus"/
+  run_fuzzer "$build/$binary" "$seconds" "$fuzz_corpus" "$dict" "$build/artifacts"
+}
+
+# run_fuzzer BINARY SECONDS CORPUS_DIR DICT ARTIFACT_DIR
 # runs a libFuzzer binary for a bounded time with the sanitizers set to stop at the first report.
 # Its progress goes to a log file next to the artifacts; on success only the final figures are
 # printed, on failure the report itself, the input that caused it (base64, when small) and, as

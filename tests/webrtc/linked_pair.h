@@ -7,14 +7,12 @@
 #include "webrtc/webrtc_engine.h"
 
 #include <QCoro/QCoroTask>
+#include "link_address.h"
+
 #include <QElapsedTimer>
 #include <QFile>
-#include <QHostAddress>
-#include <QNetworkInterface>
 #include <QStringList>
 #include <QTest>
-
-#include <algorithm>
 
 #include <memory>
 #include <vector>
@@ -23,16 +21,6 @@ namespace webrtc_test {
 
 using namespace tablebee;
 using namespace tablebee::hive;
-
-/// Links gather no loopback address: without another one there is nothing to test.
-inline bool hasNonLoopbackAddress()
-{
-    const auto addresses = QNetworkInterface::allAddresses();
-    return std::any_of(addresses.begin(), addresses.end(), [](const QHostAddress &a) { return !a.isLoopback(); });
-}
-#define WEBRTC_TEST_SKIP_WITHOUT_ADDRESS()                                                                                      \
-    if (!webrtc_test::hasNonLoopbackAddress())                                                                                  \
-    QSKIP("no address but loopback, which is never gathered: run the test through tests/webrtc/in_netns.sh")
 
 inline int threadCount()
 {

@@ -10,10 +10,10 @@
 
 #include "../e2e/device_process.h"
 #include "../server/hive_server_process.h"
+#include "link_address.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QNetworkInterface>
 
 #include <algorithm>
 #include <csignal>
@@ -179,8 +179,7 @@ int main(int argc, char *argv[])
             return 77;
         }
     }
-    const auto addresses = QNetworkInterface::allAddresses();
-    if (std::none_of(addresses.begin(), addresses.end(), [](const QHostAddress &a) { return !a.isLoopback(); })) {
+    if (!webrtc_test::hasNonLoopbackAddress()) {
         std::printf("SKIP: no address but loopback, which no peer gathers: run the test through tests/webrtc/in_netns.sh\n");
         return 77;
     }

@@ -8,7 +8,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QElapsedTimer>
-#include <QNetworkInterface>
 #include <QTest>
 
 #include <algorithm>

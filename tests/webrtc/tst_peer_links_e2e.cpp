@@ -4,12 +4,10 @@
 
 #include "../e2e/device_process.h"
 #include "../server/hive_server_process.h"
+#include "link_address.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
-#include <QNetworkInterface>
-
-#include <algorithm>
 
 using e2e::DeviceProcess;
 
@@ -41,9 +39,7 @@ class TestPeerLinksE2e : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        const auto addresses = QNetworkInterface::allAddresses();
-        if (std::none_of(addresses.begin(), addresses.end(), [](const QHostAddress &a) { return !a.isLoopback(); }))
-            QSKIP("no address but loopback, which is never gathered: run the test through tests/webrtc/in_netns.sh");
+        WEBRTC_TEST_SKIP_WITHOUT_ADDRESS();
         QVERIFY(m_server.start());
     }
 

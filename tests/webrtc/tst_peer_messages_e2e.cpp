@@ -17,9 +17,6 @@
 #include "services/file_transfer_service.h"
 #include "webrtc/data_channel_manager.h"
 
-#include <QNetworkInterface>
-
-#include <algorithm>
 #include <memory>
 #include <vector>
 

@@ -6,25 +6,8 @@
 # is kept under <build>/artifacts/ (replay: <build>/tests/server/fuzz/fuzz_hive_input <file>).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)"
-seconds="${1:-60}"
-build="${TABLEBEE_FUZZ_BUILD_DIR:-$root/build-fuzz}"
-cxx="${TABLEBEE_FUZZ_CXX:-clang++-14}"
 here="$root/tests/server/fuzz"
-
-if ! command -v "$cxx" >/dev/null; then
-  echo "fuzz: $cxx is missing; scripts/setup.sh installs it" >&2
-  exit 2
-fi
-
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-  -DCMAKE_CXX_COMPILER="$cxx" -DTABLEBEE_FUZZ=ON -DTABLEBEE_SANITIZE=ON \
-  -DTABLEBEE_BUILD_TESTS=OFF -DTABLEBEE_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target fuzz_hive_input
-
-corpus="$(mktemp -d)"
-trap 'rm -rf "$corpus"' EXIT
-cp "$here"/corpus/* "$corpus"/
 
 # shellcheck source=scripts/lib/run_fuzzer.sh
 source "$root/scripts/lib/run_fuzzer.sh"
-run_fuzzer "$build/tests/server/fuzz/fuzz_hive_input" "$seconds" "$corpus" "$here/hive_input.dict" "$build/artifacts"
+fuzz_target fuzz_hive_input tests/server/fuzz/fuzz_hive_input "$here/corpus" "$here/hive_input.dict" "${1:-60}"
