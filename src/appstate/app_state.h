@@ -9,7 +9,7 @@
 #include "preference_notifiers.h"
 #include "staff_notifier.h"
 
-#include "messaging_backend.h"
+#include "sync/messaging_backend.h"
 #include "records/staff.h"
 #include "records/user_role.h"
 

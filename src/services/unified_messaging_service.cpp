@@ -96,7 +96,7 @@ QCoro::Task<bool> UnifiedMessagingService::connect(std::optional<QString> roomNa
         co_return false;
     }
     m_retries = 0;
-    const QString room = roomName.value_or(kRoomPrefix + *address);
+    const QString room = roomName.value_or(*roomNameFor(address));
     if (m_hive.isConnected() && m_hive.roomName() == room) {
         setBackend(MessagingBackend::hive);
         setPeerCount(m_hive.peerCount());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "messaging_backend.h"
+#include "sync/messaging_backend.h"
 #include "util/result.h"
 
 #include <QObject>
@@ -79,7 +79,6 @@ public:
     [[nodiscard]] int peerCount() const { return m_peerCount; }
     [[nodiscard]] bool isInitialized() const { return m_initialized; }
 
-    static inline const QString kRoomPrefix = QStringLiteral("Kv382_");
 
 Q_SIGNALS:
     void currentBackendChanged(tablebee::MessagingBackend backend);

@@ -1,7 +1,7 @@
 #include "role_selection.h"
 
 #include "records/user_role.h"
-#include "unified_messaging_service.h"
+#include "sync/room_name.h"
 
 #include <QColor>
 #include <QLoggingCategory>
@@ -10,15 +10,6 @@
 Q_LOGGING_CATEGORY(lcRoles, "tablebee.roles")
 
 namespace tablebee {
-
-std::optional<QString> roomNameFor(const std::optional<QString> &wanIp)
-{
-    if (!wanIp || wanIp->isEmpty())
-        return std::nullopt;
-    if (wanIp->startsWith(UnifiedMessagingService::kRoomPrefix))
-        return *wanIp;
-    return UnifiedMessagingService::kRoomPrefix + *wanIp;
-}
 
 RoleSelection::RoleSelection(AppState &state, MessagingPort &messaging, QObject *parent)
     : QObject(parent), m_state(state), m_messaging(messaging)

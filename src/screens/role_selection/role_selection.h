@@ -1,7 +1,8 @@
 #pragma once
 
 #include "app_state.h"
-#include "messaging_backend.h"
+#include "sync/messaging_backend.h"
+#include "sync/room_name.h"
 
 #include <QObject>
 #include <QVariantList>
@@ -37,10 +38,6 @@ public:
 Q_SIGNALS:
     void peerCountChanged();
 };
-
-/// The room of a public address: the address behind "Kv382_" (unchanged when it already
-/// starts so); none without an address.
-[[nodiscard]] std::optional<QString> roomNameFor(const std::optional<QString> &wanIp);
 
 /// The state behind one role selection screen: its connection status line, its role cards,
 /// the connection step and the choice of a station. It lives as long as its screen (the

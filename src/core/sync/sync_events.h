@@ -1,0 +1,42 @@
+#pragma once
+
+#include "records/bill.h"
+
+#include <QObject>
+#include <QString>
+
+namespace tablebee {
+
+/// What the sync service applied from other devices, one signal per kind of change. The
+/// service emits every signal whatever station the device works as; what a station makes of
+/// it is the state layer's business (`StateRouter`). Emitted on the UI thread, after the
+/// change is in the local database (or was found there already).
+///
+/// Tests emit these directly to drive the state layer without a room.
+class SyncEvents : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+Q_SIGNALS:
+    /// A new order from another device; `bill` as it now stands here.
+    void orderMade(const tablebee::Bill &bill);
+    /// Another device changed an order (dishes added); `bill` as it now stands here.
+    void orderChanged(const tablebee::Bill &bill);
+    /// The kitchen finished an order.
+    void checkout(const QString &orderNumber);
+    /// The counter took payment for an order.
+    void billPaid(const QString &orderNumber);
+    /// Bills changed in a way none of the signals above describes; lists of bills load again.
+    void billsChanged();
+    void dishesChanged();
+    void categoriesChanged();
+    void staffChanged();
+    void brandingChanged();
+    /// Another device asked for this device's data; the answer is on its way.
+    void syncRequested();
+    /// A full sync ended: `merged` when other devices' data was merged into the database.
+    void syncCompleted(bool merged);
+};
+
+} // namespace tablebee
