@@ -100,6 +100,9 @@ def main():
     ap.add_argument("--build", required=True)
     ap.add_argument("--orders", type=int, default=500)
     ap.add_argument("--interval-ms", type=float, default=20.0)
+    ap.add_argument("--stored-bills", type=int, default=0,
+                    help="bills both devices hold before the orders are placed")
+    ap.add_argument("--no-full-sync", action="store_true", help="measure order delivery only")
     args = ap.parse_args()
     work = tempfile.mkdtemp(prefix="tablebee-bench-")
     server, port = start_server(args.build, work, limits={"messagesPerSecond": 10000, "messageBurst": 20000})
@@ -112,6 +115,9 @@ def main():
         devices += [waiter, kitchen]
         for d in (waiter, kitchen):
             d.wait(connected=True, peers=1)
+        if args.stored_bills:
+            for d in (waiter, kitchen):
+                d.send(cmd="seed", dishes=20, bills=args.stored_bills, prefix="P")
         waiter.send(cmd="addCategory", name="Drinks")
         waiter.send(cmd="addDish", name="Tea", category="Drinks", price=2.5)
         kitchen.wait(dishes=1)
@@ -128,12 +134,15 @@ def main():
         events = kitchen.send(cmd="events")["events"]
         latencies = [(e["atUs"] - started[e["detail"]]) / 1000 for e in events
                      if e["event"] == "orderMade" and e["detail"] in started]
-        print(f"order delivery over {len(latencies)} orders every {args.interval_ms:.0f} ms: "
+        print(f"order delivery over {len(latencies)} orders every {args.interval_ms:.0f} ms "
+              f"with {args.stored_bills} bills stored: "
               f"p50 {percentile(latencies, 50):.2f} ms, p99 {percentile(latencies, 99):.2f} ms, "
               f"max {max(latencies):.2f} ms")
         for d in devices:
             d.quit()
         devices.clear()
+        if args.no_full_sync:
+            return 0
 
         # --- full sync ----------------------------------------------------------------------
         a = Device(binary, os.path.join(work, "a"), port, "casher")
