@@ -50,7 +50,7 @@ private Q_SLOTS:
         QTest::newRow("join fails") << Phase::offline << ip << 0 << 1 << Phase::offline;
         QTest::newRow("no address: the service finds none") << Phase::offline << std::optional<QString>() << 0 << 1
                                                               << Phase::offline;
-        QTest::newRow("screen gone while joining") << Phase::offline << ip << -1 << 1 << Phase::joined;
+        QTest::newRow("screen gone while joining") << Phase::offline << ip << -1 << 1 << Phase::offline;
     }
     void connectionStep()
     {
@@ -85,6 +85,7 @@ private Q_SLOTS:
             delete screen;
         } else {
             QTest::qWait(20);
+            QCOMPARE(finished.size(), 0);
         }
         QCOMPARE(d.messaging.state.phase(), after);
     }
