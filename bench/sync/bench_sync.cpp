@@ -31,7 +31,7 @@
 #include "cipher/crypto_js_aes.h"
 #include "database/database_service.h"
 #include "database/schema.h"
-#include "sync/hive_service.h"
+#include "sync/sync_service.h"
 #include "sync/sync_messages.h"
 #include "sync/sync_store.h"
 #include "util/allocator.h"
@@ -85,7 +85,7 @@ struct Options {
     int bills = 20'000;
     int linesPerBill = 5;
     int staff = 5;
-    qsizetype maxCipherBytes = HiveServiceOptions{}.maxCipherTextBytes;
+    qsizetype maxCipherBytes = SyncServiceOptions{}.maxCipherTextBytes;
     int heartbeatMs = 1;
     int cipherBudgetMs = 1000;
     bool steps = true;
@@ -346,7 +346,7 @@ struct Delivery {
 /// other device of the room, as the relay would, on the UI thread.
 class Link final : public QObject, public HiveClient {
 public:
-    void setPeer(HiveService *peer) { m_peer = peer; }
+    void setPeer(SyncService *peer) { m_peer = peer; }
 
     // Hooks for the measurement, all called on the UI thread.
     std::function<void(const QString &text)> onHandedOver;
@@ -381,18 +381,18 @@ private:
         QElapsedTimer call;
         call.start();
         if (m_peer)
-            m_peer->onServerMessageReceived(*delivery.payload, u"peer"_s);
+            m_peer->inbound().onServerMessageReceived(*delivery.payload, u"peer"_s);
         if (onDelivered)
             onDelivered(toMs(call.nsecsElapsed()));
     }
 
-    HiveService *m_peer = nullptr;
+    SyncService *m_peer = nullptr;
     std::vector<std::shared_ptr<const Json>> m_payloads;
 };
 
-HiveServiceOptions serviceOptions(qsizetype maxCipherBytes)
+SyncServiceOptions serviceOptions(qsizetype maxCipherBytes)
 {
-    HiveServiceOptions o;
+    SyncServiceOptions o;
     o.maxCipherTextBytes = maxCipherBytes;
     return o;
 }
@@ -401,16 +401,16 @@ HiveServiceOptions serviceOptions(qsizetype maxCipherBytes)
 struct Device {
     explicit Device(qsizetype maxCipherBytes)
         : db(DatabaseOptions{dir.filePath(u"ordersystem.db"_s), u"804927"_s, 1000}),
-          hive(db, serviceOptions(maxCipherBytes))
+          sync(db, serviceOptions(maxCipherBytes))
     {
-        hive.setClient(&link);
-        hive.setConnected(true);
-        hive.setConnectedPeers({u"peer"_s});
+        sync.setClient(&link);
+        sync.setConnected(true);
+        sync.setConnectedPeers({u"peer"_s});
     }
 
     QTemporaryDir dir;
     DatabaseService db;
-    HiveService hive;
+    SyncService sync;
     Link link;
 };
 
@@ -593,13 +593,13 @@ struct SyncRecord {
     qint64 requestedNs = -1;        // B calls requestSync()
     qint64 requestDeliveredNs = -1; // the request reaches A's receive()
     double requestReceiveMs = -1;
-    qint64 answerStartedNs = -1;    // A raises onSyncRequested
+    qint64 answerStartedNs = -1;    // A raises syncRequested
     qint64 answerHandedNs = -1;     // A hands the answer's cipher text to its client
     qsizetype answerChars = 0;
     double transportMs = -1;
     qint64 answerDeliveredNs = -1;  // the answer reaches B's receive()
     double answerReceiveMs = -1;
-    qint64 completedNs = -1;        // B raises onSyncCompleted(true)
+    qint64 completedNs = -1;        // B raises syncCompleted(true)
     std::vector<std::pair<qint64, bool>> completions;
     QString dropped;
     Memory afterAnswer, afterApply;
@@ -654,7 +654,7 @@ struct StepTime {
 QCoro::Task<std::vector<StepTime>> measureSteps(Device &a, const Json &received, const Options &o)
 {
     std::vector<StepTime> steps;
-    const QString phrase = HiveServiceOptions{}.passPhrase;
+    const QString phrase = SyncServiceOptions{}.passPhrase;
 
     struct Built {
         std::shared_ptr<Json> answer;
@@ -816,8 +816,8 @@ QCoro::Task<int> runBench(TimedApplication &app, Heartbeat &heartbeat, const Opt
         std::printf("FAILED: no temporary folder\n");
         co_return 1;
     }
-    a->link.setPeer(&b->hive);
-    b->link.setPeer(&a->hive);
+    a->link.setPeer(&b->sync);
+    b->link.setPeer(&a->sync);
 
     QElapsedTimer filling;
     filling.start();
@@ -854,10 +854,10 @@ QCoro::Task<int> runBench(TimedApplication &app, Heartbeat &heartbeat, const Opt
         rec.requestReceiveMs = ms;
         mark(u"A's receive() of the request returned"_s);
     };
-    a->hive.onSyncRequested = [&] {
+    QObject::connect(&a->sync.events(), &SyncEvents::syncRequested, &a->link, [&] {
         rec.answerStartedNs = sinceStartNs();
-        mark(u"A: onSyncRequested, answer being built"_s);
-    };
+        mark(u"A: syncRequested, answer being built"_s);
+    });
     a->link.onHandedOver = [&](const QString &text) {
         if (rec.answerHandedNs < 0) {
             rec.answerHandedNs = sinceStartNs();
@@ -877,9 +877,9 @@ QCoro::Task<int> runBench(TimedApplication &app, Heartbeat &heartbeat, const Opt
         rec.answerReceiveMs = ms;
         mark(u"B's receive() of the answer returned"_s);
     };
-    b->hive.onSyncCompleted = [&](bool ok) {
+    QObject::connect(&b->sync.events(), &SyncEvents::syncCompleted, &b->link, [&](bool ok) {
         rec.completions.emplace_back(sinceStartNs(), ok);
-        mark(u"B: onSyncCompleted(%1)"_s.arg(ok ? u"true"_s : u"false"_s));
+        mark(u"B: syncCompleted(%1)"_s.arg(ok ? u"true"_s : u"false"_s));
         if (ok && rec.completedNs < 0) {
             rec.completedNs = sinceStartNs();
             rec.afterApply = readMemory();
@@ -887,15 +887,15 @@ QCoro::Task<int> runBench(TimedApplication &app, Heartbeat &heartbeat, const Opt
         } else if (!ok && rec.answerDeliveredNs >= 0) {
             done.settle();
         }
-    };
+    });
     for (auto [device, name] : {std::pair{a.get(), u"A"_s}, std::pair{b.get(), u"B"_s}}) {
-        QObject::connect(&device->hive, &HiveService::messageHandled, &device->link,
+        QObject::connect(&device->sync, &SyncService::messageHandled, &device->link,
                          [name](const QString &title) { mark(u"%1: handled %2"_s.arg(name, title)); });
-        QObject::connect(&device->hive, &HiveService::messageSent, &device->link, [name](const QString &title, bool sent) {
+        QObject::connect(&device->sync, &SyncService::messageSent, &device->link, [name](const QString &title, bool sent) {
             mark(u"%1: %2 %3"_s.arg(name, sent ? u"sent"_s : u"queued"_s, title));
         });
     }
-    QObject::connect(&b->hive, &HiveService::messageDropped, &b->link, [&](const QString &reason) {
+    QObject::connect(&b->sync, &SyncService::messageDropped, &b->link, [&](const QString &reason) {
         rec.dropped = reason;
         mark(u"B dropped a message: "_s + reason);
         done.settle();
@@ -906,7 +906,7 @@ QCoro::Task<int> runBench(TimedApplication &app, Heartbeat &heartbeat, const Opt
     heartbeat.begin();
     rec.requestedNs = sinceStartNs();
     mark(u"B: requestSync()"_s);
-    auto requesting = b->hive.requestSync();
+    auto requesting = b->sync.requestSync();
     const bool requested = co_await requesting;
     if (!requested) {
         heartbeat.end();
@@ -955,7 +955,7 @@ QCoro::Task<int> runBench(TimedApplication &app, Heartbeat &heartbeat, const Opt
     printRow("   transport stand-in (pool, not counted)", msText(rec.transportMs));
     if (complete && rec.answerDeliveredNs >= 0) {
         printRow("2. decipher + merge + apply on B",
-                 u"%1   (answer in B's receive() until onSyncCompleted(true))"_s.arg(
+                 u"%1   (answer in B's receive() until syncCompleted(true))"_s.arg(
                      msText(toMs(rec.completedNs - rec.answerDeliveredNs))));
         printRow("   memory at completion",
                  u"peak %1, RSS %2"_s.arg(mib(rec.afterApply.peakKiB), mib(rec.afterApply.rssKiB)));
@@ -967,7 +967,7 @@ QCoro::Task<int> runBench(TimedApplication &app, Heartbeat &heartbeat, const Opt
     }
     for (const auto &[at, ok] : rec.completions)
         if (!ok)
-            printRow("   onSyncCompleted(false) at", msText(toMs(at - t0)));
+            printRow("   syncCompleted(false) at", msText(toMs(at - t0)));
     printRow("answer size: cipher text", u"%1 characters (Base64)"_s.arg(rec.answerChars));
     printRow("receive() on the UI thread: request, answer",
              u"%1, %2"_s.arg(msText(rec.requestReceiveMs), msText(rec.answerReceiveMs)));
@@ -1010,7 +1010,7 @@ QCoro::Task<int> runBench(TimedApplication &app, Heartbeat &heartbeat, const Opt
         for (const StepTime &s : steps)
             std::printf("  %-42s %9.1f ms %9.1f ms   %s\n", s.what, s.wallMs, s.cpuMs, qPrintable(s.note));
     } else if (received) {
-        const QString phrase = HiveServiceOptions{}.passPhrase;
+        const QString phrase = SyncServiceOptions{}.passPhrase;
         auto decipher = [received, phrase] {
             const auto plain = CryptoJSAES::decryptString(
                 QString::fromStdString(received->get_ref<const std::string &>()), phrase);

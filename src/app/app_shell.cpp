@@ -16,36 +16,20 @@ namespace tablebee {
 ServicesMessagingPort::ServicesMessagingPort(DeviceServices &services, QObject *parent)
     : MessagingPort(parent), m_services(services)
 {
-    QObject::connect(&m_services.messaging, &UnifiedMessagingService::peerCountChanged, this,
-                     &MessagingPort::peerCountChanged);
 }
 
-MessagingBackend ServicesMessagingPort::currentBackend() const
+const ConnectionState &ServicesMessagingPort::connection() const
 {
-    return m_services.messaging.currentBackend();
+    return m_services.sync.connection();
 }
 
-int ServicesMessagingPort::peerCount() const
-{
-    return m_services.messaging.peerCount();
-}
-
-QCoro::Task<bool> ServicesMessagingPort::connect(std::optional<QString> roomName)
+QCoro::Task<bool> ServicesMessagingPort::connect()
 {
     if (m_offline)
         co_return false;
-    auto joining = m_services.messaging.connect(std::move(roomName));
+    auto joining = m_services.messaging.connect();
     const bool joined = co_await joining;
     co_return joined;
-}
-
-void ServicesMessagingPort::setRefreshCallbacks(RefreshCallbacks callbacks)
-{
-    HiveService &hive = m_services.hive;
-    hive.onDishesChanged = std::move(callbacks.dishes);
-    hive.onCategoriesChanged = std::move(callbacks.categories);
-    hive.onStaffChanged = std::move(callbacks.staff);
-    hive.onBillsChanged = std::move(callbacks.bills);
 }
 
 AppShell::AppShell(DeviceServices &services, AppState &state, ThemeColors &theme, QObject *parent)
@@ -55,16 +39,11 @@ AppShell::AppShell(DeviceServices &services, AppState &state, ThemeColors &theme
         applyTheme();
         Q_EMIT themeModeChanged();
     });
-    // Whatever screen shows, lists merged from other devices by a full sync show at once.
-    m_services.hive.onSyncCompleted = [this](bool merged) { m_state.syncCompleted(merged); };
     applyTheme();
 }
 
 AppShell::~AppShell()
 {
-    // Callbacks set by screens and by the shell must not outlive the state they refer to.
-    m_port.setRefreshCallbacks({});
-    m_services.hive.onSyncCompleted = nullptr;
     if (m_translator)
         QCoreApplication::removeTranslator(m_translator.get());
     if (m_qtTranslator)

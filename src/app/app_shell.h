@@ -22,10 +22,8 @@ class ServicesMessagingPort final : public MessagingPort {
     Q_OBJECT
 public:
     explicit ServicesMessagingPort(DeviceServices &services, QObject *parent = nullptr);
-    [[nodiscard]] MessagingBackend currentBackend() const override;
-    [[nodiscard]] int peerCount() const override;
-    QCoro::Task<bool> connect(std::optional<QString> roomName) override;
-    void setRefreshCallbacks(RefreshCallbacks callbacks) override;
+    [[nodiscard]] const ConnectionState &connection() const override;
+    QCoro::Task<bool> connect() override;
     /// Joins nothing and stays off the network (walking the screens offline).
     void setOffline(bool offline) { m_offline = offline; }
 

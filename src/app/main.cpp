@@ -1,10 +1,11 @@
-// The composition root of the Tablebee app: builds the device's services and the application
-// state once, hands them to QML through its singletons, and runs start-up in order.
+// The composition root of the Tablebee app: builds the device (its services, the application
+// state and the route between them) once, hands it to QML through its singletons, and runs
+// start-up in order.
 
 #include "app_localizations.h"
 #include "app_shell.h"
 #include "app_state.h"
-#include "device_services.h"
+#include "device_composition.h"
 #include "theme_colors.h"
 
 #include <QCommandLineParser>
@@ -69,19 +70,16 @@ QQuickWindow *windowFrom(QQmlApplicationEngine &engine, const QUrl &url)
     return index < roots.size() ? qobject_cast<QQuickWindow *>(roots.at(index)) : nullptr;
 }
 
-QCoro::Task<void> startUp(DeviceServices &services, AppState &state, AppShell &shell, QQmlApplicationEngine &engine)
+// The public address is looked up by the messaging service when the role selection connects.
+QCoro::Task<void> startUp(DeviceServices &services, AppShell &shell, QQmlApplicationEngine &engine)
 {
     auto initialising = services.messaging.initialize();
     const Result<Done> initialised = co_await initialising;
     if (!initialised) {
-        qCCritical(lcMain).noquote() << "❌ Failed to initialize HiveService: " + initialised.error();
+        qCCritical(lcMain).noquote() << "❌ Failed to initialize the sync service: " + initialised.error();
         QCoreApplication::exit(1);
         co_return;
     }
-    auto lookup = services.wanIp.fetchWanIp();
-    const std::optional<QString> wanIp = co_await lookup;
-    qCInfo(lcMain).noquote() << "🌐 WAN IP fetched in main(): " + wanIp.value_or(QStringLiteral("null"));
-    state.setWanIp(wanIp);
     engine.load(kMain);
     shell.setReady();
 }
@@ -246,10 +244,11 @@ int main(int argc, char *argv[])
         g_previousHandler = qInstallMessageHandler(countingHandler);
     }
 
-    DeviceServices services(arguments);
+    DeviceComposition device(arguments);
+    DeviceServices &services = device.services;
+    AppState &state = device.state;
     if (!services.settingsProblem.isEmpty())
         qCWarning(lcMain).noquote() << "Settings:" << services.settingsProblem;
-    AppState state(services.database, services.hive, services.preferences);
     ThemeColors theme;
     AppShell shell(services, state, theme);
     ThemeForeign::provide(&theme);
@@ -314,8 +313,7 @@ int main(int argc, char *argv[])
                      });
 
     engine.load(kSplash);
-    (void)startUp(services, state, shell, engine);
-    // The shell is taken down before the state and the services; it removes the screens'
-    // callbacks from the messaging service first.
+    (void)startUp(services, shell, engine);
+    // The shell is taken down before the device it serves.
     return app.exec();
 }

@@ -142,28 +142,4 @@ void AppState::setCurrentRole(std::optional<UserRole> role)
     Q_EMIT currentRoleChanged();
 }
 
-void AppState::setWanIp(const std::optional<QString> &ip)
-{
-    if (ip == m_wanIp)
-        return;
-    m_wanIp = ip;
-    Q_EMIT wanIpChanged();
-}
-
-void AppState::setHiveConnected(bool connected)
-{
-    if (connected == m_hiveConnected)
-        return;
-    m_hiveConnected = connected;
-    Q_EMIT hiveConnectedChanged();
-}
-
-void AppState::setMessagingBackend(MessagingBackend backend)
-{
-    if (backend == m_messagingBackend)
-        return;
-    m_messagingBackend = backend;
-    Q_EMIT messagingBackendChanged();
-}
-
 } // namespace tablebee

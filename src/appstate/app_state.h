@@ -9,7 +9,6 @@
 #include "preference_notifiers.h"
 #include "staff_notifier.h"
 
-#include "sync/messaging_backend.h"
 #include "records/staff.h"
 #include "records/user_role.h"
 
@@ -65,13 +64,6 @@ public:
     /// The station this device works as.
     [[nodiscard]] std::optional<UserRole> currentRole() const { return m_currentRole; }
     void setCurrentRole(std::optional<UserRole> role);
-    /// The device's public address as fetched at start-up.
-    [[nodiscard]] const std::optional<QString> &wanIp() const { return m_wanIp; }
-    void setWanIp(const std::optional<QString> &ip);
-    [[nodiscard]] bool hiveConnected() const { return m_hiveConnected; }
-    void setHiveConnected(bool connected);
-    [[nodiscard]] MessagingBackend messagingBackend() const { return m_messagingBackend; }
-    void setMessagingBackend(MessagingBackend backend);
 
 Q_SIGNALS:
     void dishesReplaced(tablebee::DishesNotifier *fresh);
@@ -83,9 +75,6 @@ Q_SIGNALS:
 
     void currentStaffChanged();
     void currentRoleChanged();
-    void wanIpChanged();
-    void hiveConnectedChanged();
-    void messagingBackendChanged();
 
 private:
     template<typename N>
@@ -110,9 +99,6 @@ private:
 
     std::optional<Staff> m_currentStaff;
     std::optional<UserRole> m_currentRole;
-    std::optional<QString> m_wanIp;
-    bool m_hiveConnected = false;
-    MessagingBackend m_messagingBackend = MessagingBackend::none;
 };
 
 } // namespace tablebee

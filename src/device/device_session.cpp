@@ -1,13 +1,12 @@
 #include "device_session.h"
 
-#include "gst_support.h"
-#include "sync/hive_service.h"
 #include "util/clock.h"
 #include "database/sqlite_connection.h"
 #include "util/date_utils.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QMetaEnum>
 #include <QPointer>
 
 #include <QCoro/QCoroFuture>
@@ -72,42 +71,29 @@ QByteArray samplePhoto(qint64 size, const QString &seed)
 } // namespace
 
 DeviceSession::DeviceSession(const QStringList &arguments, QObject *parent)
-    : QObject(parent), m_services(arguments), m_state(m_services.database, m_services.hive, m_services.preferences)
+    : QObject(parent), m_device(arguments)
 {
-    installCallbacks();
+    recordEvents();
     m_lastTick.start();
     connect(&m_stallProbe, &QTimer::timeout, this, [this] {
         m_longestStallMs = std::max(m_longestStallMs, m_lastTick.restart() - 5);
     });
     m_stallProbe.start(5);
-    // Joining a room resets the messaging service's role; the station keeps its own.
-    connect(&m_services.hive, &HiveService::connectedChanged, this, [this] {
-        if (m_role && m_services.hive.currentRole() != m_role)
-            m_services.hive.setCurrentRole(m_role);
+    // Joining a room resets the sync service's role; the station keeps its own.
+    connect(&m_services.sync.connection(), &ConnectionState::phaseChanged, this, [this] {
+        if (m_role && m_services.sync.currentRole() != m_role)
+            m_services.sync.setCurrentRole(m_role);
     });
 }
 
 void DeviceSession::setRole(std::optional<UserRole> role)
 {
     m_role = role;
-    m_services.hive.setCurrentRole(role);
+    m_services.sync.setCurrentRole(role);
     m_state.setCurrentRole(role);
 }
 
-DeviceSession::~DeviceSession()
-{
-    auto &h = m_services.hive;
-    h.onOrderMade = nullptr;
-    h.onOrderChanged = nullptr;
-    h.onCheckout = nullptr;
-    h.onDishesChanged = nullptr;
-    h.onCategoriesChanged = nullptr;
-    h.onStaffChanged = nullptr;
-    h.onBillsChanged = nullptr;
-    h.onBrandingChanged = nullptr;
-    h.onSyncRequested = nullptr;
-    h.onSyncCompleted = nullptr;
-}
+DeviceSession::~DeviceSession() = default;
 
 void DeviceSession::record(const char *event, const QString &detail)
 {
@@ -118,39 +104,19 @@ void DeviceSession::record(const char *event, const QString &detail)
     m_events.push_back(std::move(e));
 }
 
-void DeviceSession::installCallbacks()
+void DeviceSession::recordEvents()
 {
-    // What a station's screens do with the changes other devices announce.
-    auto &h = m_services.hive;
-    h.onOrderMade = [this](const Bill &bill) {
-        record("orderMade", bill.orderNumber);
-        m_state.kitchenOrders().addOrder(KitchenOrder::fromBill(bill));
-    };
-    h.onOrderChanged = [this](const Bill &bill) {
-        record("orderChanged", bill.orderNumber);
-        m_state.kitchenOrders().updateOrder(KitchenOrder::fromBill(bill));
-    };
-    h.onCheckout = [this] {
-        record("checkout", QString());
-        m_state.invalidateBills();
-    };
-    h.onDishesChanged = [this] { m_state.invalidateDishes(); };
-    h.onCategoriesChanged = [this] { m_state.invalidateCategories(); };
-    h.onStaffChanged = [this] { m_state.invalidateStaff(); };
-    h.onBillsChanged = [this] {
-        record("billsChanged", QString());
-        m_state.invalidateBills();
-    };
-    h.onBrandingChanged = [this] { m_state.invalidateBrandingSettings(); };
-    h.onSyncRequested = [this] { record("syncRequested", QString()); };
-    h.onSyncCompleted = [this](bool ok) {
-        record("syncCompleted", ok ? QStringLiteral("ok") : QStringLiteral("failed"));
-        m_state.invalidateDishes();
-        m_state.invalidateCategories();
-        m_state.invalidateStaff();
-        m_state.invalidateBills();
-        m_state.invalidateKitchenOrders();
-    };
+    // The state layer's router (made with the device, so connected first) has acted on each
+    // change by the time it is recorded here.
+    const SyncEvents &events = m_services.sync.events();
+    connect(&events, &SyncEvents::orderMade, this, [this](const Bill &bill) { record("orderMade", bill.orderNumber); });
+    connect(&events, &SyncEvents::orderChanged, this,
+            [this](const Bill &bill) { record("orderChanged", bill.orderNumber); });
+    connect(&events, &SyncEvents::checkout, this, [this] { record("checkout", QString()); });
+    connect(&events, &SyncEvents::billsChanged, this, [this] { record("billsChanged", QString()); });
+    connect(&events, &SyncEvents::syncRequested, this, [this] { record("syncRequested", QString()); });
+    connect(&events, &SyncEvents::syncCompleted, this,
+            [this](bool ok) { record("syncCompleted", ok ? QStringLiteral("ok") : QStringLiteral("failed")); });
 }
 
 QCoro::Task<Json> DeviceSession::start(std::optional<QString> room)
@@ -190,7 +156,7 @@ QCoro::Task<void> DeviceSession::stop()
         if (!alive)
             co_return;
     }
-    auto leaving = m_services.hive.shutdown();
+    auto leaving = m_services.sync.shutdown();
     co_await leaving;
 }
 
@@ -278,7 +244,7 @@ QCoro::Task<Json> DeviceSession::execute(Json c)
         co_return ok ? success() : failure(QStringLiteral("no such bill"));
     }
     if (cmd == QLatin1String("sync")) {
-        auto requesting = m_services.hive.requestSync();
+        auto requesting = m_services.sync.requestSync();
         const bool requested = co_await requesting;
         Json a = success();
         a["requested"] = requested;
@@ -399,13 +365,15 @@ int DeviceSession::openLinkCount() const
 
 QCoro::Task<Json> DeviceSession::status()
 {
-    auto &h = m_services.hive;
+    auto &h = m_services.sync;
+    const ConnectionState &connection = h.connection();
     Json a = success();
-    a["connected"] = h.isConnected();
-    a["peers"] = h.peerCount();
+    a["connected"] = connection.joined();
+    a["phase"] = QMetaEnum::fromType<ConnectionState::Phase>().valueToKey(int(connection.phase()));
+    a["peers"] = connection.peerCount();
     a["queue"] = qint64(h.messageQueue().size());
-    a["backend"] = toStd(messagingBackendName(m_services.messaging.currentBackend()));
-    a["room"] = toStd(h.roomName());
+    a["backend"] = toStd(messagingBackendName(connection.backend()));
+    a["room"] = toStd(connection.roomName());
     a["role"] = h.currentRole() ? Json(toStd(userRoleName(*h.currentRole()))) : Json();
     a["joining"] = h.isJoining();
     a["reconnecting"] = h.isReconnecting();
@@ -413,7 +381,7 @@ QCoro::Task<Json> DeviceSession::status()
     a["longestStallMs"] = m_longestStallMs;
     Json links = Json::array();
     for (const auto &link : m_services.webrtc->links())
-        links.push_back({{"ice", hive::gst::iceStateName(link.ice)}, {"openChannels", link.openChannels}});
+        links.push_back({{"ice", hive::iceStateName(link.ice)}, {"openChannels", link.openChannels}});
     a["links"] = std::move(links);
     a["openLinks"] = openLinkCount();
     co_return a;
@@ -549,14 +517,15 @@ QCoro::Task<Json> DeviceSession::list(QString what)
 
 QCoro::Task<bool> DeviceSession::holds(const Json &condition)
 {
-    auto &h = m_services.hive;
+    auto &h = m_services.sync;
+    const ConnectionState &connection = h.connection();
     auto &db = m_services.database;
     for (const auto &[key, want] : condition.items()) {
         if (key == "connected") {
-            if (h.isConnected() != want.get<bool>())
+            if (connection.joined() != want.get<bool>())
                 co_return false;
         } else if (key == "peers") {
-            if (h.peerCount() < want.get<int>())
+            if (connection.peerCount() < want.get<int>())
                 co_return false;
         } else if (key == "openLinks") {
             if (openLinkCount() != want.get<int>())

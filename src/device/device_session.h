@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app_state.h"
-#include "device_services.h"
+#include "device_composition.h"
 #include "util/json.h"
 
 #include <QElapsedTimer>
@@ -15,7 +14,9 @@
 
 namespace tablebee {
 
-/// One device without a window: the services and state of the app, driven by commands.
+/// One device without a window: the device the app is made of (`DeviceComposition`),
+/// driven by commands. It records what the sync service applied from other devices (its
+/// events) for the "events" command.
 ///
 /// A command is one JSON object ({"cmd": name, ...}); its answer is one JSON object with
 /// "ok" and either the results or "error". Commands run one at a time in the order given.
@@ -38,11 +39,11 @@ public:
 
     /// The station this device works as.
     void setStation(std::optional<UserRole> role) { setRole(role); }
-    DeviceServices &services() { return m_services; }
-    AppState &state() { return m_state; }
+    DeviceServices &services() { return m_device.services; }
+    AppState &state() { return m_device.state; }
 
 private:
-    void installCallbacks();
+    void recordEvents();
     void record(const char *event, const QString &detail);
     QCoro::Task<Json> status();
     /// Peer links whose ICE is connected and that have a data channel open.
@@ -56,8 +57,9 @@ private:
     QCoro::Task<bool> holds(const Json &condition);
     QCoro::Task<Json> seed(Json command);
 
-    DeviceServices m_services;
-    AppState m_state;
+    DeviceComposition m_device;
+    DeviceServices &m_services = m_device.services;
+    AppState &m_state = m_device.state;
     std::optional<QString> m_room;
     /// The station this device works as; joining a room (which announces no role) does not
     /// change it.

@@ -1,8 +1,8 @@
 #include "unified_messaging_service.h"
 
 #include "services_logging.h"
-#include "sync/hive_service.h"
 #include "sync/room_name.h"
+#include "sync/sync_service.h"
 #include "wan_ip_service.h"
 
 #include <QPointer>
@@ -15,9 +15,12 @@
 
 namespace tablebee {
 
-UnifiedMessagingService::UnifiedMessagingService(HiveService &hive, WanIpService &wanIp, MultipeerService &multipeer,
-                                                 Options options, QObject *parent)
-    : QObject(parent), m_hive(hive), m_wanIp(wanIp), m_multipeer(multipeer), m_options(options)
+UnifiedMessagingService::UnifiedMessagingService(SyncService &sync, WanIpService &wanIp, Options options, QObject *parent)
+    : QObject(parent)
+    , m_sync(sync)
+    , m_wanIp(wanIp)
+    , m_options(options)
+    , m_retries(options.retryDelay, options.retryMaxDelay, false)
 {
     m_retry.setSingleShot(true);
     QObject::connect(&m_retry, &QTimer::timeout, this, [this] { connect(m_requestedRoom); });
@@ -28,7 +31,7 @@ QCoro::Task<Result<Done>> UnifiedMessagingService::initialize()
     if (m_initialized)
         co_return Result<Done>(Done{});
     QPointer<UnifiedMessagingService> alive(this);
-    auto initialising = m_hive.initialize();
+    auto initialising = m_sync.initialize();
     Result<Done> ready = co_await initialising;
     if (!alive)
         co_return ready;
@@ -36,22 +39,12 @@ QCoro::Task<Result<Done>> UnifiedMessagingService::initialize()
         qCWarning(lcServices).noquote() << "the messaging service could not be initialised:" << ready.error();
     qCInfo(lcServices) << "no local-network backend on this platform (windows)";
     // The backend follows the room: in it → hive, out of it → none.
-    QObject::connect(&m_hive, &HiveService::connectedChanged, this, [this](bool connected) {
-        if (connected) {
-            setBackend(MessagingBackend::hive);
-            setPeerCount(m_hive.peerCount());
-        } else if (m_backend == MessagingBackend::hive) {
-            setBackend(MessagingBackend::none);
-            setPeerCount(0);
-        }
-    });
-    QObject::connect(&m_hive, &HiveService::peerCountChanged, this, [this](int count) {
-        if (m_backend == MessagingBackend::hive)
-            setPeerCount(count);
-    });
-    QObject::connect(&m_multipeer, &MultipeerService::peerCountChanged, this, [this](int count) {
-        if (m_backend == MessagingBackend::multipeer)
-            setPeerCount(count);
+    QObject::connect(&m_sync.connection(), &ConnectionState::phaseChanged, this, [this] {
+        const MessagingBackend backend = m_sync.connection().backend();
+        if (backend == m_loggedBackend)
+            return;
+        m_loggedBackend = backend;
+        qCInfo(lcServices).noquote() << "messaging backend:" << messagingBackendName(backend);
     });
     m_initialized = true;
     co_return ready;
@@ -61,6 +54,20 @@ void UnifiedMessagingService::stop()
 {
     m_stopped = true;
     m_retry.stop();
+    markOfflineIfIdle();
+}
+
+void UnifiedMessagingService::markConnecting()
+{
+    if (!m_sync.connection().joined())
+        m_sync.connection().setPhase(ConnectionState::Phase::connecting);
+}
+
+void UnifiedMessagingService::markOfflineIfIdle()
+{
+    if (m_sync.connection().joined() || m_sync.isJoining() || m_sync.isReconnecting() || m_retry.isActive())
+        return;
+    m_sync.connection().setPhase(ConnectionState::Phase::offline);
 }
 
 QCoro::Task<bool> UnifiedMessagingService::connect(std::optional<QString> roomName)
@@ -86,31 +93,29 @@ QCoro::Task<bool> UnifiedMessagingService::connect(std::optional<QString> roomNa
         if (!alive)
             co_return false;
     }
+    markConnecting();
     auto looking = m_wanIp.fetchWanIp();
     const std::optional<QString> address = co_await looking;
     if (!alive || m_stopped)
         co_return false;
-    if (!address || address->isEmpty()) {
+    const std::optional<QString> room = roomNameFor(address);
+    if (!room) {
         qCWarning(lcServices) << "no public address: not joining a room";
-        setBackend(MessagingBackend::none);
         scheduleRetry();
+        markOfflineIfIdle();
         co_return false;
     }
-    m_retries = 0;
-    const QString room = roomName.value_or(*roomNameFor(address));
-    if (m_hive.isConnected() && m_hive.roomName() == room) {
-        setBackend(MessagingBackend::hive);
-        setPeerCount(m_hive.peerCount());
+    m_retries.reset();
+    const QString joining = roomName.value_or(*room);
+    if (m_sync.isConnected() && m_sync.roomName() == joining)
         co_return true;
-    }
-    auto joining = m_hive.connectToRoom(room, std::nullopt);
-    Result<Done> joined = co_await joining;
+    auto entering = m_sync.connectToRoom(joining, std::nullopt);
+    Result<Done> joined = co_await entering;
     if (!alive || m_stopped)
         co_return false;
     if (!joined) {
-        qCWarning(lcServices).noquote() << "could not join" << room << "-" << joined.error();
-        setBackend(MessagingBackend::none);
-        // The messaging service reconnects on its own from here.
+        qCWarning(lcServices).noquote() << "could not join" << joining << "-" << joined.error();
+        // The sync service reconnects on its own from here.
         co_return false;
     }
     // In short steps, so that stop() cuts the wait short.
@@ -124,41 +129,16 @@ QCoro::Task<bool> UnifiedMessagingService::connect(std::optional<QString> roomNa
     }
     if (m_stopped)
         co_return false;
-    if (m_hive.isConnected()) {
-        setBackend(MessagingBackend::hive);
-        setPeerCount(m_hive.peerCount());
-        co_return true;
-    }
-    setBackend(MessagingBackend::none);
-    co_return false;
+    co_return m_sync.isConnected();
 }
 
 void UnifiedMessagingService::scheduleRetry()
 {
     if (!m_options.retryWithoutAddress || m_stopped)
         return;
-    const qint64 base = m_options.retryDelay.count();
-    const qint64 delay = std::min(base << std::min(m_retries, 20), qint64(m_options.retryMaxDelay.count()));
-    ++m_retries;
-    qCInfo(lcServices) << "looking for the public address again in" << delay << "ms";
-    m_retry.start(std::chrono::milliseconds(delay));
-}
-
-void UnifiedMessagingService::setBackend(MessagingBackend backend)
-{
-    if (m_backend == backend)
-        return;
-    m_backend = backend;
-    qCInfo(lcServices).noquote() << "messaging backend:" << messagingBackendName(backend);
-    Q_EMIT currentBackendChanged(backend);
-}
-
-void UnifiedMessagingService::setPeerCount(int count)
-{
-    if (m_peerCount == count)
-        return;
-    m_peerCount = count;
-    Q_EMIT peerCountChanged(count);
+    const auto delay = m_retries.next();
+    qCInfo(lcServices) << "looking for the public address again in" << qint64(delay.count()) << "ms";
+    m_retry.start(delay);
 }
 
 } // namespace tablebee

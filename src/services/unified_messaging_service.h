@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sync/messaging_backend.h"
+#include "util/backoff.h"
 #include "util/result.h"
 
 #include <QObject>
@@ -13,7 +14,7 @@
 
 namespace tablebee {
 
-class HiveService;
+class SyncService;
 class WanIpService;
 
 /// The local-network backend of other platforms: never connects here.
@@ -39,13 +40,15 @@ private:
     NetworkStatus m_status = NetworkStatus::unknown;
 };
 
-/// Chooses the messaging backend and forms the room name from the public address.
+/// Chooses the messaging backend and joins the room named after the public address.
 ///
-/// The backend it reports follows the real state: `hive` while the device is in its room,
-/// `none` while it is not. A connection step that finds no public address looks it up again
-/// at the next step; with `retryWithoutAddress` steps are repeated on their own (3 s doubling
-/// to a minute) until an address is found and the room joined once, after which the
-/// messaging service's own reconnection takes over.
+/// It looks the address up itself and forms the room name from it (`roomNameFor`). The
+/// connection state it reports is the sync service's one `ConnectionState`: while it looks
+/// the address up, joins or waits to look again it marks the device as connecting (unless it
+/// is in its room); the room membership writes the rest. A connection step that finds no
+/// public address looks it up again at the next step; with `retryWithoutAddress` steps are
+/// repeated on their own (3 s doubling to a minute) until an address is found and the room
+/// joined once, after which the sync service's own reconnection takes over.
 ///
 /// Threads: the UI thread.
 class UnifiedMessagingService : public QObject {
@@ -59,11 +62,10 @@ public:
         std::chrono::milliseconds retryMaxDelay{60000};
     };
 
-    UnifiedMessagingService(HiveService &hive, WanIpService &wanIp, MultipeerService &multipeer, Options options,
-                            QObject *parent = nullptr);
+    UnifiedMessagingService(SyncService &sync, WanIpService &wanIp, Options options, QObject *parent = nullptr);
 
-    /// Initialises the messaging service (a failure is logged and passed on, nothing else
-    /// stops); idempotent.
+    /// Initialises the sync service (a failure is logged and passed on, nothing else stops);
+    /// idempotent.
     QCoro::Task<Result<Done>> initialize();
     /// Joins "Kv382_" + the public address (or `roomName` when given); true when the device
     /// is in a room afterwards.
@@ -74,31 +76,24 @@ public:
     void stop();
     /// A connection step is running.
     [[nodiscard]] bool isConnecting() const { return m_running > 0; }
-
-    [[nodiscard]] MessagingBackend currentBackend() const { return m_backend; }
-    [[nodiscard]] int peerCount() const { return m_peerCount; }
     [[nodiscard]] bool isInitialized() const { return m_initialized; }
 
-
-Q_SIGNALS:
-    void currentBackendChanged(tablebee::MessagingBackend backend);
-    void peerCountChanged(int count);
-
 private:
-    void setBackend(MessagingBackend backend);
-    void setPeerCount(int count);
     void scheduleRetry();
+    /// Connecting, unless the device is in its room.
+    void markConnecting();
+    /// Offline, unless the device is in its room or the membership is joining or will try again.
+    void markOfflineIfIdle();
 
-    HiveService &m_hive;
+    SyncService &m_sync;
     WanIpService &m_wanIp;
-    MultipeerService &m_multipeer;
     Options m_options;
     bool m_initialized = false;
-    MessagingBackend m_backend = MessagingBackend::none;
-    int m_peerCount = 0;
+    /// The backend last logged, so that each change is logged once.
+    MessagingBackend m_loggedBackend = MessagingBackend::none;
     std::optional<QString> m_requestedRoom;
     QTimer m_retry;
-    int m_retries = 0;
+    Backoff m_retries;
     int m_running = 0;
     bool m_stopped = false;
 };

@@ -1,5 +1,5 @@
-// The role selection's connection step, its refresh callbacks and its status line, over a
-// fake messaging port and the real application state.
+// The role selection's connection step and its status line, over a fake messaging port (with
+// its connection state) and the real application state.
 
 #include "role_selection.h"
 
@@ -33,44 +33,37 @@ private Q_SLOTS:
         QCOMPARE(roomNameFor(wanIp), room);
     }
 
-    // The eight rules of the step, case by case: what is joined, what the state records
-    // afterwards and whether the refresh callbacks were installed.
+    // The rules of the step, case by case: what is joined and how the step ends.
     void connectionStep_data()
     {
-        QTest::addColumn<MessagingBackend>("recorded");
-        QTest::addColumn<MessagingBackend>("serviceBackend");
-        QTest::addColumn<std::optional<QString>>("wanIp");
+        using Phase = ConnectionState::Phase;
+        QTest::addColumn<Phase>("before");
+        QTest::addColumn<std::optional<QString>>("address");
         QTest::addColumn<int>("answer"); // -1: the screen goes before the answer
         QTest::addColumn<int>("joins");
-        QTest::addColumn<MessagingBackend>("after");
-        QTest::addColumn<bool>("callbacks");
+        QTest::addColumn<Phase>("after");
 
         const auto ip = std::optional<QString>(QStringLiteral("203.0.113.5"));
-        const auto none = MessagingBackend::none;
-        const auto hive = MessagingBackend::hive;
-        QTest::newRow("already connected: skipped") << hive << hive << ip << 1 << 0 << hive << false;
-        QTest::newRow("service connected: copied") << none << hive << ip << 1 << 0 << hive << false;
-        QTest::newRow("joins and installs") << none << none << ip << 1 << 1 << hive << true;
-        QTest::newRow("join fails") << none << none << ip << 0 << 1 << none << false;
-        QTest::newRow("no address: service names the room") << none << none << std::optional<QString>() << 1 << 1 << hive
-                                                             << true;
-        QTest::newRow("screen gone while joining") << none << none << ip << -1 << 1 << none << false;
+        QTest::newRow("in the room: skipped") << Phase::joined << ip << 1 << 0 << Phase::joined;
+        QTest::newRow("joins") << Phase::offline << ip << 1 << 1 << Phase::joined;
+        QTest::newRow("joins while reconnecting") << Phase::connecting << ip << 1 << 1 << Phase::joined;
+        QTest::newRow("join fails") << Phase::offline << ip << 0 << 1 << Phase::offline;
+        QTest::newRow("no address: the service finds none") << Phase::offline << std::optional<QString>() << 0 << 1
+                                                              << Phase::offline;
+        QTest::newRow("screen gone while joining") << Phase::offline << ip << -1 << 1 << Phase::offline;
     }
     void connectionStep()
     {
-        QFETCH(MessagingBackend, recorded);
-        QFETCH(MessagingBackend, serviceBackend);
-        QFETCH(std::optional<QString>, wanIp);
+        using Phase = ConnectionState::Phase;
+        QFETCH(Phase, before);
+        QFETCH(std::optional<QString>, address);
         QFETCH(int, answer);
         QFETCH(int, joins);
-        QFETCH(MessagingBackend, after);
-        QFETCH(bool, callbacks);
+        QFETCH(Phase, after);
 
         Device d;
-        d.state.setMessagingBackend(recorded);
-        d.state.setHiveConnected(recorded == MessagingBackend::hive);
-        d.state.setWanIp(wanIp);
-        d.messaging.backend = serviceBackend;
+        d.messaging.state.setPhase(before);
+        d.messaging.address = address;
         auto *screen = new QObject;
         auto *selection = new RoleSelection(d.state, d.messaging, screen);
         QSignalSpy finished(selection, &RoleSelection::connectionStepFinished);
@@ -79,89 +72,45 @@ private Q_SLOTS:
 
         QCOMPARE(d.messaging.joins.size(), joins);
         if (joins > 0) {
-            QCOMPARE(d.messaging.joins.constFirst(), roomNameFor(wanIp));
+            QCOMPARE(d.messaging.joins.constFirst(), roomNameFor(address));
+            QCOMPARE(selection->statusKind(), QStringLiteral("connecting"));
             if (answer < 0)
                 delete screen;
             d.messaging.finish(answer > 0);
         }
-        // The join's answer reaches the step through the event loop.
-        if (answer >= 0)
+        // The join's answer reaches the step through the event loop; a step whose screen went
+        // ends without a word.
+        if (answer >= 0) {
             QTRY_COMPARE(finished.size(), 1);
-        else
-            QTest::qWait(20);
-        QCOMPARE(d.state.messagingBackend(), after);
-        QCOMPARE(d.state.hiveConnected(), after == MessagingBackend::hive);
-        QCOMPARE(d.messaging.callbackInstalls, callbacks ? 1 : 0);
-        if (answer >= 0)
             delete screen;
-    }
-
-    // A callback invalidates its list only while the screen that installed it is shown.
-    void callbacksActOnlyWhileShown()
-    {
-        Device d;
-        d.state.setWanIp(QStringLiteral("203.0.113.5"));
-        auto *screen = new QObject;
-        auto *selection = new RoleSelection(d.state, d.messaging, screen);
-        selection->start();
-        d.messaging.finish(true);
-        QTRY_COMPARE(d.messaging.callbackInstalls, 1);
-
-        d.state.dishes();
-        d.state.categories();
-        d.state.staff();
-        d.state.bills();
-        QSignalSpy dishes(&d.state, &AppState::dishesReplaced);
-        QSignalSpy categories(&d.state, &AppState::categoriesReplaced);
-        QSignalSpy staff(&d.state, &AppState::staffReplaced);
-        QSignalSpy bills(&d.state, &AppState::billsReplaced);
-        const auto fireAll = [&] {
-            d.messaging.callbacks.dishes();
-            d.messaging.callbacks.categories();
-            d.messaging.callbacks.staff();
-            d.messaging.callbacks.bills();
-        };
-        fireAll();
-        QCOMPARE(dishes.size(), 1);
-        QCOMPARE(categories.size(), 1);
-        QCOMPARE(staff.size(), 1);
-        QCOMPARE(bills.size(), 1);
-
-        delete screen;
-        fireAll();
-        QCOMPARE(dishes.size(), 1);
-        QCOMPARE(categories.size(), 1);
-        QCOMPARE(staff.size(), 1);
-        QCOMPARE(bills.size(), 1);
+        } else {
+            QTest::qWait(20);
+            QCOMPARE(finished.size(), 0);
+        }
+        QCOMPARE(d.messaging.state.phase(), after);
     }
 
     void status_data()
     {
-        QTest::addColumn<MessagingBackend>("backend");
-        QTest::addColumn<std::optional<QString>>("wanIp");
+        using Phase = ConnectionState::Phase;
+        QTest::addColumn<Phase>("phase");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("peerLine");
-        const auto ip = std::optional<QString>(QStringLiteral("203.0.113.5"));
-        QTest::newRow("hive") << MessagingBackend::hive << ip << QStringLiteral("Online") << true;
-        QTest::newRow("local") << MessagingBackend::multipeer << ip << QStringLiteral("Local Network") << true;
-        QTest::newRow("none with address") << MessagingBackend::none << ip << QStringLiteral("Connecting...") << false;
-        QTest::newRow("none without address") << MessagingBackend::none << std::optional<QString>()
-                                              << QStringLiteral("Offline") << false;
+        QTest::newRow("joined") << Phase::joined << QStringLiteral("Online") << true;
+        QTest::newRow("connecting") << Phase::connecting << QStringLiteral("Connecting...") << false;
+        QTest::newRow("offline") << Phase::offline << QStringLiteral("Offline") << false;
     }
     void status()
     {
-        QFETCH(MessagingBackend, backend);
-        QFETCH(std::optional<QString>, wanIp);
+        QFETCH(ConnectionState::Phase, phase);
         QFETCH(QString, text);
         QFETCH(bool, peerLine);
         Device d;
         RoleSelection selection(d.state, d.messaging);
         QSignalSpy changed(&selection, &RoleSelection::statusChanged);
-        d.state.setWanIp(wanIp);
-        d.state.setMessagingBackend(backend);
-        d.messaging.peers = 3;
-        Q_EMIT d.messaging.peerCountChanged();
-        QVERIFY(!changed.isEmpty());
+        d.messaging.state.setPhase(phase);
+        d.messaging.state.setPeerCount(3);
+        QCOMPARE(changed.size(), phase == ConnectionState::Phase::offline ? 1 : 2);
         QCOMPARE(selection.statusText(), text);
         QCOMPARE(selection.showsPeerCount(), peerLine);
         QCOMPARE(selection.peerCountText(), QStringLiteral("3 device(s) connected"));

@@ -21,6 +21,8 @@ class Fixture : public QObject {
     Q_PROPERTY(int joins READ joins NOTIFY joined)
     Q_PROPERTY(QString lastRoom READ lastRoom NOTIFY joined)
     Q_PROPERTY(QString recordedBackend READ recordedBackend CONSTANT)
+    /// Connection steps that ended (joined, failed or skipped) with their screen still there.
+    Q_PROPERTY(int stepsFinished READ stepsFinished NOTIFY stepFinished)
     Q_PROPERTY(QString currentRole READ currentRole CONSTANT)
 
 public:
@@ -28,28 +30,30 @@ public:
     {
         auto *selection = new RoleSelection(m_device->state, m_device->messaging, screen);
         QQmlEngine::setObjectOwnership(selection, QQmlEngine::CppOwnership);
+        connect(selection, &RoleSelection::connectionStepFinished, this, [this] {
+            ++m_stepsFinished;
+            Q_EMIT stepFinished();
+        });
         return selection;
     }
     /// A fresh device: nothing recorded, no address, no join.
     Q_INVOKABLE void reset()
     {
         m_device = std::make_unique<Device>();
+        m_stepsFinished = 0;
         m_device->messaging.joinStarted = [this] { Q_EMIT joined(); };
     }
     /// Takes the device down while the application still runs (its database thread stops).
     void release() { m_device.reset(); }
-    Q_INVOKABLE void setWanIp(const QString &ip) { m_device->state.setWanIp(ip); }
+    /// The public address the messaging service would find.
+    Q_INVOKABLE void setWanIp(const QString &ip) { m_device->messaging.address = ip; }
+    /// "hive": the device is in its room already.
     Q_INVOKABLE void setRecorded(const QString &backend)
     {
         const bool hive = backend == QLatin1String("hive");
-        m_device->state.setMessagingBackend(hive ? MessagingBackend::hive : MessagingBackend::none);
-        m_device->state.setHiveConnected(hive);
+        m_device->messaging.state.setPhase(hive ? ConnectionState::Phase::joined : ConnectionState::Phase::offline);
     }
-    Q_INVOKABLE void setPeers(int peers)
-    {
-        m_device->messaging.peers = peers;
-        Q_EMIT m_device->messaging.peerCountChanged();
-    }
+    Q_INVOKABLE void setPeers(int peers) { m_device->messaging.state.setPeerCount(peers); }
     Q_INVOKABLE void finish(bool ok) { m_device->messaging.finish(ok); }
     /// Answers a join still waiting (as failed), so that no step is left suspended.
     Q_INVOKABLE void settle()
@@ -64,7 +68,8 @@ public:
         return m_device && !m_device->messaging.joins.isEmpty() ? m_device->messaging.joins.constLast().value_or(QString())
                                                                 : QString();
     }
-    QString recordedBackend() const { return messagingBackendName(m_device->state.messagingBackend()); }
+    QString recordedBackend() const { return messagingBackendName(m_device->messaging.connection().backend()); }
+    int stepsFinished() const { return m_stepsFinished; }
     QString currentRole() const
     {
         const auto role = m_device->state.currentRole();
@@ -73,9 +78,11 @@ public:
 
 Q_SIGNALS:
     void joined();
+    void stepFinished();
 
 private:
     std::unique_ptr<Device> m_device;
+    int m_stepsFinished = 0;
 };
 
 class Setup : public QObject {

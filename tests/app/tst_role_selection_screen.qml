@@ -47,7 +47,7 @@ TestCase {
     function test_joinsTheRoomOfTheAddressAfterTheFirstFrame() {
         Fixture.setWanIp("203.0.113.5")
         const screen = createTemporaryObject(screenComponent, testCase)
-        compare(status(screen), "Connecting...")
+        compare(status(screen), "Offline") // until the step starts
         tryCompare(Fixture, "joins", 1)
         compare(Fixture.lastRoom, "Kv382_203.0.113.5")
         compare(status(screen), "Connecting...") // while the join runs
@@ -64,6 +64,7 @@ TestCase {
         const screen = createTemporaryObject(screenComponent, testCase)
         wait(50)
         compare(Fixture.joins, 0)
+        compare(Fixture.stepsFinished, 1)
         compare(status(screen), "Online")
     }
 
@@ -78,7 +79,7 @@ TestCase {
         compare(Fixture.recordedBackend, "none")
     }
 
-    function test_aJoinEndingAfterTheScreenHasGoneChangesNothing() {
+    function test_aJoinEndingAfterTheScreenHasGoneEndsQuietly() {
         Fixture.setWanIp("203.0.113.5")
         const screen = screenComponent.createObject(testCase)
         tryCompare(Fixture, "joins", 1)
@@ -86,7 +87,8 @@ TestCase {
         wait(20)
         Fixture.finish(true)
         wait(20)
-        compare(Fixture.recordedBackend, "none")
+        compare(Fixture.stepsFinished, 0)
+        compare(Fixture.recordedBackend, "hive") // the service's state, not the screen's
     }
 
     function test_cardsOpenTheirRole_data() {

@@ -1,6 +1,8 @@
 #include "app_state.h"
 
 #include "../sync/sync_fixture.h"
+#include "fake_sender.h"
+#include "memory_store.h"
 #include "util/clock.h"
 #include "util/password_hash.h"
 
@@ -17,75 +19,17 @@
 #include <stdexcept>
 
 using namespace tablebee;
+using testing::FakeSender;
 using testing::makeBill;
 using testing::makeDish;
+using testing::MemoryStore;
+using testing::SentMessage;
 
 namespace {
 
 constexpr int kFastIterations = 1000;
 const QString kOpenBill = QStringLiteral("20241123-001");
 const QString kCookedBill = QStringLiteral("20241123-002");
-
-struct SentMessage {
-    QString body;
-    QString title;
-    Json userInfo;
-};
-
-// The messaging service as the state holders see it: records every call, and can be slow or
-// fail. `onSend` runs when a message is handed over, before the send completes.
-class FakeSender final : public MessageSender {
-public:
-    QList<SentMessage> sent;
-    std::function<void(const SentMessage &)> onSend;
-    int delayMs = 0;
-    bool fail = false;
-    int completed = 0;
-
-    QCoro::Task<void> sendMessage(QString body, QString title, Json userInfo) override
-    {
-        sent.append(SentMessage{std::move(body), std::move(title), std::move(userInfo)});
-        if (onSend)
-            onSend(sent.back());
-        if (delayMs > 0) {
-            QTimer timer;
-            timer.setSingleShot(true);
-            timer.start(delayMs);
-            co_await timer;
-        }
-        if (fail)
-            throw std::runtime_error("room unreachable");
-        ++completed;
-    }
-};
-
-class MemoryStore final : public KeyValueStore {
-public:
-    QHash<QString, QString> values;
-    bool failWrites = false;
-
-    std::optional<QString> getString(const QString &key) override
-    {
-        return values.contains(key) ? std::optional<QString>(values[key]) : std::nullopt;
-    }
-    std::optional<qint64> getInt(const QString &key) override
-    {
-        return values.contains(key) ? std::optional<qint64>(values[key].toLongLong()) : std::nullopt;
-    }
-    bool setString(const QString &key, const QString &value) override
-    {
-        if (!failWrites)
-            values[key] = value;
-        return !failWrites;
-    }
-    bool setInt(const QString &key, qint64 value) override { return setString(key, QString::number(value)); }
-    bool remove(const QString &key) override
-    {
-        if (!failWrites)
-            values.remove(key);
-        return !failWrites;
-    }
-};
 
 template<typename T>
 T wait(QFuture<T> future)

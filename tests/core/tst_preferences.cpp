@@ -1,3 +1,5 @@
+#include "memory_store.h"
+
 #include "config/app_paths.h"
 #include "config/program_settings.h"
 #include "preferences/order_number_generator.h"
@@ -13,42 +15,9 @@
 #include <QTest>
 
 using namespace tablebee;
+using tablebee::testing::MemoryStore;
 
 namespace {
-// An in-memory store that can be told to fail, standing in for the platform's store.
-class MemoryStore final : public KeyValueStore {
-public:
-    QHash<QString, QVariant> values;
-    bool failWrites = false;
-
-    std::optional<QString> getString(const QString &key) override
-    {
-        return values.contains(key) ? std::optional<QString>(values[key].toString()) : std::nullopt;
-    }
-    std::optional<qint64> getInt(const QString &key) override
-    {
-        return values.contains(key) ? std::optional<qint64>(values[key].toLongLong()) : std::nullopt;
-    }
-    bool setString(const QString &key, const QString &value) override { return write(key, value); }
-    bool setInt(const QString &key, qint64 value) override { return write(key, value); }
-    bool remove(const QString &key) override
-    {
-        if (failWrites)
-            return false;
-        values.remove(key);
-        return true;
-    }
-
-private:
-    bool write(const QString &key, const QVariant &value)
-    {
-        if (failWrites)
-            return false;
-        values[key] = value;
-        return true;
-    }
-};
-
 qint64 localMs(int y, int m, int d, int h, int min)
 {
     return QDateTime(QDate(y, m, d), QTime(h, min)).toMSecsSinceEpoch();

@@ -13,7 +13,7 @@
 #include "raw_seal.h"
 
 #include "database/database_service.h"
-#include "sync/hive_service.h"
+#include "sync/sync_service.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -164,21 +164,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     AcceptingClient client;
     int reports = 0;
     {
-        HiveService hive(world->db, HiveServiceOptions{kPassPhrase, 1 << 20, std::chrono::milliseconds(5000)});
+        SyncService hive(world->db, SyncServiceOptions{kPassPhrase, 1 << 20, std::chrono::milliseconds(5000)});
         hive.setClient(&client);
         hive.setConnected(true);
         hive.setConnectedPeers({QStringLiteral("peer-1")});
         static const std::optional<UserRole> roles[] = {std::nullopt, UserRole::waiter, UserRole::cook,
                                                         UserRole::casher, UserRole::admin};
         hive.setCurrentRole(size ? roles[data[size - 1] % 5] : std::nullopt);
-        hive.onOrderMade = [](const Bill &b) { (void)b.toJson(); };
-        hive.onOrderChanged = [](const Bill &b) { (void)b.toJson(); };
-        QObject::connect(&hive, &HiveService::messageHandled, [&reports] { ++reports; });
-        QObject::connect(&hive, &HiveService::messageDropped, [&reports] { ++reports; });
+        QObject::connect(&hive.events(), &SyncEvents::orderMade, [](const Bill &b) { (void)b.toJson(); });
+        QObject::connect(&hive.events(), &SyncEvents::orderChanged, [](const Bill &b) { (void)b.toJson(); });
+        QObject::connect(&hive, &SyncService::messageHandled, [&reports] { ++reports; });
+        QObject::connect(&hive, &SyncService::messageDropped, [&reports] { ++reports; });
 
         // The sender's id is a temporary, as the client's own may be: AddressSanitizer reports
         // any use of it after the call.
-        hive.onServerMessageReceived(payloadOf(input), QStringLiteral("peer-fuzz"));
+        hive.inbound().onServerMessageReceived(payloadOf(input), QStringLiteral("peer-fuzz"));
         // Generous for a loaded machine, and still inside libFuzzer's own 30 s limit.
         const QDeadlineTimer deadline(25000);
         while (reports == 0 && !deadline.hasExpired())

@@ -1,10 +1,11 @@
 // The public-address lookup against a fake lookup server, and the messaging backend choice
-// with a scripted room client: the room is named after the address, the backend follows the
-// real room state, and a missing address is looked up again.
+// with a scripted room client: the room is named after the address, the one connection state
+// follows the real room state, and a missing address is looked up again.
 
 #include "../hive/fake_servers.h"
+#include "fake_room_client.h"
 
-#include "sync/hive_service.h"
+#include "sync/sync_service.h"
 #include "unified_messaging_service.h"
 #include "wan_ip_service.h"
 
@@ -17,6 +18,8 @@
 
 using namespace tablebee;
 using namespace tablebee::hive::testing;
+using tablebee::testing::ScriptedRoomClient;
+using Phase = tablebee::ConnectionState::Phase;
 using namespace std::chrono_literals;
 
 namespace {
@@ -61,30 +64,6 @@ struct LookupServer {
     }
 };
 
-class ScriptedRoomClient final : public HiveRoomClient {
-public:
-    QStringList rooms;
-    bool succeed = true;
-    HiveLifecycleDelegate *lifecycle = nullptr;
-    void setLifecycleDelegate(HiveLifecycleDelegate *d) override { lifecycle = d; }
-    void setRemotePeerDelegate(HiveRemotePeerDelegate *) override {}
-    void setMessagesDelegate(HiveMessagesDelegate *) override {}
-    bool sendServerMessage(const QString &) override { return true; }
-    QCoro::Task<Result<Done>> connectToRoom(QString room, QMap<QString, QString>) override
-    {
-        rooms << room;
-        auto waiting = QCoro::sleepFor(5ms);
-        co_await waiting;
-        if (!succeed) {
-            lifecycle->onConnectionFailed(QStringLiteral("refused"));
-            co_return Result<Done>(fail(QStringLiteral("refused")));
-        }
-        lifecycle->onConnectedToRoom();
-        co_return Result<Done>(Done{});
-    }
-    QCoro::Task<void> disconnect() override { co_return; }
-};
-
 } // namespace
 
 class TestServices : public QObject {
@@ -92,11 +71,12 @@ class TestServices : public QObject {
 
     /// Ends the services' own work (retries, waits, reconnection) so that nothing is left
     /// suspended when they are destroyed.
-    static void settle(UnifiedMessagingService &unified, HiveService &hive)
+    static void settle(UnifiedMessagingService &unified, SyncService &sync)
     {
         unified.stop();
-        run(hive.shutdown());
-        QVERIFY(QTest::qWaitFor([&] { return !unified.isConnecting() && !hive.isJoining(); }, 5000));
+        run(sync.shutdown());
+        QVERIFY(QTest::qWaitFor([&] { return !unified.isConnecting() && !sync.isJoining(); }, 5000));
+        QCOMPARE(sync.connection().phase(), Phase::offline);
     }
 
 private Q_SLOTS:
@@ -172,49 +152,54 @@ private Q_SLOTS:
         QCOMPARE(decodeBody(body, type), text);
     }
 
-    void backendFollowsTheRoom()
+    void connectionStateFollowsTheRoom()
     {
         LookupServer server;
         QNetworkAccessManager nam;
         WanIpService wan(nam, server.options());
         QTemporaryDir dir;
         DatabaseService db{DatabaseOptions{dir.filePath(QStringLiteral("ordersystem.db")), QStringLiteral("804927"), 1000}};
-        HiveServiceOptions options;
+        SyncServiceOptions options;
         options.reconnectDelay = 10ms;
         options.reconnectMaxDelay = 20ms;
-        HiveService hive(db, options);
+        SyncService sync(db, options);
         ScriptedRoomClient *client = nullptr;
-        hive.setRoomClientFactory([&] {
+        sync.setRoomClientFactory([&] {
             auto c = std::make_unique<ScriptedRoomClient>();
             client = c.get();
             return c;
         });
-        MultipeerService multipeer;
-        UnifiedMessagingService unified(hive, wan, multipeer, {20ms, true, 20ms, 40ms});
-        QSignalSpy backends(&unified, &UnifiedMessagingService::currentBackendChanged);
+        UnifiedMessagingService unified(sync, wan, {20ms, true, 20ms, 40ms});
+        const ConnectionState &connection = sync.connection();
 
-        // No address yet: no join, and it is looked up again on its own.
+        // No address yet: no join, and it is looked up again on its own; connecting meanwhile.
         QVERIFY(!run(unified.connect()));
-        QCOMPARE(unified.currentBackend(), MessagingBackend::none);
+        QCOMPARE(connection.phase(), Phase::connecting);
+        QCOMPARE(connection.backend(), MessagingBackend::none);
         QVERIFY(client && client->rooms.isEmpty());
         server.json = {200, R"({"ip":"203.0.113.7"})", "application/json"};
-        QVERIFY(QTest::qWaitFor([&] { return unified.currentBackend() == MessagingBackend::hive; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return connection.joined(); }, 5000));
         QCOMPARE(client->rooms, QStringList{"Kv382_203.0.113.7"});
+        QCOMPARE(connection.roomName(), QStringLiteral("Kv382_203.0.113.7"));
+        QCOMPARE(connection.backend(), MessagingBackend::hive);
 
-        // Peers are counted while in the room; a loss shows none until the room is back.
-        hive.onRemotePeerJoined(QStringLiteral("B"), Json::object(), false);
-        QCOMPARE(unified.peerCount(), 1);
-        hive.onDisconnectedFromRoom(QStringLiteral("transport close"));
-        QCOMPARE(unified.currentBackend(), MessagingBackend::none);
-        QCOMPARE(unified.peerCount(), 0);
-        QVERIFY(QTest::qWaitFor([&] { return unified.currentBackend() == MessagingBackend::hive; }, 5000));
+        // Peers are counted while in the room; a loss shows none and connecting until the room
+        // is back.
+        sync.membership().onRemotePeerJoined(QStringLiteral("B"), Json::object(), false);
+        QCOMPARE(connection.peerCount(), 1);
+        sync.membership().onDisconnectedFromRoom(QStringLiteral("transport close"));
+        QCOMPARE(connection.phase(), Phase::connecting);
+        QCOMPARE(connection.backend(), MessagingBackend::none);
+        QCOMPARE(connection.peerCount(), 0);
+        QVERIFY(QTest::qWaitFor([&] { return connection.joined(); }, 5000));
         QCOMPARE(client->rooms.size(), 2);
 
-        // A second connection step while in the room joins nothing more.
+        // A second connection step while in the room joins nothing more and stays joined.
+        QSignalSpy phases(&connection, &ConnectionState::phaseChanged);
         QVERIFY(run(unified.connect()));
         QCOMPARE(client->rooms.size(), 2);
-        QVERIFY(backends.size() >= 3);
-        settle(unified, hive);
+        QCOMPARE(phases.size(), 0);
+        settle(unified, sync);
     }
 
     void roomNameGivenButNoAddress()
@@ -224,19 +209,19 @@ private Q_SLOTS:
         WanIpService wan(nam, server.options());
         QTemporaryDir dir;
         DatabaseService db{DatabaseOptions{dir.filePath(QStringLiteral("ordersystem.db")), QStringLiteral("804927"), 1000}};
-        HiveService hive(db, HiveServiceOptions{});
+        SyncService sync(db, SyncServiceOptions{});
         ScriptedRoomClient *client = nullptr;
-        hive.setRoomClientFactory([&] {
+        sync.setRoomClientFactory([&] {
             auto c = std::make_unique<ScriptedRoomClient>();
             client = c.get();
             return c;
         });
-        MultipeerService multipeer;
-        UnifiedMessagingService unified(hive, wan, multipeer, {20ms, false, 20ms, 40ms});
+        UnifiedMessagingService unified(sync, wan, {20ms, false, 20ms, 40ms});
         QVERIFY(!run(unified.connect(QStringLiteral("Kv382_198.51.100.1"))));
         QVERIFY(client->rooms.isEmpty());
-        QCOMPARE(unified.currentBackend(), MessagingBackend::none);
-        settle(unified, hive);
+        // Not looking again: offline, not connecting.
+        QCOMPARE(sync.connection().phase(), Phase::offline);
+        settle(unified, sync);
     }
 };
 

@@ -1,11 +1,13 @@
 #pragma once
 
-// A device for sync tests: a real database in a temporary folder, the messaging service and a
+// A device for sync tests: a real database in a temporary folder, the sync service and a
 // fake Hive client that records what would have gone to the room.
+
+#include "fake_room_client.h"
 
 #include "cipher/crypto_js_aes.h"
 #include "database/database_service.h"
-#include "sync/hive_service.h"
+#include "sync/sync_service.h"
 #include "util/json.h"
 
 #include <QSignalSpy>
@@ -16,39 +18,26 @@ namespace tablebee::testing {
 
 inline const QString kPassPhrase = QStringLiteral("Wexo");
 
-class FakeHiveClient final : public HiveClient {
-public:
-    QStringList sent;
-    bool accept = true;
-    bool sendServerMessage(const QString &text) override
-    {
-        if (!accept)
-            return false;
-        sent.append(text);
-        return true;
-    }
-};
-
 struct Device {
     QTemporaryDir dir;
     DatabaseService db{DatabaseOptions{dir.filePath(QStringLiteral("ordersystem.db")), QStringLiteral("804927"), 1000}};
-    HiveService hive;
+    SyncService sync;
     FakeHiveClient client;
-    QSignalSpy handled{&hive, &HiveService::messageHandled};
-    QSignalSpy dropped{&hive, &HiveService::messageDropped};
+    QSignalSpy handled{&sync, &SyncService::messageHandled};
+    QSignalSpy dropped{&sync, &SyncService::messageDropped};
 
     explicit Device(std::optional<UserRole> role = std::nullopt,
                     std::chrono::milliseconds syncCollectionTime = std::chrono::milliseconds(5000))
-        : hive(db, HiveServiceOptions{kPassPhrase, 64 * 1024 * 1024, syncCollectionTime})
+        : sync(db, SyncServiceOptions{kPassPhrase, 64 * 1024 * 1024, syncCollectionTime})
     {
-        hive.setClient(&client);
-        hive.setCurrentRole(role);
+        sync.setClient(&client);
+        sync.setCurrentRole(role);
     }
 
     /// Delivers a cipher text as a relayed room message.
     void receive(const QString &cipherText, const QString &peer = QStringLiteral("peer-1"))
     {
-        hive.onServerMessageReceived(Json(cipherText.toStdString()), peer);
+        sync.inbound().onServerMessageReceived(Json(cipherText.toStdString()), peer);
     }
 
     /// Enciphers and delivers an envelope.

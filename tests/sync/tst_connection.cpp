@@ -1,10 +1,11 @@
-// The messaging service's connection side with a scripted room client: joining one room at a
+// The sync service's connection side with a scripted room client: joining one room at a
 // time, the peer list, reconnection that never gives up, and the offline queue that survives
 // a restart, is flushed once and in order, and whose replay changes nothing on a receiver.
 
 #include "sync_fixture.h"
 
-#include "preferences/key_value_store.h"
+#include "memory_store.h"
+
 #include "sync/sync_messages.h"
 #include "util/clock.h"
 
@@ -18,92 +19,24 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class MemoryStore final : public KeyValueStore {
-public:
-    QHash<QString, QString> values;
-    std::optional<QString> getString(const QString &key) override
-    {
-        return values.contains(key) ? std::optional<QString>(values[key]) : std::nullopt;
-    }
-    std::optional<qint64> getInt(const QString &) override { return std::nullopt; }
-    bool setString(const QString &key, const QString &value) override
-    {
-        values[key] = value;
-        return true;
-    }
-    bool setInt(const QString &, qint64) override { return false; }
-    bool remove(const QString &key) override { return values.remove(key) > 0; }
-};
-
-/// A room client whose joins succeed or fail as scripted, after a short delay.
-class ScriptedRoomClient final : public HiveRoomClient {
-public:
-    std::deque<bool> outcomes; // taken one per join; empty = succeed
-    int joins = 0;
-    QList<QMap<QString, QString>> userData;
-    QStringList sent;
-    int acceptBudget = -1; // messages still taken; -1 = any number
-    std::chrono::milliseconds joinTime{5};
-    HiveLifecycleDelegate *lifecycle = nullptr;
-    HiveRemotePeerDelegate *peers = nullptr;
-    HiveMessagesDelegate *messages = nullptr;
-
-    void setLifecycleDelegate(HiveLifecycleDelegate *d) override { lifecycle = d; }
-    void setRemotePeerDelegate(HiveRemotePeerDelegate *d) override { peers = d; }
-    void setMessagesDelegate(HiveMessagesDelegate *d) override { messages = d; }
-    bool sendServerMessage(const QString &text) override
-    {
-        if (acceptBudget == 0)
-            return false;
-        if (acceptBudget > 0)
-            --acceptBudget;
-        sent << text;
-        return true;
-    }
-    QCoro::Task<Result<Done>> connectToRoom(QString, QMap<QString, QString> data) override
-    {
-        ++joins;
-        userData << data;
-        auto waiting = QCoro::sleepFor(joinTime);
-        co_await waiting;
-        bool ok = true;
-        if (!outcomes.empty()) {
-            ok = outcomes.front();
-            outcomes.pop_front();
-        }
-        if (ok) {
-            lifecycle->onConnectedToRoom();
-            co_return Result<Done>(Done{});
-        }
-        lifecycle->onConnectionFailed(QStringLiteral("refused"));
-        co_return Result<Done>(fail(QStringLiteral("refused")));
-    }
-    QCoro::Task<void> disconnect() override
-    {
-        lifecycle->onDisconnectedFromRoom(QStringLiteral("Disconnected"));
-        co_return;
-    }
-    /// The server went away.
-    void drop() { lifecycle->onDisconnectedFromRoom(QStringLiteral("transport close")); }
-};
-
 struct Station {
     QTemporaryDir dir;
     DatabaseService db{DatabaseOptions{dir.filePath(QStringLiteral("ordersystem.db")), QStringLiteral("804927"), 1000}};
-    HiveService hive;
+    SyncService sync;
+    RoomMembership &membership = sync.membership();
     ScriptedRoomClient *client = nullptr;
 
     explicit Station(KeyValueStore *store = nullptr, std::chrono::milliseconds delay = 10ms,
                      std::chrono::milliseconds maxDelay = 40ms)
-        : hive(db, HiveServiceOptions{kPassPhrase, 64 * 1024 * 1024, 5000ms, delay, maxDelay})
+        : sync(db, SyncServiceOptions{kPassPhrase, 64 * 1024 * 1024, 5000ms, delay, maxDelay})
     {
-        hive.setRoomClientFactory([this] {
+        sync.setRoomClientFactory([this] {
             auto c = std::make_unique<ScriptedRoomClient>();
             client = c.get();
             return c;
         });
-        hive.setQueueStore(store);
-        (void)run(hive.initialize());
+        sync.setQueueStore(store);
+        (void)run(sync.initialize());
     }
 
     template<typename T>
@@ -116,11 +49,11 @@ struct Station {
     }
     Result<Done> join(std::optional<UserRole> role = UserRole::waiter)
     {
-        return run(hive.connectToRoom(QStringLiteral("Kv382_1.2.3.4"), role));
+        return run(sync.connectToRoom(QStringLiteral("Kv382_1.2.3.4"), role));
     }
     void send(const char *title, const QString &body, Json info)
     {
-        auto task = hive.sendMessage(body, QString::fromLatin1(title), std::move(info));
+        auto task = sync.sendMessage(body, QString::fromLatin1(title), std::move(info));
         QVERIFY(QTest::qWaitFor([&] { return task.isReady(); }, 10000));
     }
     /// Titles of what the client was handed, in order.
@@ -149,13 +82,15 @@ private Q_SLOTS:
     {
         QFETCH(bool, accepted);
         Station s;
-        QSignalSpy connected(&s.hive, &HiveService::connectedChanged);
+        QList<ConnectionState::Phase> phases;
+        QObject::connect(&s.sync.connection(), &ConnectionState::phaseChanged,
+                         [&] { phases << s.sync.connection().phase(); });
         s.client->joinTime = 50ms;
         s.client->outcomes = {accepted};
-        s.hive.shutdown(); // no reconnection after a refusal
+        s.sync.shutdown(); // no reconnection after a refusal
         // Two connection steps at once: one join, both told its outcome.
-        auto first = s.hive.connectToRoom(QStringLiteral("Kv382_1.2.3.4"), UserRole::cook);
-        auto second = s.hive.connectToRoom(QStringLiteral("Kv382_1.2.3.4"), UserRole::cook);
+        auto first = s.sync.connectToRoom(QStringLiteral("Kv382_1.2.3.4"), UserRole::cook);
+        auto second = s.sync.connectToRoom(QStringLiteral("Kv382_1.2.3.4"), UserRole::cook);
         const auto secondResult = Station::run(std::move(second));
         const auto firstResult = Station::run(std::move(first));
         QCOMPARE(secondResult.ok(), accepted);
@@ -163,31 +98,32 @@ private Q_SLOTS:
         QCOMPARE(secondResult.error(), firstResult.error());
         QCOMPARE(s.client->joins, 1);
         QCOMPARE(s.client->userData.at(0), (QMap<QString, QString>{{QStringLiteral("role"), QStringLiteral("cook")}}));
-        QCOMPARE(s.hive.isConnected(), accepted);
-        QCOMPARE(connected.size(), accepted ? 1 : 0);
+        QCOMPARE(s.sync.isConnected(), accepted);
+        using Phase = ConnectionState::Phase;
+        const QList<Phase> expected{Phase::connecting, accepted ? Phase::joined : Phase::offline};
+        QCOMPARE(phases, expected);
     }
 
     void peersCountedOnce()
     {
         Station s;
         QVERIFY(s.join().ok());
-        QSignalSpy counts(&s.hive, &HiveService::peerCountChanged);
-        s.hive.onReceiveRemotePeerInRoom(QStringLiteral("B"), Json::object());
-        s.hive.onRemotePeerJoined(QStringLiteral("B"), Json::object(), false);
-        s.hive.onRemotePeerJoined(QStringLiteral("C"), Json::object(), false);
-        QCOMPARE(s.hive.connectedPeers(), (QStringList{"B", "C"}));
-        s.hive.onRemotePeerLeftRoom(QStringLiteral("B"));
-        s.hive.onRemotePeerDisconnected(QStringLiteral("B")); // already gone
-        s.hive.onReceiveRemotePeerInRoom(QStringLiteral("B"), Json::object());
-        QCOMPARE(s.hive.connectedPeers(), (QStringList{"C", "B"}));
-        // A failed connection keeps the list; a disconnection empties it.
-        s.hive.onConnectionFailed(QStringLiteral("x"));
-        QCOMPARE(s.hive.peerCount(), 2);
-        s.hive.onDisconnectedFromRoom(QStringLiteral("y"));
-        QCOMPARE(s.hive.peerCount(), 0);
         QList<int> seen;
-        for (const auto &args : counts)
-            seen << args.at(0).toInt();
+        QObject::connect(&s.sync.connection(), &ConnectionState::peerCountChanged,
+                         [&] { seen << s.sync.connection().peerCount(); });
+        s.membership.onReceiveRemotePeerInRoom(QStringLiteral("B"), Json::object());
+        s.membership.onRemotePeerJoined(QStringLiteral("B"), Json::object(), false);
+        s.membership.onRemotePeerJoined(QStringLiteral("C"), Json::object(), false);
+        QCOMPARE(s.sync.connectedPeers(), (QStringList{"B", "C"}));
+        s.membership.onRemotePeerLeftRoom(QStringLiteral("B"));
+        s.membership.onRemotePeerDisconnected(QStringLiteral("B")); // already gone
+        s.membership.onReceiveRemotePeerInRoom(QStringLiteral("B"), Json::object());
+        QCOMPARE(s.sync.connectedPeers(), (QStringList{"C", "B"}));
+        // A failed connection keeps the list; a disconnection empties it.
+        s.membership.onConnectionFailed(QStringLiteral("x"));
+        QCOMPARE(s.sync.peerCount(), 2);
+        s.membership.onDisconnectedFromRoom(QStringLiteral("y"));
+        QCOMPARE(s.sync.peerCount(), 0);
         QCOMPARE(seen, (QList<int>{1, 2, 1, 2, 0}));
     }
 
@@ -198,19 +134,19 @@ private Q_SLOTS:
         s.client->outcomes = {false, false, false, false, false, false, false};
         QList<qint64> delays;
         s.client->drop();
-        QVERIFY(!s.hive.isConnected());
-        QVERIFY(s.hive.isReconnecting());
+        QVERIFY(!s.sync.isConnected());
+        QVERIFY(s.sync.isReconnecting());
         // Watch each scheduled delay until the eighth attempt succeeds.
         QVERIFY(QTest::qWaitFor(
             [&] {
-                if (s.hive.isReconnecting() && (delays.isEmpty() || s.hive.reconnectAttempts() > delays.size()))
-                    delays << s.hive.pendingReconnectDelay().count();
-                return s.hive.isConnected();
+                if (s.sync.isReconnecting() && (delays.isEmpty() || s.sync.reconnectAttempts() > delays.size()))
+                    delays << s.membership.pendingReconnectDelay().count();
+                return s.sync.isConnected();
             },
             10000));
         QCOMPARE(s.client->joins, 1 + 8);
-        QCOMPARE(s.hive.reconnectAttempts(), 0);
-        QVERIFY(!s.hive.isReconnecting());
+        QCOMPARE(s.sync.reconnectAttempts(), 0);
+        QVERIFY(!s.sync.isReconnecting());
         QCOMPARE(delays.size(), 8);
         const QList<qint64> nominal{10, 20, 40, 40, 40, 40, 40, 40};
         for (int i = 0; i < delays.size(); ++i)
@@ -219,8 +155,8 @@ private Q_SLOTS:
 
         // The next loss starts again from the first delay.
         s.client->drop();
-        QVERIFY(s.hive.pendingReconnectDelay() <= 12ms);
-        QVERIFY(QTest::qWaitFor([&] { return s.hive.isConnected(); }, 5000));
+        QVERIFY(s.membership.pendingReconnectDelay() <= 12ms);
+        QVERIFY(QTest::qWaitFor([&] { return s.sync.isConnected(); }, 5000));
     }
 
     void connectionStepTakesOverPendingAttempt()
@@ -228,7 +164,7 @@ private Q_SLOTS:
         Station s(nullptr, 10s, 60s);
         QVERIFY(s.join().ok());
         s.client->drop();
-        QVERIFY(s.hive.isReconnecting());
+        QVERIFY(s.sync.isReconnecting());
         const int before = s.client->joins;
         QVERIFY(s.join().ok()); // at once, not after ten seconds
         QCOMPARE(s.client->joins, before + 1);
@@ -246,9 +182,9 @@ private Q_SLOTS:
             offline.send(sync::title::checkout, bill.orderNumber, sync::orderNumberInfo("checkout", bill.orderNumber));
             // A full-sync answer is of no use later: not kept.
             offline.send(sync::title::syncAnswer, QString(), Json::object());
-            QCOMPARE(offline.hive.messageQueue().size(), size_t(2));
+            QCOMPARE(offline.sync.messageQueue().size(), size_t(2));
         }
-        const Json stored = Json::parse(store.values.value(QStringLiteral("hive_message_queue")).toStdString());
+        const Json stored = Json::parse(store.values.value(QStringLiteral("hive_message_queue")).toString().toStdString());
         QCOMPARE(int(stored.size()), 2);
         QCOMPARE(QString::fromStdString(stored[0].dump()).left(24), QStringLiteral("{\"title\":\"orderMade\",\"bo"));
         QStringList keys;
@@ -259,17 +195,17 @@ private Q_SLOTS:
         // The next run: loaded, then flushed in order once in the room; a message sent meanwhile
         // goes after them.
         Station next(&store);
-        QCOMPARE(next.hive.messageQueue().size(), size_t(2));
+        QCOMPARE(next.sync.messageQueue().size(), size_t(2));
         QVERIFY(next.join().ok());
         next.send(sync::title::billAlreadyPaid, bill.orderNumber, sync::orderNumberInfo("billAlreadyPaid", bill.orderNumber));
         QVERIFY(QTest::qWaitFor([&] { return next.client->sent.size() == 3; }, 5000));
         QCOMPARE(next.sentTitles(), (QStringList{"orderMade", "checkout", "billAlreadyPaid"}));
-        QVERIFY(next.hive.messageQueue().empty());
-        QCOMPARE(store.values.value(QStringLiteral("hive_message_queue")), QStringLiteral("[]"));
+        QVERIFY(next.sync.messageQueue().empty());
+        QCOMPARE(store.values.value(QStringLiteral("hive_message_queue")).toString(), QStringLiteral("[]"));
 
         // Back again: nothing is sent twice.
         next.client->drop();
-        QVERIFY(QTest::qWaitFor([&] { return next.hive.isConnected(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return next.sync.isConnected(); }, 5000));
         QTest::qWait(50);
         QCOMPARE(next.client->sent.size(), 3);
 
@@ -296,7 +232,7 @@ private Q_SLOTS:
         QVERIFY(s.join().ok());
         QVERIFY(QTest::qWaitFor([&] { return s.client->sent.size() == 1; }, 5000)); // flushed to an empty room
         s.send(sync::title::dishCategoryAdded, QStringLiteral("Alone"), sync::categoryInfo("dishCategoryAdded", QStringLiteral("Alone")));
-        s.hive.onRemotePeerJoined(QStringLiteral("B"), Json::object(), false);
+        s.membership.onRemotePeerJoined(QStringLiteral("B"), Json::object(), false);
         QVERIFY(QTest::qWaitFor([&] { return s.client->sent.size() == 4; }, 5000));
         s.send(sync::title::dishCategoryAdded, QStringLiteral("Heard"), sync::categoryInfo("dishCategoryAdded", QStringLiteral("Heard")));
         s.send(sync::title::syncAnswer, QString(), Json::object());
@@ -304,7 +240,7 @@ private Q_SLOTS:
 
         // Another arrival within the window: the first two again, not the one B heard.
         now += 9 * 60 * 1000;
-        s.hive.onReceiveRemotePeerInRoom(QStringLiteral("C"), Json::object());
+        s.membership.onReceiveRemotePeerInRoom(QStringLiteral("C"), Json::object());
         QVERIFY(QTest::qWaitFor([&] { return s.client->sent.size() == 8; }, 5000));
         QStringList bodies;
         for (const QString &c : s.client->sent)
@@ -314,7 +250,7 @@ private Q_SLOTS:
 
         // After the window nothing more.
         now += 2 * 60 * 1000;
-        s.hive.onReceiveRemotePeerInRoom(QStringLiteral("D"), Json::object());
+        s.membership.onReceiveRemotePeerInRoom(QStringLiteral("D"), Json::object());
         QTest::qWait(100);
         QCOMPARE(s.client->sent.size(), 8);
         clock::setForTesting({});
@@ -330,10 +266,10 @@ private Q_SLOTS:
         // The client takes one message, then refuses (its socket is going away).
         s.client->acceptBudget = 1;
         QVERIFY(s.join().ok());
-        QVERIFY(QTest::qWaitFor([&] { return s.hive.messageQueue().size() == 2; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return s.sync.messageQueue().size() == 2; }, 5000));
         QTest::qWait(50);
         QCOMPARE(s.client->sent.size(), 1);
-        QCOMPARE(int(Json::parse(store.values.value(QStringLiteral("hive_message_queue")).toStdString()).size()), 2);
+        QCOMPARE(int(Json::parse(store.values.value(QStringLiteral("hive_message_queue")).toString().toStdString()).size()), 2);
 
         // The next connection sends the rest, in order.
         s.client->acceptBudget = -1;

@@ -11,12 +11,12 @@ namespace {
 
 Json parse(const char *text) { return Json::parse(text); }
 
-// Counts onSyncCompleted results.
+// Counts syncCompleted results.
 struct Completion {
     QList<bool> results;
-    void install(HiveService &hive)
+    void install(SyncService &sync)
     {
-        hive.onSyncCompleted = [this](bool ok) { results.append(ok); };
+        QObject::connect(&sync.events(), &SyncEvents::syncCompleted, [this](bool ok) { results.append(ok); });
     }
 };
 
@@ -147,9 +147,9 @@ private Q_SLOTS:
         QVERIFY(d.wait(d.db.addDish(soup)));
         QVERIFY(d.wait(d.db.addStaff(Staff{{}, QStringLiteral("Ana"), QStringLiteral("W01"), QStringLiteral("1111")})));
         QVERIFY(d.wait(d.db.addBill(makeBill(QStringLiteral("N-1")))));
-        d.hive.setConnected(true);
+        d.sync.setConnected(true);
         bool requested = false;
-        d.hive.onSyncRequested = [&] { requested = true; };
+        QObject::connect(&d.sync.events(), &SyncEvents::syncRequested, [&] { requested = true; });
 
         Json request = Json::object();
         request["role"] = "admin";
@@ -177,18 +177,18 @@ private Q_SLOTS:
     {
         Device d(UserRole::admin, 300ms);
         Completion done;
-        done.install(d.hive);
+        done.install(d.sync);
         bool offline = true;
-        [&]() -> QCoro::Task<void> { offline = co_await d.hive.requestSync(); }();
+        [&]() -> QCoro::Task<void> { offline = co_await d.sync.requestSync(); }();
         QVERIFY(!offline); // not connected: no request
-        QVERIFY(!d.hive.isWaitingForSync());
+        QVERIFY(!d.sync.isWaitingForSync());
 
-        d.hive.setConnected(true);
-        d.hive.setConnectedPeers({QStringLiteral("p1"), QStringLiteral("p2")});
-        d.hive.requestSync();
+        d.sync.setConnected(true);
+        d.sync.setConnectedPeers({QStringLiteral("p1"), QStringLiteral("p2")});
+        d.sync.requestSync();
         QTRY_COMPARE(d.client.sent.size(), 1);
         QCOMPARE(d.sentEnvelope(0).dump(), std::string(R"({"title":"requestSync","body":"","userInfo":{"role":"admin"}})"));
-        QVERIFY(d.hive.isWaitingForSync());
+        QVERIFY(d.sync.isWaitingForSync());
 
         // Two peers: processed as soon as the second answer is in, well before the timer.
         d.receive(sync::title::syncAnswer, {}, answerWith({{"categories", parse(R"(["From p1"])")}}));
@@ -199,7 +199,7 @@ private Q_SLOTS:
         QVERIFY(d.wait(d.db.getAllCategories())->contains(QStringLiteral("From p2")));
 
         // One answer of two: processed when the collection time runs out.
-        d.hive.requestSync();
+        d.sync.requestSync();
         d.receive(sync::title::syncAnswer, {}, answerWith({{"categories", parse(R"(["Late"])")}}));
         QTest::qWait(100);
         QCOMPARE(done.results.size(), 1);
@@ -207,16 +207,16 @@ private Q_SLOTS:
         QVERIFY(d.wait(d.db.getAllCategories())->contains(QStringLiteral("Late")));
 
         // No answer at all: the collection ends with nothing merged.
-        d.hive.requestSync();
+        d.sync.requestSync();
         QTRY_COMPARE(done.results, (QList<bool>{true, true, false}));
     }
 
     void requestWithoutPeersFails()
     {
         Device d;
-        d.hive.setConnected(true);
+        d.sync.setConnected(true);
         bool result = true;
-        [&]() -> QCoro::Task<void> { result = co_await d.hive.requestSync(); }();
+        [&]() -> QCoro::Task<void> { result = co_await d.sync.requestSync(); }();
         QVERIFY(!result);
         QVERIFY(d.client.sent.isEmpty());
     }
@@ -227,7 +227,7 @@ private Q_SLOTS:
     {
         Device d;
         Completion done;
-        done.install(d.hive);
+        done.install(d.sync);
         const Json answer = answerWith({{"dishes", Json::array({sync::dishToSyncMap(makeDish(QStringLiteral("Pie"), QStringLiteral("Dessert"), 5))})},
                                         {"categories", parse(R"(["Specials"])")},
                                         {"staff", Json::array({sync::staffToSyncMap(Staff{{}, QStringLiteral("Bo"), QStringLiteral("W02"), {}})})},
@@ -248,17 +248,17 @@ private Q_SLOTS:
     {
         Device a(UserRole::admin), b(UserRole::cook);
         for (Device *x : {&a, &b}) {
-            x->hive.setConnected(true);
-            x->hive.setConnectedPeers({QStringLiteral("other")});
+            x->sync.setConnected(true);
+            x->sync.setConnectedPeers({QStringLiteral("other")});
         }
         QVERIFY(b.wait(b.db.addDish(makeDish(QStringLiteral("Pho"), QStringLiteral("Soup"), 9))));
         QVERIFY(b.wait(b.db.addBill(makeBill(QStringLiteral("B-1")))));
         QVERIFY(a.wait(a.db.addBill(makeBill(QStringLiteral("A-1")))));
         Completion doneA, doneB;
-        doneA.install(a.hive);
-        doneB.install(b.hive);
+        doneA.install(a.sync);
+        doneB.install(b.sync);
 
-        a.hive.requestSync();
+        a.sync.requestSync();
         QTRY_COMPARE(a.client.sent.size(), 1);
         b.receive(a.client.sent[0]);
         QTRY_COMPARE(b.client.sent.size(), 1);

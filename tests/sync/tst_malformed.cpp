@@ -96,26 +96,27 @@ bool seed(Device &d)
 }
 
 // A service of its own beside the device's, so that a row can choose the size limit; it
-// shares the device's database and plays the kitchen, which hears of every readable bill.
+// shares the device's database and records the orders it hears of, as a kitchen would: every
+// readable bill.
 struct Receiver {
     Device device;
-    HiveService hive;
-    QSignalSpy handled{&hive, &HiveService::messageHandled};
-    QSignalSpy dropped{&hive, &HiveService::messageDropped};
+    SyncService sync;
+    QSignalSpy handled{&sync, &SyncService::messageHandled};
+    QSignalSpy dropped{&sync, &SyncService::messageDropped};
     QStringList kitchen;
 
-    explicit Receiver(qsizetype limit) : hive(device.db, HiveServiceOptions{kPassPhrase, limit, 5000ms})
+    explicit Receiver(qsizetype limit) : sync(device.db, SyncServiceOptions{kPassPhrase, limit, 5000ms})
     {
-        hive.setCurrentRole(UserRole::cook);
-        hive.onOrderMade = [this](const Bill &b) { kitchen << b.orderNumber; };
-        hive.onOrderChanged = [this](const Bill &b) { kitchen << b.orderNumber; };
+        sync.setCurrentRole(UserRole::cook);
+        QObject::connect(&sync.events(), &SyncEvents::orderMade, [this](const Bill &b) { kitchen << b.orderNumber; });
+        QObject::connect(&sync.events(), &SyncEvents::orderChanged, [this](const Bill &b) { kitchen << b.orderNumber; });
     }
 
     [[nodiscard]] bool deliver(const Json &payload)
     {
         // The sender's id is a temporary, as the client's own may be: what the service keeps of
         // it beyond the call must be a copy.
-        hive.onServerMessageReceived(payload, QStringLiteral("peer-9"));
+        sync.inbound().onServerMessageReceived(payload, QStringLiteral("peer-9"));
         if (!QTest::qWaitFor([this] { return handled.size() + dropped.size() > 0; }, 30000))
             return false;
         return drain(device);

@@ -7,20 +7,24 @@ using namespace tablebee::testing;
 
 namespace {
 
-// Records which callbacks a device raised, in order.
-struct CallbackLog {
-    QStringList raised;
-    void install(HiveService &hive)
+// Records the change signals a device emitted, in order; orders with their table as stored.
+struct EventLog {
+    QStringList emitted;
+    void listen(SyncEvents &events)
     {
-        hive.onOrderMade = [this](const Bill &b) { raised << QStringLiteral("orderMade:") + b.orderNumber; };
-        hive.onOrderChanged = [this](const Bill &b) { raised << QStringLiteral("orderChanged:") + b.orderNumber; };
-        hive.onCheckout = [this] { raised << QStringLiteral("checkout"); };
-        hive.onWaiterUpdate = [this] { raised << QStringLiteral("waiterUpdate"); };
-        hive.onDishesChanged = [this] { raised << QStringLiteral("dishes"); };
-        hive.onCategoriesChanged = [this] { raised << QStringLiteral("categories"); };
-        hive.onStaffChanged = [this] { raised << QStringLiteral("staff"); };
-        hive.onBillsChanged = [this] { raised << QStringLiteral("bills"); };
-        hive.onBrandingChanged = [this] { raised << QStringLiteral("branding"); };
+        const auto order = [this](const char *kind) {
+            return [this, kind](const Bill &b) { emitted << QStringLiteral("%1:%2/%3").arg(kind, b.orderNumber, b.tableNumber); };
+        };
+        const auto plain = [this](const char *kind) { return [this, kind] { emitted << QString::fromLatin1(kind); }; };
+        QObject::connect(&events, &SyncEvents::orderMade, order("orderMade"));
+        QObject::connect(&events, &SyncEvents::orderChanged, order("orderChanged"));
+        QObject::connect(&events, &SyncEvents::checkout, [this](const QString &n) { emitted << QStringLiteral("checkout:") + n; });
+        QObject::connect(&events, &SyncEvents::billPaid, [this](const QString &n) { emitted << QStringLiteral("billPaid:") + n; });
+        QObject::connect(&events, &SyncEvents::billsChanged, plain("bills"));
+        QObject::connect(&events, &SyncEvents::dishesChanged, plain("dishes"));
+        QObject::connect(&events, &SyncEvents::categoriesChanged, plain("categories"));
+        QObject::connect(&events, &SyncEvents::staffChanged, plain("staff"));
+        QObject::connect(&events, &SyncEvents::brandingChanged, plain("branding"));
     }
 };
 
@@ -40,33 +44,33 @@ private Q_SLOTS:
     void sendingEnvelopeAndQueue()
     {
         Device d;
-        d.hive.setConnected(true);
-        QSignalSpy sent(&d.hive, &HiveService::messageSent);
-        d.hive.sendMessage(QStringLiteral("N-1"), QStringLiteral("checkout"), sync::orderNumberInfo("checkout", QStringLiteral("N-1")));
+        d.sync.setConnected(true);
+        QSignalSpy sent(&d.sync, &SyncService::messageSent);
+        d.sync.sendMessage(QStringLiteral("N-1"), QStringLiteral("checkout"), sync::orderNumberInfo("checkout", QStringLiteral("N-1")));
         QVERIFY(sent.wait());
         QCOMPARE(d.client.sent.size(), 1);
         const Json env = d.sentEnvelope(0);
         QCOMPARE(env.dump(), std::string(R"({"title":"checkout","body":"N-1","userInfo":{"action":"checkout","orderNumber":"N-1"}})"));
 
         // Offline, and refused by the client: both queue, in order, nothing is lost.
-        d.hive.setConnected(false);
-        d.hive.sendMessage(QStringLiteral("a"), QStringLiteral("dishCategoryAdded"), sync::categoryInfo("dishCategoryAdded", QStringLiteral("a")));
-        d.hive.setConnected(true);
+        d.sync.setConnected(false);
+        d.sync.sendMessage(QStringLiteral("a"), QStringLiteral("dishCategoryAdded"), sync::categoryInfo("dishCategoryAdded", QStringLiteral("a")));
+        d.sync.setConnected(true);
         d.client.accept = false;
-        d.hive.sendMessage(QStringLiteral("b"), QStringLiteral("dishCategoryAdded"), sync::categoryInfo("dishCategoryAdded", QStringLiteral("b")));
-        QTRY_COMPARE(d.hive.messageQueue().size(), size_t(2));
-        const Json &first = d.hive.messageQueue()[0];
+        d.sync.sendMessage(QStringLiteral("b"), QStringLiteral("dishCategoryAdded"), sync::categoryInfo("dishCategoryAdded", QStringLiteral("b")));
+        QTRY_COMPARE(d.sync.messageQueue().size(), size_t(2));
+        const Json &first = d.sync.messageQueue()[0];
         QStringList keys;
         for (auto it = first.begin(); it != first.end(); ++it)
             keys << QString::fromStdString(it.key());
         QCOMPARE(keys, QStringList({"title", "body", "userInfo", "targetPeerId", "timestamp"}));
         QCOMPARE(first["body"].get<std::string>(), std::string("a"));
         QVERIFY(first["targetPeerId"].is_null());
-        QCOMPARE(d.hive.messageQueue()[1]["body"].get<std::string>(), std::string("b"));
+        QCOMPARE(d.sync.messageQueue()[1]["body"].get<std::string>(), std::string("b"));
     }
 
-    // Which callbacks each role hears, for every title that raises one.
-    void callbacksByRole_data()
+    // The signal each title leads to; the station the device works as changes nothing.
+    void eventsByTitle_data()
     {
         QTest::addColumn<int>("role"); // -1: no role
         QTest::addColumn<QString>("title");
@@ -74,24 +78,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("userInfo");
         QTest::addColumn<QStringList>("expected");
         const QString newBill = QString::fromStdString(sync::orderInfo("orderMade", makeBill(QStringLiteral("N-2"))).dump());
-        const QString oldBill = QString::fromStdString(sync::orderInfo("orderMade", makeBill(QStringLiteral("N-1"))).dump());
-        const QString changed = QString::fromStdString(sync::orderInfo("orderChanged", makeBill(QStringLiteral("N-1"))).dump());
+        // N-1 is stored for table 4: a repeat keeps it, a change replaces it.
+        const QString oldBill =
+            QString::fromStdString(sync::orderInfo("orderMade", makeBill(QStringLiteral("N-1"), QStringLiteral("99"))).dump());
+        const QString changed =
+            QString::fromStdString(sync::orderInfo("orderChanged", makeBill(QStringLiteral("N-1"), QStringLiteral("7"))).dump());
         const int cook = int(UserRole::cook), waiter = int(UserRole::waiter), casher = int(UserRole::casher),
                   admin = int(UserRole::admin);
-        QTest::newRow("orderMade new, cook") << cook << "orderMade" << "" << newBill << QStringList{"bills", "orderMade:N-2"};
-        QTest::newRow("orderMade known, cook") << cook << "orderMade" << "" << oldBill << QStringList{"orderMade:N-1"};
-        QTest::newRow("orderMade new, waiter") << waiter << "orderMade" << "" << newBill << QStringList{"bills"};
+        QTest::newRow("orderMade new, cook") << cook << "orderMade" << "" << newBill << QStringList{"orderMade:N-2/4"};
+        QTest::newRow("orderMade new, waiter") << waiter << "orderMade" << "" << newBill << QStringList{"orderMade:N-2/4"};
+        QTest::newRow("orderMade known: as stored") << cook << "orderMade" << "" << oldBill << QStringList{"orderMade:N-1/4"};
         QTest::newRow("orderMade unreadable") << cook << "orderMade" << "" << R"({"bill":{"orderNumber":5}})" << QStringList{};
-        QTest::newRow("orderChanged, cook") << cook << "orderChanged" << "" << changed << QStringList{"bills", "orderChanged:N-1"};
-        QTest::newRow("orderChanged, waiter") << waiter << "orderChanged" << "" << changed << QStringList{"bills", "waiterUpdate"};
-        QTest::newRow("orderChanged, no role") << -1 << "orderChanged" << "" << changed << QStringList{"bills"};
-        QTest::newRow("checkout, casher") << casher << "checkout" << "N-1" << R"({"orderNumber":"N-1"})" << QStringList{"bills", "checkout"};
-        QTest::newRow("checkout billNmber, waiter") << waiter << "checkout" << "" << R"({"billNmber":"N-1"})" << QStringList{"bills", "waiterUpdate"};
+        QTest::newRow("orderChanged, cook") << cook << "orderChanged" << "" << changed << QStringList{"orderChanged:N-1/7"};
+        QTest::newRow("orderChanged, no role") << -1 << "orderChanged" << "" << changed << QStringList{"orderChanged:N-1/7"};
+        QTest::newRow("checkout, casher") << casher << "checkout" << "N-1" << R"({"orderNumber":"N-1"})" << QStringList{"checkout:N-1"};
+        QTest::newRow("checkout billNmber, waiter") << waiter << "checkout" << "" << R"({"billNmber":"N-1"})" << QStringList{"checkout:N-1"};
+        QTest::newRow("checkout unknown bill") << admin << "checkout" << "" << R"({"orderNumber":"N-9"})" << QStringList{"checkout:N-9"};
         QTest::newRow("checkout without number") << casher << "checkout" << "N-1" << R"({"action":"checkout"})" << QStringList{};
-        QTest::newRow("checkout, admin") << admin << "checkout" << "" << R"({"orderNumber":"N-1"})" << QStringList{"bills"};
-        QTest::newRow("paid, waiter") << waiter << "billAlreadyPaid" << "N-1" << R"({"orderNumber":"N-1"})" << QStringList{"bills", "waiterUpdate"};
-        QTest::newRow("paid without number, waiter") << waiter << "billAlreadyPaid" << "" << R"({})" << QStringList{"waiterUpdate"};
-        QTest::newRow("paid, cook") << cook << "billAlreadyPaid" << "N-1" << R"({})" << QStringList{"bills"};
+        QTest::newRow("paid, waiter") << waiter << "billAlreadyPaid" << "N-1" << R"({"orderNumber":"N-1"})" << QStringList{"billPaid:N-1"};
+        QTest::newRow("paid by body, cook") << cook << "billAlreadyPaid" << "N-1" << R"({})" << QStringList{"billPaid:N-1"};
+        QTest::newRow("paid without number") << waiter << "billAlreadyPaid" << "" << R"({})" << QStringList{};
         QTest::newRow("dishAdded known name") << cook << "dishAdded" << "" << R"({"action":"dishAdded","dish":{"name":"Soup","category":"Soup","price":1,"unit":"bowl"}})" << QStringList{"dishes"};
         QTest::newRow("dish not an object") << cook << "dishAdded" << "" << R"({"action":"dishAdded","dish":[1]})" << QStringList{};
         QTest::newRow("dishDeleted by id only") << -1 << "dishDeleted" << "3" << R"({"action":"dishDeleted","dishId":3})" << QStringList{"dishes"};
@@ -100,7 +106,7 @@ private Q_SLOTS:
         QTest::newRow("syncOrderNumber") << waiter << "syncOrderNumber" << "N-9" << R"({})" << QStringList{};
         QTest::newRow("unknown title") << waiter << "orderEaten" << "N-1" << R"({"orderNumber":"N-1"})" << QStringList{};
     }
-    void callbacksByRole()
+    void eventsByTitle()
     {
         QFETCH(int, role);
         QFETCH(QString, title);
@@ -110,8 +116,8 @@ private Q_SLOTS:
         Device d(role < 0 ? std::nullopt : std::optional<UserRole>(UserRole(role)));
         QVERIFY(d.wait(d.db.addBill(makeBill(QStringLiteral("N-1")))));
         QVERIFY(d.wait(d.db.addDish(makeDish(QStringLiteral("Soup"), QStringLiteral("Soup"), 3.0))));
-        CallbackLog log;
-        log.install(d.hive);
+        EventLog log;
+        log.listen(d.sync.events());
         const Json env = Json::parse(QStringLiteral(R"({"title":%1,"body":%2,"userInfo":%3})")
                                          .arg(QString::fromStdString(Json(title.toStdString()).dump()),
                                               body.isEmpty() && title == QLatin1String("dishCategoryAdded")
@@ -122,7 +128,7 @@ private Q_SLOTS:
         d.receive(CryptoJSAES::encryptString(QString::fromStdString(env.dump()), kPassPhrase).value());
         QVERIFY(d.settle());
         QCOMPARE(d.dropped.size(), 0);
-        QCOMPARE(log.raised, expected);
+        QCOMPARE(log.emitted, expected);
     }
 
     void orderMessagesStoreBills()
@@ -234,8 +240,8 @@ private Q_SLOTS:
     void brandingMessage()
     {
         Device d;
-        CallbackLog log;
-        log.install(d.hive);
+        EventLog log;
+        log.listen(d.sync.events());
         const auto stored = *d.wait(d.db.getBrandingSettings());
         BrandingSettings newer;
         newer.receiptHeader = QStringLiteral("Welcome");
@@ -251,7 +257,7 @@ private Q_SLOTS:
         const auto now = *d.wait(d.db.getBrandingSettings());
         QCOMPARE(now.receiptHeader, QStringLiteral("Welcome"));
         QCOMPARE(now.logoData, std::optional<QByteArray>(QByteArray("logo")));
-        QCOMPARE(log.raised, QStringList{"branding"});
+        QCOMPARE(log.emitted, QStringList{"branding"});
     }
 
     // A queue flushed twice (a retry after a lost acknowledgement) changes nothing the second time.

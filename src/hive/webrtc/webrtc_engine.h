@@ -38,6 +38,9 @@ struct IceCandidate {
 /// The ICE connection state of a link, as the W3C names them.
 enum class IceConnectionState { New, Checking, Connected, Completed, Failed, Disconnected, Closed };
 
+/// The W3C names: "new", "checking", "connected", …
+[[nodiscard]] const char *iceStateName(IceConnectionState state);
+
 /// One ICE server: its URLs as the settings write them ("stun:host:port").
 struct IceServer {
     QStringList urls;

@@ -1,7 +1,6 @@
 #include "role_selection.h"
 
 #include "records/user_role.h"
-#include "sync/room_name.h"
 
 #include <QColor>
 #include <QLoggingCategory>
@@ -14,14 +13,15 @@ namespace tablebee {
 RoleSelection::RoleSelection(AppState &state, MessagingPort &messaging, QObject *parent)
     : QObject(parent), m_state(state), m_messaging(messaging)
 {
-    connect(&m_state, &AppState::messagingBackendChanged, this, &RoleSelection::statusChanged);
-    connect(&m_state, &AppState::wanIpChanged, this, &RoleSelection::statusChanged);
-    connect(&m_messaging, &MessagingPort::peerCountChanged, this, &RoleSelection::statusChanged);
+    const ConnectionState &connection = m_messaging.connection();
+    connect(&connection, &ConnectionState::phaseChanged, this, &RoleSelection::statusChanged);
+    connect(&connection, &ConnectionState::peerCountChanged, this, &RoleSelection::statusChanged);
 }
 
 QString RoleSelection::statusKind() const
 {
-    switch (m_state.messagingBackend()) {
+    const ConnectionState &connection = m_messaging.connection();
+    switch (connection.backend()) {
     case MessagingBackend::hive:
         return QStringLiteral("online");
     case MessagingBackend::multipeer:
@@ -29,7 +29,7 @@ QString RoleSelection::statusKind() const
     case MessagingBackend::none:
         break;
     }
-    return m_state.wanIp() && !m_state.wanIp()->isEmpty() ? QStringLiteral("connecting") : QStringLiteral("offline");
+    return connection.phase() == ConnectionState::Phase::connecting ? QStringLiteral("connecting") : QStringLiteral("offline");
 }
 
 QString RoleSelection::statusText() const
@@ -46,12 +46,12 @@ QString RoleSelection::statusText() const
 
 bool RoleSelection::showsPeerCount() const
 {
-    return m_state.messagingBackend() != MessagingBackend::none;
+    return m_messaging.connection().backend() != MessagingBackend::none;
 }
 
 QString RoleSelection::peerCountText() const
 {
-    return QString::number(m_messaging.peerCount()) + QStringLiteral(" device(s) connected");
+    return QString::number(m_messaging.connection().peerCount()) + QStringLiteral(" device(s) connected");
 }
 
 QVariantList RoleSelection::cards()
@@ -83,53 +83,22 @@ void RoleSelection::start()
 QCoro::Task<void> RoleSelection::connectToMessagingService()
 {
     QPointer<RoleSelection> self(this);
-    const MessagingBackend recorded = m_state.messagingBackend();
-    if (recorded != MessagingBackend::none) {
-        qCInfo(lcRoles).noquote() << "ℹ️ Already connected via" << messagingBackendName(recorded) + QStringLiteral(", skipping");
-        Q_EMIT connectionStepFinished();
-        co_return;
-    }
-    const MessagingBackend current = m_messaging.currentBackend();
+    const MessagingBackend current = m_messaging.connection().backend();
     if (current != MessagingBackend::none) {
-        // Joined while no role selection was shown (or after the last one had gone).
-        m_state.setMessagingBackend(current);
-        m_state.setHiveConnected(current == MessagingBackend::hive);
+        qCInfo(lcRoles).noquote() << "ℹ️ Already connected via" << messagingBackendName(current) + QStringLiteral(", skipping");
         Q_EMIT connectionStepFinished();
         co_return;
     }
-    const std::optional<QString> room = roomNameFor(m_state.wanIp());
     MessagingPort &messaging = m_messaging;
-    auto joining = messaging.connect(room);
+    auto joining = messaging.connect();
     const bool connected = co_await joining;
     if (!self)
         co_return;
-    if (connected) {
-        const MessagingBackend backend = m_messaging.currentBackend();
-        m_state.setMessagingBackend(backend);
-        m_state.setHiveConnected(backend == MessagingBackend::hive);
-        setupRealtimeSyncCallbacks();
-        qCInfo(lcRoles).noquote() << "✅ CONNECTED VIA" << messagingBackendName(backend).toUpper();
-    } else {
-        m_state.setMessagingBackend(MessagingBackend::none);
-        m_state.setHiveConnected(false);
+    if (connected)
+        qCInfo(lcRoles).noquote() << "✅ CONNECTED VIA" << messagingBackendName(m_messaging.connection().backend()).toUpper();
+    else
         qCInfo(lcRoles) << "Not connected to the messaging room; working locally";
-    }
     Q_EMIT connectionStepFinished();
-}
-
-void RoleSelection::setupRealtimeSyncCallbacks()
-{
-    // Each acts only while this screen is shown: the stations install their own.
-    QPointer<RoleSelection> self(this);
-    AppState *state = &m_state;
-    const auto whileShown = [self, state](void (AppState::*invalidate)()) {
-        return [self, state, invalidate] {
-            if (self)
-                (state->*invalidate)();
-        };
-    };
-    m_messaging.setRefreshCallbacks({whileShown(&AppState::invalidateDishes), whileShown(&AppState::invalidateCategories),
-                                     whileShown(&AppState::invalidateStaff), whileShown(&AppState::invalidateBills)});
 }
 
 bool RoleSelection::navigateToRole(const QString &role)

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "app_state.h"
-#include "sync/messaging_backend.h"
-#include "sync/room_name.h"
+#include "sync/connection_state.h"
 
 #include <QObject>
 #include <QVariantList>
@@ -10,18 +9,9 @@
 
 #include <QCoro/QCoroTask>
 
-#include <functional>
 #include <optional>
 
 namespace tablebee {
-
-/// What the four refresh callbacks of the messaging service do while a role selection shows.
-struct RefreshCallbacks {
-    std::function<void()> dishes;
-    std::function<void()> categories;
-    std::function<void()> staff;
-    std::function<void()> bills;
-};
 
 /// What the role selection needs from the messaging side: the app adapts the real services,
 /// tests a fake.
@@ -29,14 +19,10 @@ class MessagingPort : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
-    [[nodiscard]] virtual MessagingBackend currentBackend() const = 0;
-    [[nodiscard]] virtual int peerCount() const = 0;
-    /// Joins the room (or the one the service names itself for none); true when in it.
-    virtual QCoro::Task<bool> connect(std::optional<QString> roomName) = 0;
-    /// Replaces the dish, category, staff and bill callbacks of the messaging service.
-    virtual void setRefreshCallbacks(RefreshCallbacks callbacks) = 0;
-Q_SIGNALS:
-    void peerCountChanged();
+    /// The device's one connection state; the messaging side writes it.
+    [[nodiscard]] virtual const ConnectionState &connection() const = 0;
+    /// Joins the room the service names after the public address; true when in it.
+    virtual QCoro::Task<bool> connect() = 0;
 };
 
 /// The state behind one role selection screen: its connection status line, its role cards,
@@ -68,9 +54,9 @@ public:
 
     /// Starts the connection step, once per screen; QML calls it after the first frame.
     Q_INVOKABLE void start();
-    /// The connection step: skips when a backend is recorded or the service is connected,
-    /// else joins the room of the public address and records the outcome. Stops at once
-    /// when the screen has gone meanwhile.
+    /// The connection step: skips when the device is in its room, else has the messaging
+    /// service join the room of the public address. Stops at once when the screen has gone
+    /// meanwhile.
     QCoro::Task<void> connectToMessagingService();
     /// Records the station this device works as; the screen then opens it.
     Q_INVOKABLE bool navigateToRole(const QString &role);
@@ -81,8 +67,6 @@ Q_SIGNALS:
     void connectionStepFinished();
 
 private:
-    void setupRealtimeSyncCallbacks();
-
     AppState &m_state;
     MessagingPort &m_messaging;
     bool m_started = false;

@@ -78,27 +78,6 @@ int mediaLineIndex(const QString &sdp, const QString &sdpMid, int sdpMLineIndex)
     return sdpMLineIndex >= 0 && sdpMLineIndex < mids.size() ? sdpMLineIndex : -1;
 }
 
-const char *iceStateName(IceConnectionState state)
-{
-    switch (state) {
-    case IceConnectionState::New:
-        return "new";
-    case IceConnectionState::Checking:
-        return "checking";
-    case IceConnectionState::Connected:
-        return "connected";
-    case IceConnectionState::Completed:
-        return "completed";
-    case IceConnectionState::Failed:
-        return "failed";
-    case IceConnectionState::Disconnected:
-        return "disconnected";
-    case IceConnectionState::Closed:
-        return "closed";
-    }
-    return "unknown";
-}
-
 const char *channelStateName(DataChannelState state)
 {
     switch (state) {

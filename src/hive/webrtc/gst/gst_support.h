@@ -32,8 +32,6 @@ struct StunServer {
 /// one, otherwise `sdpMLineIndex`; -1 when neither names a section of `sdp`.
 [[nodiscard]] int mediaLineIndex(const QString &sdp, const QString &sdpMid, int sdpMLineIndex);
 
-/// The W3C names: "new", "checking", "connected", …
-[[nodiscard]] const char *iceStateName(IceConnectionState state);
 /// "connecting", "open", "closing", "closed".
 [[nodiscard]] const char *channelStateName(DataChannelState state);
 

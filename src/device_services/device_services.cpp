@@ -29,13 +29,13 @@ DeviceServices::DeviceServices(const QStringList &arguments, UnifiedMessagingSer
     , orderNumbers(*preferencesStore)
     , database(DatabaseOptions{paths.databasePath, settings.initialAdminPassword})
     , webrtc(std::make_shared<hive::gst::GstWebRtcEngine>())
-    , hive(database, HiveServiceOptions{settings.syncPassPhrase})
+    , sync(database, SyncServiceOptions{settings.syncPassPhrase})
     , wanIp(network, WanIpService::Options{settings.publicIpJsonUrl, settings.publicIpTextUrl, std::chrono::milliseconds(10000),
                                            deviceSslConfiguration(settings)})
-    , messaging(hive, wanIp, multipeer, messaging)
+    , messaging(sync, wanIp, messaging)
 {
-    hive.setRoomClientFactory(roomClientFactory(settings, webrtc));
-    hive.setQueueStore(preferencesStore.get());
+    sync.setRoomClientFactory(roomClientFactory(settings, webrtc));
+    sync.setQueueStore(preferencesStore.get());
 }
 
 DeviceServices::~DeviceServices() = default;

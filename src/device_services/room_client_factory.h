@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sync/hive_service.h"
+#include "sync/room_membership.h"
 
 #include <QSslConfiguration>
 
@@ -14,7 +14,7 @@ class WebRtcEngine;
 
 struct ProgramSettings;
 
-/// Room clients for the messaging service, configured from the settings file; their peer
+/// Room clients for the sync service, configured from the settings file; their peer
 /// links come from `webrtc` (none: no links are made).
 [[nodiscard]] HiveRoomClientFactory roomClientFactory(const ProgramSettings &settings,
                                                       std::shared_ptr<hive::WebRtcEngine> webrtc = nullptr);

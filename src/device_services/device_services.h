@@ -6,7 +6,7 @@
 #include "gst_webrtc_engine.h"
 #include "preferences/order_number_generator.h"
 #include "preferences/preferences_service.h"
-#include "sync/hive_service.h"
+#include "sync/sync_service.h"
 #include "unified_messaging_service.h"
 #include "wan_ip_service.h"
 
@@ -16,10 +16,10 @@
 
 namespace tablebee {
 
-/// Everything one device runs on, built once by a program's composition root (the app and
-/// the headless device program): paths and settings, the database, preferences and order
-/// numbers, the WebRTC engine of the peer links, the messaging service with its stored queue,
-/// the address lookup and the backend choice. Members are built in declaration order and
+/// Everything one device runs on, built once by `DeviceComposition` (the app's and the
+/// headless device program's): paths and settings, the database, preferences and order
+/// numbers, the WebRTC engine of the peer links, the sync service with its stored queue, the
+/// address lookup and the backend choice. Members are built in declaration order and
 /// destroyed in reverse.
 ///
 /// Threads: made and used on the UI thread.
@@ -40,7 +40,7 @@ public:
     QNetworkAccessManager network;
     /// Makes the peer links of the room client.
     std::shared_ptr<hive::gst::GstWebRtcEngine> webrtc;
-    HiveService hive;
+    SyncService sync;
     WanIpService wanIp;
     MultipeerService multipeer;
     ReachabilityService reachability;

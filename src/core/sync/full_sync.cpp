@@ -1,0 +1,133 @@
+#include "full_sync.h"
+
+#include "sync_messages.h"
+#include "sync_store.h"
+#include "util/logging.h"
+
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoro/QCoroFuture>
+
+namespace tablebee {
+
+using namespace sync;
+
+FullSync::FullSync(DatabaseService &db, MessageSender &sender, const RoomMembership &membership,
+                   const ConnectionState &connection, SyncEvents &events, const SyncServiceOptions &options, QObject *parent)
+    : QObject(parent)
+    , m_db(db)
+    , m_sender(sender)
+    , m_membership(membership)
+    , m_connection(connection)
+    , m_events(events)
+    , m_options(options)
+{
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        if (m_waiting)
+            processBuffer();
+    });
+}
+
+QCoro::Task<bool> FullSync::request()
+{
+    if (!m_connection.joined() || m_membership.connectedPeers().isEmpty())
+        co_return false;
+    m_timer.stop();
+    m_buffer.clear();
+    m_waiting = true;
+    m_expectedAnswers = m_membership.connectedPeers().size();
+    m_timer.start(m_options.syncCollectionTime);
+    Json info = Json::object();
+    const auto role = m_membership.currentRole();
+    info["role"] = role ? toStd(userRoleName(*role)) : std::string("unknown");
+    auto sending = m_sender.sendMessage(QString(), QString::fromLatin1(title::requestSync), std::move(info));
+    co_await sending;
+    co_return true;
+}
+
+QCoro::Task<void> FullSync::answer()
+{
+    QPointer<FullSync> alive(this);
+    Q_EMIT m_events.syncRequested();
+    // Built on the database thread and handed over by pointer: the answer may be large.
+    auto building = m_db.run([](DatabaseWorker &w) -> std::shared_ptr<Json> {
+        auto built = buildAnswer(w);
+        if (!built) {
+            qCWarning(lcSync).noquote() << "cannot answer a sync request:" << built.error();
+            return nullptr;
+        }
+        return std::make_shared<Json>(std::move(built).value());
+    });
+    auto answer = co_await building;
+    if (!alive)
+        co_return;
+    if (answer) {
+        auto sending = m_sender.sendMessage(QString(), QString::fromLatin1(title::syncAnswer), std::move(*answer));
+        co_await sending;
+    }
+}
+
+void FullSync::collect(Json answer)
+{
+    m_buffer.push_back(std::move(answer));
+    if (m_waiting) {
+        if (qsizetype(m_buffer.size()) >= m_expectedAnswers) {
+            m_timer.stop();
+            processBuffer();
+        }
+        return;
+    }
+    processBuffer();
+}
+
+// One buffer is applied at a time. Answers that arrive meanwhile wait in the buffer and are
+// applied in a further round, so no name, code or order number can be added twice.
+QCoro::Task<void> FullSync::processBuffer()
+{
+    QPointer<FullSync> alive(this);
+    m_waiting = false;
+    if (m_processing)
+        co_return;
+    if (m_buffer.empty()) {
+        Q_EMIT m_events.syncCompleted(false);
+        co_return;
+    }
+    m_processing = true;
+    while (!m_buffer.empty()) {
+        auto answers = std::make_shared<std::vector<Json>>(std::move(m_buffer));
+        m_buffer.clear();
+        auto merging = QtConcurrent::run([answers] {
+            auto result = std::make_shared<Result<MergedSync>>(mergeAnswers(*answers));
+            answers->clear();
+            return result;
+        });
+        auto merged = co_await merging;
+        if (!alive)
+            co_return;
+        Status applied = ok();
+        if (!merged->ok()) {
+            applied = fail(merged->error());
+        } else {
+            // The merged data set is released on the database thread: freeing thousands of
+            // bills here would stall the UI thread.
+            auto applying = m_db.run([merged](DatabaseWorker &w) {
+                auto status = applyMerged(w, merged->value());
+                *merged = Result<MergedSync>();
+                return status;
+            });
+            applied = co_await applying;
+            if (!alive)
+                co_return;
+        }
+        if (!applied)
+            qCWarning(lcSync).noquote() << "❌ full sync failed:" << applied.error();
+        else
+            qCInfo(lcSync) << "✅ full sync applied";
+        Q_EMIT m_events.syncCompleted(applied.ok());
+    }
+    m_processing = false;
+}
+
+} // namespace tablebee

@@ -1,0 +1,44 @@
+#include "sync_service.h"
+
+namespace tablebee {
+
+SyncService::SyncService(DatabaseService &db, SyncServiceOptions options, QObject *parent)
+    : QObject(parent)
+    , m_options(std::move(options))
+    , m_outbound(m_connection, m_options)
+    , m_membership(m_connection, m_options)
+    , m_fullSync(db, m_outbound, m_membership, m_connection, m_events, m_options)
+    , m_inbound(db, m_fullSync, m_events, m_options)
+{
+    m_membership.setMessagesDelegate(&m_inbound);
+    // Back in the room: what waited goes out. A device arrived: what it may have missed goes
+    // again. Direct connections: both run inside the membership's report, as one step.
+    connect(&m_membership, &RoomMembership::clientMade, &m_outbound, &OutboundQueue::setClient);
+    connect(&m_membership, &RoomMembership::joined, &m_outbound, [this] {
+        if (!m_outbound.messages().empty())
+            m_outbound.flush();
+    });
+    connect(&m_membership, &RoomMembership::peerArrived, &m_outbound, [this] {
+        if (m_outbound.hasRecent())
+            m_outbound.resendRecent();
+    });
+
+    connect(&m_membership, &RoomMembership::joinFinished, this, &SyncService::joinFinished);
+    connect(&m_outbound, &OutboundQueue::queueLengthChanged, this, &SyncService::queueLengthChanged);
+    connect(&m_outbound, &OutboundQueue::messageSent, this, &SyncService::messageSent);
+    connect(&m_inbound, &InboundDispatch::messageHandled, this, &SyncService::messageHandled);
+    connect(&m_inbound, &InboundDispatch::messageDropped, this, &SyncService::messageDropped);
+}
+
+SyncService::~SyncService()
+{
+    // The parts go in reverse order; the room client must not reach the dispatch meanwhile.
+    m_membership.setMessagesDelegate(nullptr);
+}
+
+QCoro::Task<void> SyncService::sendMessage(QString body, QString title, Json userInfo)
+{
+    return m_outbound.sendMessage(std::move(body), std::move(title), std::move(userInfo));
+}
+
+} // namespace tablebee

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app_state.h"
+#include "device_services.h"
+#include "state_router.h"
+
+namespace tablebee {
+
+/// One device put together, the same for the app and the headless device program: its
+/// services, its application state over them, and the one route (`StateRouter`) from what the
+/// sync service applied from other devices to the state holders, connected once for the whole
+/// run. Screens and sessions install nothing on the sync service; they observe the state, the
+/// connection state (`services.sync.connection()`) or the sync events.
+///
+/// Members are built in declaration order and destroyed in reverse: the router goes before
+/// the state, the state before the services.
+///
+/// Threads: made and used on the UI thread.
+class DeviceComposition {
+public:
+    /// `arguments` may name the data folder (--data-dir).
+    explicit DeviceComposition(const QStringList &arguments, UnifiedMessagingService::Options messaging = {});
+
+    DeviceServices services;
+    AppState state;
+    StateRouter router;
+};
+
+} // namespace tablebee
