@@ -2,6 +2,7 @@
 
 #include "app_state.h"
 #include "device_services.h"
+#include "order_placement.h"
 #include "util/json.h"
 
 #include <QElapsedTimer>
@@ -58,6 +59,7 @@ private:
 
     DeviceServices m_services;
     AppState m_state;
+    OrderPlacement m_placement{m_state, m_services.orderNumbers};
     std::optional<QString> m_room;
     /// The station this device works as; joining a room (which announces no role) does not
     /// change it.
