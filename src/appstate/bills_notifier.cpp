@@ -24,16 +24,18 @@ void BillsNotifier::showBill(const Bill &bill)
     m_model.upsert(bill, &BillListModel::listedBefore);
 }
 
-QCoro::Task<void> BillsNotifier::showStored(QString orderNumber)
+QCoro::Task<void> BillsNotifier::showStored(QString orderNumber, std::optional<Bill> fallback)
 {
     QPointer<BillsNotifier> alive(this);
     auto reading = m_db.getBillByOrderNumber(orderNumber);
     const auto stored = co_await reading;
-    if (!alive || !stored)
+    if (!alive)
         co_return;
-    if (*stored) {
+    if (stored && *stored) {
         alive->showBill(**stored);
-    } else if (const int row = alive->m_model.indexOf(orderNumber); row >= 0) {
+    } else if (fallback) {
+        alive->showBill(*fallback);
+    } else if (const int row = alive->m_model.indexOf(orderNumber); stored && row >= 0) {
         alive->noteLocalEdit();
         alive->m_model.removeAt(row);
     }
@@ -69,9 +71,8 @@ QCoro::Task<bool> BillsNotifier::addBill(Bill bill)
     return writeUpdateAnnounce<BillsNotifier>(
         QPointer(this), m_db.addBill(bill),
         [bill](BillsNotifier &self) -> QCoro::Task<void> {
-            self.showBill(bill);
-            auto reading = self.showStored(bill.orderNumber);
-            co_await reading;
+            auto showing = self.showStored(bill.orderNumber, bill);
+            co_await showing;
         },
         m_sender, {jsonText(bill.toJson()), QLatin1String(title::orderMade), sync::orderInfo(title::orderMade, bill)});
 }

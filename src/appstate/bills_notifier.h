@@ -46,8 +46,9 @@ public:
 
 private:
     void showFlag(const QString &orderNumber, bool Bill::*flag);
-    /// Reads one bill and shows it; a bill no longer stored leaves the list.
-    QCoro::Task<void> showStored(QString orderNumber);
+    /// Reads one bill and shows it; a bill no longer stored leaves the list. When it cannot
+    /// be read, `fallback` (if any) is shown instead.
+    QCoro::Task<void> showStored(QString orderNumber, std::optional<Bill> fallback = std::nullopt);
 
     DatabaseService &m_db;
     MessageSender &m_sender;

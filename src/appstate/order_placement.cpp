@@ -144,10 +144,15 @@ QCoro::Task<void> OrderPlacement::run(int requestId, OrderRequest request)
         qCWarning(lcAppState).noquote() << "Order not sent:" << m_outcome.detail;
         m_state.reportError(m_outcome.message);
     }
-    setBusy(false);
-    // Queued: QML hears the end only after send() has returned the request id.
+    // Queued: QML hears the end only after send() has returned the request id; the guard
+    // holds until then.
     QMetaObject::invokeMethod(
-        this, [this, requestId, ok = m_outcome.ok()] { Q_EMIT finished(requestId, ok); }, Qt::QueuedConnection);
+        this,
+        [this, requestId, ok = m_outcome.ok()] {
+            setBusy(false);
+            Q_EMIT finished(requestId, ok);
+        },
+        Qt::QueuedConnection);
 }
 
 void OrderPlacement::chooseBill(const QString &orderNumber)

@@ -51,8 +51,7 @@ void StateRouter::onBillPaid(const QString &orderNumber)
 void StateRouter::onBillsChanged()
 {
     m_state.invalidateBills();
-    if (isKitchen())
-        m_state.invalidateKitchenOrders();
+    m_state.invalidateKitchenOrders();
 }
 
 } // namespace tablebee

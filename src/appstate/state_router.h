@@ -19,14 +19,16 @@ namespace tablebee {
 /// | orderChanged        | the bill's row changed| cook: the order's row changed (if on the board)|                   |
 /// | checkout            | the row shows cooked  | cook: the order shows finished                 |                   |
 /// | billPaid            | the row shows paid    | (a paid order stays until the board reloads)   |                   |
-/// | billsChanged        | read again, diffed    | read again, diffed (if in use)                 |                   |
+/// | billsChanged        | read again, diffed    | read again, diffed                             |                   |
 /// | dishes/categories/staff/brandingChanged | |                                            | that list read again, diffed |
 /// | syncCompleted(true) | every shared list in use read again, diffed                                        |||
 /// | syncCompleted(false), syncRequested | nothing                                                            |||
 ///
-/// The station the device works as (`AppState::currentRole`) decides only the kitchen
-/// column: waiters, the counter, the settings and a device without a role leave the board
-/// alone. A holder never used is left alone too: its first use reads the database.
+/// The station the device works as (`AppState::currentRole`) decides what the three order
+/// signals do to the kitchen board: waiters, the counter, the settings and a device without
+/// a role leave it alone (it is read again only by billsChanged and a merged full sync).
+/// A holder never used is left alone too: its first use reads the database; except that
+/// the kitchen hears new orders even before its board was first shown.
 ///
 /// Threads: the UI thread. `events` and `state` outlive the router.
 class StateRouter : public QObject {

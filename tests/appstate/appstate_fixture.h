@@ -9,8 +9,10 @@
 #include "preferences/key_value_store.h"
 #include "preferences/preferences_service.h"
 
+#include <QCoreApplication>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <QCoro/QCoroTask>
 #include <QCoro/QCoroTimer>
@@ -152,6 +154,15 @@ inline std::optional<Bill> storedBill(DatabaseService &db, const QString &number
 {
     auto found = wait(db.getBillByOrderNumber(number));
     return found ? *found : std::nullopt;
+}
+
+/// Makes the catalogue `name` ("en", "de", "ja") the one qtTrId reads, until the next call.
+inline bool useCatalogue(const QString &name)
+{
+    static QTranslator translator;
+    QCoreApplication::removeTranslator(&translator);
+    return translator.load(QStringLiteral(TABLEBEE_QM_DIR "/tablebee_%1.qm").arg(name))
+        && QCoreApplication::installTranslator(&translator);
 }
 
 } // namespace tablebee::testing

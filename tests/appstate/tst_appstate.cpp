@@ -4,6 +4,7 @@
 #include "util/password_hash.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -58,7 +59,11 @@ class TestAppState : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(useCatalogue(QStringLiteral("en")));
+    }
 
     void changesAreWrittenReloadedThenAnnounced_data()
     {
@@ -587,6 +592,51 @@ private Q_SLOTS:
         QCOMPARE(rows.changed + rows.resets, 0);
         QCOMPARE(count.size(), before.size() == after.size() ? 0 : 1);
         QCOMPARE(model.data(model.index(0), CategoryListModel::NameRole).toString(), after.value(0));
+    }
+
+    // Status, money, count and date texts as the models give them, in the language in force.
+    void textsFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QStringList>("texts"); // paid, pending, cooking, ready, items, category, date
+        QTest::newRow("en") << "en" << QStringList{"Paid", "Pending", "Cooking", "Ready", "1 items", "Main", "11/23/24"};
+        QTest::newRow("de") << "de"
+                            << QStringList{"Bezahlt", "Offen", "In Zubereitung", "Fertig", "1 Positionen", "Hauptgericht",
+                                           "23.11.24"};
+        QTest::newRow("ja") << "ja" << QStringList{"支払い済み", "未払い", "調理中", "調理完了", "1品目", "メイン", "2024/11/23"};
+    }
+    void textsFollowTheLanguage()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(QStringList, texts);
+        QVERIFY(useCatalogue(catalogue));
+        QLocale::setDefault(QLocale(catalogue));
+        const auto restore = qScopeGuard([] {
+            useCatalogue(QStringLiteral("en"));
+            QLocale::setDefault(QLocale::c());
+        });
+
+        Bill paid = makeBill(kOpenBill);
+        paid.alreadyPaid = true;
+        paid.isCooked = true;
+        Bill open = makeBill(kCookedBill);
+        BillListModel bills;
+        bills.apply({paid, open});
+        const auto text = [&](int row, int role) { return bills.index(row).data(role).toString(); };
+        KitchenOrderListModel board;
+        board.apply({KitchenOrder::fromBill(open)});
+        CategoryListModel categories;
+        categories.apply({QStringLiteral("MAIN"), QStringLiteral("Pizza")});
+
+        QCOMPARE(QStringList({text(0, BillListModel::PaymentStatusTextRole), text(1, BillListModel::PaymentStatusTextRole),
+                              text(1, BillListModel::KitchenStatusTextRole), text(0, BillListModel::KitchenStatusTextRole),
+                              text(0, BillListModel::ItemsCountTextRole),
+                              categories.index(0).data(CategoryListModel::CategoryNameRole).toString(),
+                              text(0, BillListModel::DateTextRole)}),
+                 texts);
+        QCOMPARE(board.index(0).data(KitchenOrderListModel::StatusTextRole).toString(), texts.at(2));
+        QCOMPARE(categories.index(1).data(CategoryListModel::CategoryNameRole).toString(), QStringLiteral("Pizza"));
+        QCOMPARE(text(0, BillListModel::TotalTextRole), QStringLiteral("$4.00")); // the same in every language
     }
 
     void cartCountsLinesByDishName()
