@@ -107,14 +107,13 @@ private Q_SLOTS:
         d.messaging.finish(true);
         QTRY_COMPARE(d.messaging.callbackInstalls, 1);
 
-        d.state.dishes();
-        d.state.categories();
-        d.state.staff();
-        d.state.bills();
-        QSignalSpy dishes(&d.state, &AppState::dishesReplaced);
-        QSignalSpy categories(&d.state, &AppState::categoriesReplaced);
-        QSignalSpy staff(&d.state, &AppState::staffReplaced);
-        QSignalSpy bills(&d.state, &AppState::billsReplaced);
+        QSignalSpy dishes(&d.state.dishes(), &Notifier::refreshed);
+        QSignalSpy categories(&d.state.categories(), &Notifier::refreshed);
+        QSignalSpy staff(&d.state.staff(), &Notifier::refreshed);
+        QSignalSpy bills(&d.state.bills(), &Notifier::refreshed);
+        const QList<QSignalSpy *> spies{&dishes, &categories, &staff, &bills};
+        for (QSignalSpy *spy : spies) // the first load
+            QTRY_COMPARE(spy->size(), 1);
         const auto fireAll = [&] {
             d.messaging.callbacks.dishes();
             d.messaging.callbacks.categories();
@@ -122,17 +121,14 @@ private Q_SLOTS:
             d.messaging.callbacks.bills();
         };
         fireAll();
-        QCOMPARE(dishes.size(), 1);
-        QCOMPARE(categories.size(), 1);
-        QCOMPARE(staff.size(), 1);
-        QCOMPARE(bills.size(), 1);
+        for (QSignalSpy *spy : spies)
+            QTRY_COMPARE(spy->size(), 2);
 
         delete screen;
         fireAll();
-        QCOMPARE(dishes.size(), 1);
-        QCOMPARE(categories.size(), 1);
-        QCOMPARE(staff.size(), 1);
-        QCOMPARE(bills.size(), 1);
+        QTest::qWait(50);
+        for (QSignalSpy *spy : spies)
+            QCOMPARE(spy->size(), 2);
     }
 
     void status_data()
