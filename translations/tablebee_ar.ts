@@ -131,6 +131,10 @@
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
+    <message id="cartIsEmpty">
+        <source>The cart is empty</source>
+        <translation>السلة فارغة</translation>
+    </message>
     <message id="casherModule">
         <source>Casher Module</source>
         <translation>وحدة الكاشير</translation>
@@ -268,6 +272,10 @@ All rights reserved.</source>
     <message id="dailyBreakdown">
         <source>Daily Breakdown</source>
         <translation>التفاصيل اليومية</translation>
+    </message>
+    <message id="dailyOrderLimitReached">
+        <source>Maximum orders per device per day reached (999). Contact support or use a different device.</source>
+        <translation>تم بلوغ الحد الأقصى للطلبات لكل جهاز في اليوم (999). تواصل مع الدعم أو استخدم جهازًا آخر.</translation>
     </message>
     <message id="dataManagementSection">
         <source>Data Management</source>

@@ -131,6 +131,10 @@
         <source>Cancel</source>
         <translation>Zrušit</translation>
     </message>
+    <message id="cartIsEmpty">
+        <source>The cart is empty</source>
+        <translation>Košík je prázdný</translation>
+    </message>
     <message id="casherModule">
         <source>Casher Module</source>
         <translation>Modul pokladny</translation>
@@ -268,6 +272,10 @@ Všechna práva vyhrazena.</translation>
     <message id="dailyBreakdown">
         <source>Daily Breakdown</source>
         <translation>Denní přehled</translation>
+    </message>
+    <message id="dailyOrderLimitReached">
+        <source>Maximum orders per device per day reached (999). Contact support or use a different device.</source>
+        <translation>Bylo dosaženo maximálního počtu objednávek na zařízení za den (999). Kontaktujte podporu nebo použijte jiné zařízení.</translation>
     </message>
     <message id="dataManagementSection">
         <source>Data Management</source>

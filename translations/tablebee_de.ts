@@ -131,6 +131,10 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message id="cartIsEmpty">
+        <source>The cart is empty</source>
+        <translation>Der Warenkorb ist leer</translation>
+    </message>
     <message id="casherModule">
         <source>Casher Module</source>
         <translation>Kassenmodul</translation>
@@ -268,6 +272,10 @@ Alle Rechte vorbehalten.</translation>
     <message id="dailyBreakdown">
         <source>Daily Breakdown</source>
         <translation>Tagesübersicht</translation>
+    </message>
+    <message id="dailyOrderLimitReached">
+        <source>Maximum orders per device per day reached (999). Contact support or use a different device.</source>
+        <translation>Höchstzahl an Bestellungen pro Gerät und Tag erreicht (999). Wenden Sie sich an den Support oder verwenden Sie ein anderes Gerät.</translation>
     </message>
     <message id="dataManagementSection">
         <source>Data Management</source>

@@ -131,6 +131,10 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message id="cartIsEmpty">
+        <source>The cart is empty</source>
+        <translation>The cart is empty</translation>
+    </message>
     <message id="casherModule">
         <source>Casher Module</source>
         <translation>Casher Module</translation>
@@ -268,6 +272,10 @@ All rights reserved.</translation>
     <message id="dailyBreakdown">
         <source>Daily Breakdown</source>
         <translation>Daily Breakdown</translation>
+    </message>
+    <message id="dailyOrderLimitReached">
+        <source>Maximum orders per device per day reached (999). Contact support or use a different device.</source>
+        <translation>Maximum orders per device per day reached (999). Contact support or use a different device.</translation>
     </message>
     <message id="dataManagementSection">
         <source>Data Management</source>

@@ -131,6 +131,10 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message id="cartIsEmpty">
+        <source>The cart is empty</source>
+        <translation>El carrito está vacío</translation>
+    </message>
     <message id="casherModule">
         <source>Casher Module</source>
         <translation>Módulo de caja</translation>
@@ -268,6 +272,10 @@ Todos los derechos reservados.</translation>
     <message id="dailyBreakdown">
         <source>Daily Breakdown</source>
         <translation>Desglose diario</translation>
+    </message>
+    <message id="dailyOrderLimitReached">
+        <source>Maximum orders per device per day reached (999). Contact support or use a different device.</source>
+        <translation>Se alcanzó el máximo de pedidos por dispositivo y día (999). Contacta con soporte o usa otro dispositivo.</translation>
     </message>
     <message id="dataManagementSection">
         <source>Data Management</source>

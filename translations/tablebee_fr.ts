@@ -131,6 +131,10 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message id="cartIsEmpty">
+        <source>The cart is empty</source>
+        <translation>Le panier est vide</translation>
+    </message>
     <message id="casherModule">
         <source>Casher Module</source>
         <translation>Module caisse</translation>
@@ -268,6 +272,10 @@ Tous droits réservés.</translation>
     <message id="dailyBreakdown">
         <source>Daily Breakdown</source>
         <translation>Détail par jour</translation>
+    </message>
+    <message id="dailyOrderLimitReached">
+        <source>Maximum orders per device per day reached (999). Contact support or use a different device.</source>
+        <translation>Nombre maximal de commandes par appareil et par jour atteint (999). Contactez le support ou utilisez un autre appareil.</translation>
     </message>
     <message id="dataManagementSection">
         <source>Data Management</source>

@@ -131,6 +131,10 @@
         <source>Cancel</source>
         <translation>रद्द करें</translation>
     </message>
+    <message id="cartIsEmpty">
+        <source>The cart is empty</source>
+        <translation>कार्ट खाली है</translation>
+    </message>
     <message id="casherModule">
         <source>Casher Module</source>
         <translation>कैशियर मॉड्यूल</translation>
@@ -268,6 +272,10 @@ All rights reserved.</source>
     <message id="dailyBreakdown">
         <source>Daily Breakdown</source>
         <translation>दिन-वार विवरण</translation>
+    </message>
+    <message id="dailyOrderLimitReached">
+        <source>Maximum orders per device per day reached (999). Contact support or use a different device.</source>
+        <translation>प्रति डिवाइस प्रति दिन अधिकतम ऑर्डर (999) पूरे हो गए। सहायता से संपर्क करें या किसी दूसरे डिवाइस का उपयोग करें।</translation>
     </message>
     <message id="dataManagementSection">
         <source>Data Management</source>

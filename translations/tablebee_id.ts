@@ -131,6 +131,10 @@
         <source>Cancel</source>
         <translation>Batal</translation>
     </message>
+    <message id="cartIsEmpty">
+        <source>The cart is empty</source>
+        <translation>Keranjang kosong</translation>
+    </message>
     <message id="casherModule">
         <source>Casher Module</source>
         <translation>Modul Kasir</translation>
@@ -268,6 +272,10 @@ Hak cipta dilindungi undang-undang.</translation>
     <message id="dailyBreakdown">
         <source>Daily Breakdown</source>
         <translation>Rincian Harian</translation>
+    </message>
+    <message id="dailyOrderLimitReached">
+        <source>Maximum orders per device per day reached (999). Contact support or use a different device.</source>
+        <translation>Batas maksimum pesanan per perangkat per hari tercapai (999). Hubungi dukungan atau gunakan perangkat lain.</translation>
     </message>
     <message id="dataManagementSection">
         <source>Data Management</source>

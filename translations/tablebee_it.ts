@@ -131,6 +131,10 @@
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message id="cartIsEmpty">
+        <source>The cart is empty</source>
+        <translation>Il carrello è vuoto</translation>
+    </message>
     <message id="casherModule">
         <source>Casher Module</source>
         <translation>Modulo cassa</translation>
@@ -268,6 +272,10 @@ Tutti i diritti riservati.</translation>
     <message id="dailyBreakdown">
         <source>Daily Breakdown</source>
         <translation>Dettaglio giornaliero</translation>
+    </message>
+    <message id="dailyOrderLimitReached">
+        <source>Maximum orders per device per day reached (999). Contact support or use a different device.</source>
+        <translation>Raggiunto il numero massimo di ordini per dispositivo al giorno (999). Contatta l'assistenza o usa un altro dispositivo.</translation>
     </message>
     <message id="dataManagementSection">
         <source>Data Management</source>

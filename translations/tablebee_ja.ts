@@ -131,6 +131,10 @@
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message id="cartIsEmpty">
+        <source>The cart is empty</source>
+        <translation>カートは空です</translation>
+    </message>
     <message id="casherModule">
         <source>Casher Module</source>
         <translation>レジ機能</translation>
@@ -268,6 +272,10 @@ All rights reserved.</translation>
     <message id="dailyBreakdown">
         <source>Daily Breakdown</source>
         <translation>日別の内訳</translation>
+    </message>
+    <message id="dailyOrderLimitReached">
+        <source>Maximum orders per device per day reached (999). Contact support or use a different device.</source>
+        <translation>1台あたりの1日の注文上限（999件）に達しました。サポートに連絡するか、別の端末を使用してください。</translation>
     </message>
     <message id="dataManagementSection">
         <source>Data Management</source>

@@ -131,6 +131,10 @@
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
+    <message id="cartIsEmpty">
+        <source>The cart is empty</source>
+        <translation>장바구니가 비어 있습니다</translation>
+    </message>
     <message id="casherModule">
         <source>Casher Module</source>
         <translation>계산대 기능</translation>
@@ -268,6 +272,10 @@ All rights reserved.</translation>
     <message id="dailyBreakdown">
         <source>Daily Breakdown</source>
         <translation>일별 내역</translation>
+    </message>
+    <message id="dailyOrderLimitReached">
+        <source>Maximum orders per device per day reached (999). Contact support or use a different device.</source>
+        <translation>기기당 하루 최대 주문 수(999건)에 도달했습니다. 지원팀에 문의하거나 다른 기기를 사용하세요.</translation>
     </message>
     <message id="dataManagementSection">
         <source>Data Management</source>

@@ -131,6 +131,10 @@
         <source>Cancel</source>
         <translation>Batal</translation>
     </message>
+    <message id="cartIsEmpty">
+        <source>The cart is empty</source>
+        <translation>Troli kosong</translation>
+    </message>
     <message id="casherModule">
         <source>Casher Module</source>
         <translation>Modul Juruwang</translation>
@@ -268,6 +272,10 @@ Hak cipta terpelihara.</translation>
     <message id="dailyBreakdown">
         <source>Daily Breakdown</source>
         <translation>Pecahan Harian</translation>
+    </message>
+    <message id="dailyOrderLimitReached">
+        <source>Maximum orders per device per day reached (999). Contact support or use a different device.</source>
+        <translation>Had maksimum pesanan setiap peranti sehari telah dicapai (999). Hubungi sokongan atau gunakan peranti lain.</translation>
     </message>
     <message id="dataManagementSection">
         <source>Data Management</source>

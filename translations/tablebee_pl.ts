@@ -131,6 +131,10 @@
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message id="cartIsEmpty">
+        <source>The cart is empty</source>
+        <translation>Koszyk jest pusty</translation>
+    </message>
     <message id="casherModule">
         <source>Casher Module</source>
         <translation>Moduł kasy</translation>
@@ -268,6 +272,10 @@ Wszelkie prawa zastrzeżone.</translation>
     <message id="dailyBreakdown">
         <source>Daily Breakdown</source>
         <translation>Zestawienie dzienne</translation>
+    </message>
+    <message id="dailyOrderLimitReached">
+        <source>Maximum orders per device per day reached (999). Contact support or use a different device.</source>
+        <translation>Osiągnięto maksymalną liczbę zamówień na urządzenie dziennie (999). Skontaktuj się z pomocą techniczną lub użyj innego urządzenia.</translation>
     </message>
     <message id="dataManagementSection">
         <source>Data Management</source>

@@ -131,6 +131,10 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message id="cartIsEmpty">
+        <source>The cart is empty</source>
+        <translation>O carrinho está vazio</translation>
+    </message>
     <message id="casherModule">
         <source>Casher Module</source>
         <translation>Módulo de caixa</translation>
@@ -268,6 +272,10 @@ Todos os direitos reservados.</translation>
     <message id="dailyBreakdown">
         <source>Daily Breakdown</source>
         <translation>Detalhamento diário</translation>
+    </message>
+    <message id="dailyOrderLimitReached">
+        <source>Maximum orders per device per day reached (999). Contact support or use a different device.</source>
+        <translation>Limite máximo de pedidos por dispositivo por dia atingido (999). Contate o suporte ou use outro dispositivo.</translation>
     </message>
     <message id="dataManagementSection">
         <source>Data Management</source>

@@ -131,6 +131,10 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message id="cartIsEmpty">
+        <source>The cart is empty</source>
+        <translation>Корзина пуста</translation>
+    </message>
     <message id="casherModule">
         <source>Casher Module</source>
         <translation>Модуль кассира</translation>
@@ -268,6 +272,10 @@ All rights reserved.</source>
     <message id="dailyBreakdown">
         <source>Daily Breakdown</source>
         <translation>По дням</translation>
+    </message>
+    <message id="dailyOrderLimitReached">
+        <source>Maximum orders per device per day reached (999). Contact support or use a different device.</source>
+        <translation>Достигнуто максимальное число заказов на устройство в день (999). Обратитесь в поддержку или используйте другое устройство.</translation>
     </message>
     <message id="dataManagementSection">
         <source>Data Management</source>

@@ -131,6 +131,10 @@
         <source>Cancel</source>
         <translation>Zrušiť</translation>
     </message>
+    <message id="cartIsEmpty">
+        <source>The cart is empty</source>
+        <translation>Košík je prázdny</translation>
+    </message>
     <message id="casherModule">
         <source>Casher Module</source>
         <translation>Modul pokladne</translation>
@@ -268,6 +272,10 @@ Všetky práva vyhradené.</translation>
     <message id="dailyBreakdown">
         <source>Daily Breakdown</source>
         <translation>Prehľad po dňoch</translation>
+    </message>
+    <message id="dailyOrderLimitReached">
+        <source>Maximum orders per device per day reached (999). Contact support or use a different device.</source>
+        <translation>Dosiahol sa maximálny počet objednávok na zariadenie za deň (999). Kontaktujte podporu alebo použite iné zariadenie.</translation>
     </message>
     <message id="dataManagementSection">
         <source>Data Management</source>

@@ -131,6 +131,10 @@
         <source>Cancel</source>
         <translation>ரத்துசெய்</translation>
     </message>
+    <message id="cartIsEmpty">
+        <source>The cart is empty</source>
+        <translation>வண்டி காலியாக உள்ளது</translation>
+    </message>
     <message id="casherModule">
         <source>Casher Module</source>
         <translation>காசாளர் தொகுதி</translation>
@@ -268,6 +272,10 @@ All rights reserved.</source>
     <message id="dailyBreakdown">
         <source>Daily Breakdown</source>
         <translation>நாள்வாரி விவரம்</translation>
+    </message>
+    <message id="dailyOrderLimitReached">
+        <source>Maximum orders per device per day reached (999). Contact support or use a different device.</source>
+        <translation>ஒரு சாதனத்திற்கு ஒரு நாளைக்கான அதிகபட்ச ஆர்டர்கள் (999) எட்டப்பட்டன. ஆதரவைத் தொடர்பு கொள்ளவும் அல்லது வேறு சாதனத்தைப் பயன்படுத்தவும்.</translation>
     </message>
     <message id="dataManagementSection">
         <source>Data Management</source>

@@ -131,6 +131,10 @@
         <source>Cancel</source>
         <translation>ยกเลิก</translation>
     </message>
+    <message id="cartIsEmpty">
+        <source>The cart is empty</source>
+        <translation>ตะกร้าว่างเปล่า</translation>
+    </message>
     <message id="casherModule">
         <source>Casher Module</source>
         <translation>ระบบแคชเชียร์</translation>
@@ -268,6 +272,10 @@ All rights reserved.</source>
     <message id="dailyBreakdown">
         <source>Daily Breakdown</source>
         <translation>รายละเอียดรายวัน</translation>
+    </message>
+    <message id="dailyOrderLimitReached">
+        <source>Maximum orders per device per day reached (999). Contact support or use a different device.</source>
+        <translation>ถึงจำนวนคำสั่งซื้อสูงสุดต่ออุปกรณ์ต่อวันแล้ว (999) โปรดติดต่อฝ่ายสนับสนุนหรือใช้อุปกรณ์อื่น</translation>
     </message>
     <message id="dataManagementSection">
         <source>Data Management</source>

@@ -131,6 +131,10 @@
         <source>Cancel</source>
         <translation>Скасувати</translation>
     </message>
+    <message id="cartIsEmpty">
+        <source>The cart is empty</source>
+        <translation>Кошик порожній</translation>
+    </message>
     <message id="casherModule">
         <source>Casher Module</source>
         <translation>Модуль касира</translation>
@@ -268,6 +272,10 @@ All rights reserved.</source>
     <message id="dailyBreakdown">
         <source>Daily Breakdown</source>
         <translation>За днями</translation>
+    </message>
+    <message id="dailyOrderLimitReached">
+        <source>Maximum orders per device per day reached (999). Contact support or use a different device.</source>
+        <translation>Досягнуто максимальної кількості замовлень на пристрій за день (999). Зверніться до підтримки або скористайтеся іншим пристроєм.</translation>
     </message>
     <message id="dataManagementSection">
         <source>Data Management</source>

@@ -131,6 +131,10 @@
         <source>Cancel</source>
         <translation>Hủy</translation>
     </message>
+    <message id="cartIsEmpty">
+        <source>The cart is empty</source>
+        <translation>Giỏ hàng trống</translation>
+    </message>
     <message id="casherModule">
         <source>Casher Module</source>
         <translation>Phân hệ thu ngân</translation>
@@ -268,6 +272,10 @@ Bảo lưu mọi quyền.</translation>
     <message id="dailyBreakdown">
         <source>Daily Breakdown</source>
         <translation>Chi tiết theo ngày</translation>
+    </message>
+    <message id="dailyOrderLimitReached">
+        <source>Maximum orders per device per day reached (999). Contact support or use a different device.</source>
+        <translation>Đã đạt số đơn tối đa mỗi thiết bị mỗi ngày (999). Hãy liên hệ bộ phận hỗ trợ hoặc dùng thiết bị khác.</translation>
     </message>
     <message id="dataManagementSection">
         <source>Data Management</source>

@@ -131,6 +131,10 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message id="cartIsEmpty">
+        <source>The cart is empty</source>
+        <translation>购物车为空</translation>
+    </message>
     <message id="casherModule">
         <source>Casher Module</source>
         <translation>收银模块</translation>
@@ -268,6 +272,10 @@ All rights reserved.</source>
     <message id="dailyBreakdown">
         <source>Daily Breakdown</source>
         <translation>每日明细</translation>
+    </message>
+    <message id="dailyOrderLimitReached">
+        <source>Maximum orders per device per day reached (999). Contact support or use a different device.</source>
+        <translation>已达到每台设备每日订单上限（999）。请联系客服或使用其他设备。</translation>
     </message>
     <message id="dataManagementSection">
         <source>Data Management</source>

@@ -131,6 +131,10 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message id="cartIsEmpty">
+        <source>The cart is empty</source>
+        <translation>購物車是空的</translation>
+    </message>
     <message id="casherModule">
         <source>Casher Module</source>
         <translation>收銀模組</translation>
@@ -268,6 +272,10 @@ All rights reserved.</source>
     <message id="dailyBreakdown">
         <source>Daily Breakdown</source>
         <translation>每日明細</translation>
+    </message>
+    <message id="dailyOrderLimitReached">
+        <source>Maximum orders per device per day reached (999). Contact support or use a different device.</source>
+        <translation>已達到每台裝置每日訂單上限（999）。請聯絡客服或使用其他裝置。</translation>
     </message>
     <message id="dataManagementSection">
         <source>Data Management</source>

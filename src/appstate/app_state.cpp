@@ -28,24 +28,9 @@ N &AppState::obtain(std::unique_ptr<N> &slot)
             slot = std::make_unique<N>(m_prefs);
         else
             slot = std::make_unique<N>();
+        connect(slot.get(), &Notifier::errorOccurred, this, &AppState::errorOccurred);
     }
     return *slot;
-}
-
-template<typename N>
-void AppState::invalidate(std::unique_ptr<N> &slot, void (AppState::*replaced)(N *))
-{
-    if (!slot)
-        return;
-    std::unique_ptr<N> old = std::move(slot);
-    N &fresh = obtain(slot);
-    // The old one may be emitting right now (an observer invalidating from its own slot), so
-    // it is deleted from the event loop, and silenced first so that nobody hears it again.
-    // Parented meanwhile, so that it goes with this object if the loop never gets to it.
-    old->disconnect();
-    old->setParent(this);
-    old.release()->deleteLater();
-    Q_EMIT(this->*replaced)(&fresh);
 }
 
 DishesNotifier &AppState::dishes()
@@ -91,27 +76,33 @@ ThemeModeNotifier &AppState::themeMode()
 
 void AppState::invalidateDishes()
 {
-    invalidate(m_dishes, &AppState::dishesReplaced);
+    if (m_dishes)
+        m_dishes->loadDishes();
 }
 void AppState::invalidateCategories()
 {
-    invalidate(m_categories, &AppState::categoriesReplaced);
+    if (m_categories)
+        m_categories->loadCategories();
 }
 void AppState::invalidateStaff()
 {
-    invalidate(m_staff, &AppState::staffReplaced);
+    if (m_staff)
+        m_staff->loadStaff();
 }
 void AppState::invalidateBills()
 {
-    invalidate(m_bills, &AppState::billsReplaced);
+    if (m_bills)
+        m_bills->loadBills();
 }
 void AppState::invalidateBrandingSettings()
 {
-    invalidate(m_branding, &AppState::brandingSettingsReplaced);
+    if (m_branding)
+        m_branding->loadBrandingSettings();
 }
 void AppState::invalidateKitchenOrders()
 {
-    invalidate(m_kitchen, &AppState::kitchenOrdersReplaced);
+    if (m_kitchen)
+        m_kitchen->loadFromDatabase();
 }
 
 void AppState::syncCompleted(bool merged)
@@ -124,6 +115,21 @@ void AppState::syncCompleted(bool merged)
     invalidateBills();
     invalidateBrandingSettings();
     invalidateKitchenOrders();
+}
+
+void AppState::reportError(const QString &message)
+{
+    Q_EMIT errorOccurred(message);
+}
+
+QVariant AppState::currentStaffValue() const
+{
+    return m_currentStaff ? QVariant::fromValue(*m_currentStaff) : QVariant();
+}
+
+QVariant AppState::currentRoleValue() const
+{
+    return m_currentRole ? QVariant::fromValue(*m_currentRole) : QVariant();
 }
 
 void AppState::setCurrentStaff(const std::optional<Staff> &staff)

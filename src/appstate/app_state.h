@@ -22,13 +22,26 @@ namespace tablebee {
 /// The application's state, one per run, on the UI thread: one notifier of each kind and the
 /// plain values screens set directly.
 ///
-/// A notifier is made on its first use and kept. Invalidating one (a change arrived from
-/// another device) replaces it with a fresh one that loads again from the database and
-/// emits the matching ...Replaced signal, so that observers bind to the new one. The old one
-/// is disconnected and deleted later; operations it was running still finish their writes
-/// and announcements. References returned before a replacement must not be kept past it.
+/// A notifier is made on its first use and kept for the whole run, so references to it and
+/// to its model stay valid. Changes from other devices reach it through the router
+/// (StateRouter), row by row; invalidating a list reads it again and applies it through its
+/// model's diff, never replacing the notifier or resetting its model.
+///
+/// For QML: the notifiers as constant properties, and errorOccurred, the one signal that
+/// carries every failed write's text (the app shows it as a toast).
 class AppState : public QObject {
     Q_OBJECT
+    Q_PROPERTY(tablebee::DishesNotifier *dishes READ dishesObject CONSTANT)
+    Q_PROPERTY(tablebee::CategoriesNotifier *categories READ categoriesObject CONSTANT)
+    Q_PROPERTY(tablebee::StaffNotifier *staff READ staffObject CONSTANT)
+    Q_PROPERTY(tablebee::BillsNotifier *bills READ billsObject CONSTANT)
+    Q_PROPERTY(tablebee::KitchenOrdersNotifier *kitchenOrders READ kitchenOrdersObject CONSTANT)
+    Q_PROPERTY(tablebee::CurrentOrderNotifier *currentOrder READ currentOrderObject CONSTANT)
+    Q_PROPERTY(tablebee::BrandingSettingsNotifier *brandingSettings READ brandingSettingsObject CONSTANT)
+    /// The logged-in waiter (a Staff value), or undefined.
+    Q_PROPERTY(QVariant currentStaff READ currentStaffValue NOTIFY currentStaffChanged)
+    /// The station (a UserRole value), or undefined.
+    Q_PROPERTY(QVariant currentRole READ currentRoleValue NOTIFY currentRoleChanged)
 public:
     /// `db`, `sender` and `prefs` outlive this object.
     AppState(DatabaseService &db, MessageSender &sender, PreferencesService &prefs, QObject *parent = nullptr);
@@ -45,7 +58,8 @@ public:
     LocaleNotifier &locale();
     ThemeModeNotifier &themeMode();
 
-    // Each does nothing when the notifier was never used: its first use loads anyway.
+    // Each reads its list again and applies it in place (rows inserted, changed, removed);
+    // nothing happens when the notifier was never used: its first use loads anyway.
     void invalidateDishes();
     void invalidateCategories();
     void invalidateStaff();
@@ -54,9 +68,18 @@ public:
     void invalidateKitchenOrders();
     /// What a full data sync leaves behind: when answers from other devices were merged into
     /// the database (`merged`), every list the devices share (dishes, categories, staff,
-    /// bills and the kitchen board drawn from them, branding settings) loads again at once;
-    /// when nothing was merged, nothing changes.
+    /// bills and the kitchen board drawn from them, branding settings) that is in use is
+    /// read again and applied in place; when nothing was merged, nothing changes.
     void syncCompleted(bool merged);
+
+    /// The notifiers already made, or null: what a change from elsewhere has to update.
+    [[nodiscard]] DishesNotifier *dishesIfMade() const { return m_dishes.get(); }
+    [[nodiscard]] BillsNotifier *billsIfMade() const { return m_bills.get(); }
+    [[nodiscard]] KitchenOrdersNotifier *kitchenOrdersIfMade() const { return m_kitchen.get(); }
+
+    /// Shows `message` to the user (through errorOccurred): for failures below the notifiers,
+    /// such as order placement.
+    void reportError(const QString &message);
 
     /// The waiter logged in at this device.
     [[nodiscard]] const std::optional<Staff> &currentStaff() const { return m_currentStaff; }
@@ -66,12 +89,8 @@ public:
     void setCurrentRole(std::optional<UserRole> role);
 
 Q_SIGNALS:
-    void dishesReplaced(tablebee::DishesNotifier *fresh);
-    void categoriesReplaced(tablebee::CategoriesNotifier *fresh);
-    void staffReplaced(tablebee::StaffNotifier *fresh);
-    void billsReplaced(tablebee::BillsNotifier *fresh);
-    void brandingSettingsReplaced(tablebee::BrandingSettingsNotifier *fresh);
-    void kitchenOrdersReplaced(tablebee::KitchenOrdersNotifier *fresh);
+    /// A write failed; `message` is the text to show.
+    void errorOccurred(const QString &message);
 
     void currentStaffChanged();
     void currentRoleChanged();
@@ -79,8 +98,15 @@ Q_SIGNALS:
 private:
     template<typename N>
     N &obtain(std::unique_ptr<N> &slot);
-    template<typename N>
-    void invalidate(std::unique_ptr<N> &slot, void (AppState::*replaced)(N *));
+    DishesNotifier *dishesObject() { return &dishes(); }
+    CategoriesNotifier *categoriesObject() { return &categories(); }
+    StaffNotifier *staffObject() { return &staff(); }
+    BillsNotifier *billsObject() { return &bills(); }
+    KitchenOrdersNotifier *kitchenOrdersObject() { return &kitchenOrders(); }
+    CurrentOrderNotifier *currentOrderObject() { return &currentOrder(); }
+    BrandingSettingsNotifier *brandingSettingsObject() { return &brandingSettings(); }
+    [[nodiscard]] QVariant currentStaffValue() const;
+    [[nodiscard]] QVariant currentRoleValue() const;
 
     DatabaseService &m_db;
     MessageSender &m_sender;

@@ -15,14 +15,66 @@ BillsNotifier::BillsNotifier(DatabaseService &db, MessageSender &sender, QObject
 
 QCoro::Task<void> BillsNotifier::loadBills()
 {
-    return loadInto(m_state, [&db = m_db] { return db.getAllBills(); });
+    return refreshInto(m_model, [&db = m_db] { return db.getAllBills(); });
 }
 
+void BillsNotifier::showBill(const Bill &bill)
+{
+    noteLocalEdit();
+    m_model.upsert(bill, &BillListModel::listedBefore);
+}
+
+QCoro::Task<void> BillsNotifier::showStored(QString orderNumber, std::optional<Bill> fallback)
+{
+    QPointer<BillsNotifier> alive(this);
+    auto reading = m_db.getBillByOrderNumber(orderNumber);
+    const auto stored = co_await reading;
+    if (!alive)
+        co_return;
+    if (stored && *stored) {
+        alive->showBill(**stored);
+    } else if (fallback) {
+        alive->showBill(*fallback);
+    } else if (const int row = alive->m_model.indexOf(orderNumber); stored && row >= 0) {
+        alive->noteLocalEdit();
+        alive->m_model.removeAt(row);
+    }
+}
+
+void BillsNotifier::showFlag(const QString &orderNumber, bool Bill::*flag)
+{
+    const int row = m_model.indexOf(orderNumber);
+    if (row < 0) {
+        showStored(orderNumber);
+        return;
+    }
+    Bill bill = m_model.items().at(row);
+    bill.*flag = true;
+    noteLocalEdit();
+    m_model.replaceAt(row, bill);
+}
+
+void BillsNotifier::showCooked(const QString &orderNumber)
+{
+    showFlag(orderNumber, &Bill::isCooked);
+}
+
+void BillsNotifier::showPaid(const QString &orderNumber)
+{
+    showFlag(orderNumber, &Bill::alreadyPaid);
+}
+
+// The stored row is read back (one bill) so that the list holds what the database holds,
+// its id included.
 QCoro::Task<bool> BillsNotifier::addBill(Bill bill)
 {
-    return writeReloadAnnounce(
-        QPointer(this), m_db.addBill(bill), &BillsNotifier::loadBills, m_sender,
-        {jsonText(bill.toJson()), QLatin1String(title::orderMade), sync::orderInfo(title::orderMade, bill)});
+    return writeUpdateAnnounce<BillsNotifier>(
+        QPointer(this), m_db.addBill(bill),
+        [bill](BillsNotifier &self) -> QCoro::Task<void> {
+            auto showing = self.showStored(bill.orderNumber, bill);
+            co_await showing;
+        },
+        m_sender, {jsonText(bill.toJson()), QLatin1String(title::orderMade), sync::orderInfo(title::orderMade, bill)});
 }
 
 QCoro::Task<std::optional<Bill>> BillsNotifier::addDishesToBill(QString orderNumber, QList<OrderedDish> lines)
@@ -33,10 +85,8 @@ QCoro::Task<std::optional<Bill>> BillsNotifier::addDishesToBill(QString orderNum
     std::optional<Bill> updated = co_await writing;
     if (!updated)
         co_return std::nullopt;
-    if (alive) {
-        auto reloading = alive->loadBills();
-        co_await reloading;
-    }
+    if (alive)
+        alive->showBill(*updated);
     auto sending = announce(sender, jsonText(updated->toJson()), QLatin1String(title::orderChanged),
                             sync::orderInfo(title::orderChanged, *updated));
     co_await sending;
@@ -53,9 +103,19 @@ QCoro::Task<Result<QList<Bill>>> BillsNotifier::getModifiableBillsForTable(QStri
 
 QCoro::Task<bool> BillsNotifier::markAsPaid(QString orderNumber)
 {
-    return writeReloadAnnounce(QPointer(this), m_db.markBillAsPaid(orderNumber), &BillsNotifier::loadBills, m_sender,
-                               {orderNumber, QLatin1String(title::billAlreadyPaid),
-                                sync::orderNumberInfo(title::billAlreadyPaid, orderNumber)});
+    return writeUpdateAnnounce<BillsNotifier>(
+        QPointer(this), m_db.markBillAsPaid(orderNumber),
+        [orderNumber](BillsNotifier &self) -> QCoro::Task<void> {
+            self.showPaid(orderNumber);
+            co_return;
+        },
+        m_sender,
+        {orderNumber, QLatin1String(title::billAlreadyPaid), sync::orderNumberInfo(title::billAlreadyPaid, orderNumber)});
+}
+
+int BillsNotifier::pay(const QString &orderNumber)
+{
+    return track(markAsPaid(orderNumber), qtTrId("paymentFailed"));
 }
 
 } // namespace tablebee

@@ -13,17 +13,21 @@ BrandingSettingsNotifier::BrandingSettingsNotifier(DatabaseService &db, MessageS
 QCoro::Task<void> BrandingSettingsNotifier::loadBrandingSettings()
 {
     // The database answers none both for "no row" and for a read failure (which it logs).
-    return loadInto(m_state, [&db = m_db] {
-        return db.getBrandingSettings().then(
-            [](const std::optional<BrandingSettings> &s) { return Result<std::optional<BrandingSettings>>(s); });
-    });
+    QPointer<BrandingSettingsNotifier> alive(this);
+    auto reading = m_db.getBrandingSettings();
+    std::optional<BrandingSettings> settings = co_await reading;
+    if (!alive)
+        co_return;
+    replaceState(m_state, AsyncState<std::optional<BrandingSettings>>::data(std::move(settings)));
+    setStatus({});
+    Q_EMIT refreshed();
 }
 
 // Receivers read the settings from userInfo only; the body stays small (the logo would
 // otherwise travel twice).
 QCoro::Task<bool> BrandingSettingsNotifier::saveBrandingSettings(BrandingSettings settings)
 {
-    return writeReloadAnnounce(QPointer(this), m_db.saveBrandingSettings(settings),
+    return writeUpdateAnnounce<BrandingSettingsNotifier>(QPointer(this), m_db.saveBrandingSettings(settings),
                                &BrandingSettingsNotifier::loadBrandingSettings, m_sender,
                                {QString::number(settings.lastModified),
                                 QLatin1String(sync::title::brandingSettingsChanged), sync::brandingInfo(settings)});

@@ -12,22 +12,45 @@ CategoriesNotifier::CategoriesNotifier(DatabaseService &db, MessageSender &sende
 
 QCoro::Task<void> CategoriesNotifier::loadCategories()
 {
-    return loadInto(m_state, [&db = m_db] { return db.getAllCategories(); });
+    return refreshInto(m_model, [&db = m_db] { return db.getAllCategories(); });
 }
 
 // Receivers read the category's name from the body.
 QCoro::Task<bool> CategoriesNotifier::addCategory(QString name)
 {
     const char *title = sync::title::dishCategoryAdded;
-    return writeReloadAnnounce(QPointer(this), m_db.addCategory(name), &CategoriesNotifier::loadCategories, m_sender,
-                               {name, QLatin1String(title), sync::categoryInfo(title, name)});
+    return writeUpdateAnnounce<CategoriesNotifier>(
+        QPointer(this), m_db.addCategory(name),
+        [name](CategoriesNotifier &self) -> QCoro::Task<void> {
+            self.noteLocalEdit();
+            self.m_model.upsert(name, [](const QString &item, const QString &row) { return item < row; });
+            co_return;
+        },
+        m_sender, {name, QLatin1String(title), sync::categoryInfo(title, name)});
 }
 
 QCoro::Task<bool> CategoriesNotifier::deleteCategory(QString name)
 {
     const char *title = sync::title::dishCategoryDeleted;
-    return writeReloadAnnounce(QPointer(this), m_db.deleteCategory(name), &CategoriesNotifier::loadCategories, m_sender,
-                               {name, QLatin1String(title), sync::categoryInfo(title, name)});
+    return writeUpdateAnnounce<CategoriesNotifier>(
+        QPointer(this), m_db.deleteCategory(name),
+        [name](CategoriesNotifier &self) -> QCoro::Task<void> {
+            self.noteLocalEdit();
+            if (const int row = self.m_model.indexOf(name); row >= 0)
+                self.m_model.removeAt(row);
+            co_return;
+        },
+        m_sender, {name, QLatin1String(title), sync::categoryInfo(title, name)});
+}
+
+int CategoriesNotifier::add(const QString &name)
+{
+    return track(addCategory(name), qtTrId("categoryAlreadyExists"));
+}
+
+int CategoriesNotifier::remove(const QString &name)
+{
+    return track(deleteCategory(name), qtTrId("deleteFailed"));
 }
 
 } // namespace tablebee

@@ -1,50 +1,68 @@
 #include "current_order_notifier.h"
 
 #include "records/bill.h"
+#include "util/money.h"
 
 namespace tablebee {
 
-void CurrentOrderNotifier::addDish(const Dish &dish)
+CurrentOrderNotifier::CurrentOrderNotifier(QObject *parent) : Notifier(parent)
 {
-    QList<OrderedDish> next = m_lines;
-    auto same = std::find_if(next.begin(), next.end(), [&](const OrderedDish &l) { return l.dish.name == dish.name; });
-    if (same == next.end())
-        next.append(OrderedDish::make(dish, 1));
-    else
-        *same = same->copyWith(same->count + 1);
-    replaceState(m_lines, std::move(next));
+    setStatus({}); // nothing to load
 }
 
-void CurrentOrderNotifier::updateDishCount(qsizetype index, int count)
+void CurrentOrderNotifier::addDish(const Dish &dish)
 {
-    if (index < 0 || index >= m_lines.size())
+    const auto &lines = m_model.items();
+    const auto same =
+        std::find_if(lines.cbegin(), lines.cend(), [&](const OrderedDish &l) { return l.dish.name == dish.name; });
+    if (same == lines.cend())
+        m_model.insertAt(m_model.rowCount(), OrderedDish::make(dish, 1));
+    else
+        m_model.replaceAt(int(same - lines.cbegin()), same->copyWith(same->count + 1));
+    Q_EMIT changed();
+}
+
+void CurrentOrderNotifier::updateDishCount(int index, int count)
+{
+    if (index < 0 || index >= m_model.rowCount())
         return;
     if (count <= 0) {
         removeDish(index);
         return;
     }
-    QList<OrderedDish> next = m_lines;
-    next[index] = next[index].copyWith(count);
-    replaceState(m_lines, std::move(next));
+    m_model.replaceAt(index, m_model.items().at(index).copyWith(count));
+    Q_EMIT changed();
 }
 
-void CurrentOrderNotifier::removeDish(qsizetype index)
+void CurrentOrderNotifier::removeDish(int index)
 {
-    if (index < 0 || index >= m_lines.size())
+    if (index < 0 || index >= m_model.rowCount())
         return;
-    QList<OrderedDish> next = m_lines;
-    next.removeAt(index);
-    replaceState(m_lines, std::move(next));
+    m_model.removeAt(index);
+    Q_EMIT changed();
 }
 
 void CurrentOrderNotifier::clear()
 {
-    replaceState(m_lines, QList<OrderedDish>());
+    if (isEmpty())
+        return;
+    m_model.apply({});
+    Q_EMIT changed();
+}
+
+qint64 CurrentOrderNotifier::totalCents() const
+{
+    return Bill::totalCentsOf(m_model.items());
 }
 
 double CurrentOrderNotifier::totalPrice() const
 {
-    return Bill::totalOf(m_lines);
+    return money::toDouble(totalCents());
+}
+
+QString CurrentOrderNotifier::totalText() const
+{
+    return money::text(totalCents());
 }
 
 } // namespace tablebee

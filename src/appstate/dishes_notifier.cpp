@@ -14,14 +14,35 @@ DishesNotifier::DishesNotifier(DatabaseService &db, MessageSender &sender, QObje
 
 QCoro::Task<void> DishesNotifier::loadDishes()
 {
-    return loadInto(m_state, [&db = m_db] { return db.getAllDishes(); });
+    return refreshInto(m_model, [&db = m_db] { return db.getAllDishes(); });
 }
 
-QCoro::Task<std::optional<Dish>> DishesNotifier::storedDish(DatabaseService &db, std::optional<qint64> id)
+std::optional<Dish> DishesNotifier::shownDish(std::optional<qint64> id) const
 {
+    if (id)
+        for (const auto &d : m_model.items())
+            if (d.id == id)
+                return d;
+    return std::nullopt;
+}
+
+// A stored dish's id comes from the database, so adding and changing a dish read the menu
+// again (through the diff: only the dish's own row changes); deleting removes its row.
+QCoro::Task<bool> DishesNotifier::addDish(Dish dish)
+{
+    return writeUpdateAnnounce<DishesNotifier>(
+        QPointer(this), m_db.addDish(dish), &DishesNotifier::loadDishes, m_sender,
+        {jsonText(dish.toJson()), QLatin1String(title::dishAdded), sync::dishInfo(title::dishAdded, dish)});
+}
+
+QCoro::Task<std::optional<Dish>> DishesNotifier::dishBefore(std::optional<qint64> id)
+{
+    if (auto shown = shownDish(id))
+        co_return shown;
     if (!id)
         co_return std::nullopt;
-    auto listing = db.getAllDishes();
+    // Not loaded yet: the database knows.
+    auto listing = m_db.getAllDishes();
     const auto dishes = co_await listing;
     if (dishes)
         for (const auto &d : *dishes)
@@ -30,21 +51,14 @@ QCoro::Task<std::optional<Dish>> DishesNotifier::storedDish(DatabaseService &db,
     co_return std::nullopt;
 }
 
-QCoro::Task<bool> DishesNotifier::addDish(Dish dish)
-{
-    return writeReloadAnnounce(
-        QPointer(this), m_db.addDish(dish), &DishesNotifier::loadDishes, m_sender,
-        {jsonText(dish.toJson()), QLatin1String(title::dishAdded), sync::dishInfo(title::dishAdded, dish)});
-}
-
 QCoro::Task<bool> DishesNotifier::updateDish(Dish dish)
 {
     QPointer<DishesNotifier> alive(this);
     DatabaseService &db = m_db;
     MessageSender &sender = m_sender;
-    auto lookup = storedDish(db, dish.id);
+    auto lookup = dishBefore(dish.id);
     const std::optional<Dish> before = co_await lookup;
-    auto changing = writeReloadAnnounce(
+    auto changing = writeUpdateAnnounce<DishesNotifier>(
         alive, db.updateDish(dish), &DishesNotifier::loadDishes, sender,
         {jsonText(dish.toJson()), QLatin1String(title::dishUpdated), sync::dishInfo(title::dishUpdated, dish, before)});
     co_return co_await changing;
@@ -55,7 +69,7 @@ QCoro::Task<bool> DishesNotifier::deleteDish(qint64 id)
     QPointer<DishesNotifier> alive(this);
     DatabaseService &db = m_db;
     MessageSender &sender = m_sender;
-    auto lookup = storedDish(db, id);
+    auto lookup = dishBefore(id);
     const std::optional<Dish> before = co_await lookup;
     Json info;
     if (before) {
@@ -65,9 +79,31 @@ QCoro::Task<bool> DishesNotifier::deleteDish(qint64 id)
         info["action"] = title::dishDeleted;
         info["dishId"] = id;
     }
-    auto changing = writeReloadAnnounce(alive, db.deleteDish(id), &DishesNotifier::loadDishes, sender,
-                                        {QString::number(id), QLatin1String(title::dishDeleted), std::move(info)});
+    auto changing = writeUpdateAnnounce<DishesNotifier>(
+        alive, db.deleteDish(id),
+        [id](DishesNotifier &self) -> QCoro::Task<void> {
+            self.noteLocalEdit();
+            if (const int row = self.m_model.indexOf(QString::number(id)); row >= 0)
+                self.m_model.removeAt(row);
+            co_return;
+        },
+        sender, {QString::number(id), QLatin1String(title::dishDeleted), std::move(info)});
     co_return co_await changing;
+}
+
+int DishesNotifier::add(const Dish &dish)
+{
+    return track(addDish(dish), qtTrId("failedToSaveDish"));
+}
+
+int DishesNotifier::update(const Dish &dish)
+{
+    return track(updateDish(dish), qtTrId("failedToSaveDish"));
+}
+
+int DishesNotifier::remove(qint64 id)
+{
+    return track(deleteDish(id), qtTrId("failedToDeleteDish"));
 }
 
 } // namespace tablebee

@@ -3,7 +3,6 @@
 #include "appstate_logging.h"
 #include "sync/sync_messages.h"
 
-#include <algorithm>
 
 namespace tablebee {
 
@@ -17,74 +16,78 @@ QCoro::Task<void> KitchenOrdersNotifier::loadFromDatabase()
 {
     QPointer<KitchenOrdersNotifier> alive(this);
     DatabaseService &db = m_db;
-    auto cookingListing = db.getCookingBills();
-    const auto cooking = co_await cookingListing;
-    if (!cooking) {
-        qCWarning(lcAppState).noquote() << "❌ Failed to load kitchen orders from DB: " + cooking.error();
+    for (;;) {
+        const quint64 edits = localEdits();
+        auto cookingListing = db.getCookingBills();
+        const auto cooking = co_await cookingListing;
+        auto cookedListing = db.getCookedBills();
+        const auto cooked = co_await cookedListing;
+        if (!alive)
+            co_return;
+        if (!cooking || !cooked) {
+            const QString error = !cooking ? cooking.error() : cooked.error();
+            qCWarning(lcAppState).noquote() << "❌ Failed to load kitchen orders from DB: " + error;
+            if (isLoading())
+                setStatus(error);
+            co_return;
+        }
+        // An order that arrived or was finished meanwhile is in the database too, but perhaps
+        // not in what was read before it.
+        if (edits != localEdits())
+            continue;
+        QList<KitchenOrder> board;
+        board.reserve(cooking->size() + cooked->size());
+        for (const auto &bill : *cooking) {
+            board.append(KitchenOrder::fromBill(bill));
+            board.back().isFinished = false;
+        }
+        for (const auto &bill : *cooked) {
+            board.append(KitchenOrder::fromBill(bill));
+            board.back().isFinished = true;
+        }
+        m_model.apply(board);
+        setStatus({});
+        Q_EMIT refreshed();
+        qCInfo(lcAppState).noquote() << QStringLiteral("🍳 Kitchen loaded %1 cooking + %2 finished orders from DB")
+                                            .arg(cooking->size())
+                                            .arg(cooked->size());
         co_return;
     }
-    auto cookedListing = db.getCookedBills();
-    const auto cooked = co_await cookedListing;
-    if (!cooked) {
-        qCWarning(lcAppState).noquote() << "❌ Failed to load kitchen orders from DB: " + cooked.error();
-        co_return;
-    }
-    if (!alive)
-        co_return;
-    QList<KitchenOrder> board;
-    board.reserve(cooking->size() + cooked->size());
-    for (const auto &bill : *cooking) {
-        board.append(KitchenOrder::fromBill(bill));
-        board.back().isFinished = false;
-    }
-    for (const auto &bill : *cooked) {
-        board.append(KitchenOrder::fromBill(bill));
-        board.back().isFinished = true;
-    }
-    replaceState(m_orders, std::move(board));
-    qCInfo(lcAppState).noquote() << QStringLiteral("🍳 Kitchen loaded %1 cooking + %2 finished orders from DB")
-                                        .arg(cooking->size())
-                                        .arg(cooked->size());
 }
 
 void KitchenOrdersNotifier::addOrder(const KitchenOrder &order)
 {
-    const bool known = std::any_of(m_orders.cbegin(), m_orders.cend(),
-                                   [&](const KitchenOrder &o) { return o.orderNumber == order.orderNumber; });
-    if (known) {
+    if (m_model.indexOf(order.orderNumber) >= 0) {
         qCInfo(lcAppState).noquote() << "⏭️ Order " + order.orderNumber + " already exists in kitchen";
         return;
     }
-    QList<KitchenOrder> next = m_orders;
-    next.append(order);
-    replaceState(m_orders, std::move(next));
+    noteLocalEdit();
+    m_model.insertAt(m_model.rowCount(), order);
 }
 
 void KitchenOrdersNotifier::updateOrder(const KitchenOrder &order)
 {
-    QList<KitchenOrder> next = m_orders;
-    bool found = false;
-    for (auto &o : next)
-        if (o.orderNumber == order.orderNumber) {
-            o = order;
-            found = true;
-        }
-    if (found)
-        replaceState(m_orders, std::move(next));
+    // Order numbers are the model's keys: at most one row holds it.
+    if (const int row = m_model.indexOf(order.orderNumber); row >= 0) {
+        noteLocalEdit();
+        m_model.replaceAt(row, order);
+    }
+}
+
+void KitchenOrdersNotifier::showFinished(const QString &orderNumber)
+{
+    if (const int row = m_model.indexOf(orderNumber); row >= 0) {
+        KitchenOrder finished = m_model.items().at(row);
+        finished.isFinished = true;
+        noteLocalEdit();
+        m_model.replaceAt(row, finished);
+    }
 }
 
 QCoro::Task<void> KitchenOrdersNotifier::markAsFinished(QString orderNumber)
 {
     MessageSender &sender = m_sender;
-    QList<KitchenOrder> next = m_orders;
-    bool found = false;
-    for (auto &o : next)
-        if (o.orderNumber == orderNumber) {
-            o.isFinished = true;
-            found = true;
-        }
-    if (found)
-        replaceState(m_orders, std::move(next));
+    showFinished(orderNumber);
 
     auto marking = m_db.markBillAsCooked(orderNumber);
     if (co_await marking)
@@ -97,6 +100,19 @@ QCoro::Task<void> KitchenOrdersNotifier::markAsFinished(QString orderNumber)
     // logs its own failure.
     announce(sender, orderNumber, QLatin1String(sync::title::checkout),
              sync::orderNumberInfo(sync::title::checkout, orderNumber));
+}
+
+int KitchenOrdersNotifier::finish(const QString &orderNumber)
+{
+    // The board shows the order finished whatever the database says (the failure is
+    // logged), so the request always ends well.
+    return track(
+        [](KitchenOrdersNotifier &self, QString number) -> QCoro::Task<bool> {
+            auto marking = self.markAsFinished(std::move(number));
+            co_await marking;
+            co_return true;
+        }(*this, orderNumber),
+        QString());
 }
 
 } // namespace tablebee

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "list_models.h"
 #include "notifier.h"
 
 #include "database/database_service.h"
@@ -11,14 +12,16 @@ namespace tablebee {
 /// at creation and by incoming orders afterwards; the bills list is not reloaded by it.
 class KitchenOrdersNotifier : public Notifier {
     Q_OBJECT
+    Q_PROPERTY(tablebee::KitchenOrderListModel *model READ model CONSTANT)
 public:
     /// Starts loading at once. `db` and `sender` outlive the notifier.
     KitchenOrdersNotifier(DatabaseService &db, MessageSender &sender, QObject *parent = nullptr);
 
-    [[nodiscard]] const QList<KitchenOrder> &orders() const { return m_orders; }
+    [[nodiscard]] KitchenOrderListModel *model() { return &m_model; }
+    [[nodiscard]] const QList<KitchenOrder> &orders() const { return m_model.items(); }
 
-    /// The cooking bills followed by the cooked ones. On a failed listing the board stays
-    /// as it was.
+    /// The cooking bills followed by the cooked ones, applied row by row. On a failed listing
+    /// the board stays as it was.
     QCoro::Task<void> loadFromDatabase();
     /// Appends `order` unless an order with its number is on the board already.
     void addOrder(const KitchenOrder &order);
@@ -28,11 +31,16 @@ public:
     /// Shows the order as finished at once, then marks its bill as cooked, then starts the
     /// "checkout" announcement without waiting for it. Completes after the database step.
     QCoro::Task<void> markAsFinished(QString orderNumber);
+    /// Shows the order finished (another kitchen device finished it); nothing is written.
+    void showFinished(const QString &orderNumber);
+
+    /// The cook's "Mark as Ready"; finished() follows the database step.
+    Q_INVOKABLE int finish(const QString &orderNumber);
 
 private:
     DatabaseService &m_db;
     MessageSender &m_sender;
-    QList<KitchenOrder> m_orders;
+    KitchenOrderListModel m_model;
 };
 
 } // namespace tablebee

@@ -1,6 +1,7 @@
 #include "notifier.h"
 
 #include "appstate_logging.h"
+#include "display_texts.h"
 
 #include <exception>
 
@@ -27,6 +28,47 @@ QCoro::Task<void> announce(MessageSender &sender, QString body, QString title, J
 QString jsonText(const Json &json)
 {
     return QString::fromStdString(json.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+QString Notifier::errorText() const
+{
+    return m_error.isEmpty() ? QString() : texts::error(m_error);
+}
+
+void Notifier::setStatus(QString error)
+{
+    if (!m_loading && error == m_error)
+        return;
+    m_loading = false;
+    m_error = std::move(error);
+    Q_EMIT statusChanged();
+    Q_EMIT changed();
+}
+
+namespace {
+QCoro::Task<void> finishWhenDone(QPointer<Notifier> self, QCoro::Task<bool> write, int id, QString failureText)
+{
+    const bool ok = co_await write;
+    if (!self)
+        co_return;
+    // Queued: QML hears the end only after the call that started the write has returned its
+    // id, even when the write ends at once.
+    QMetaObject::invokeMethod(
+        self.data(),
+        [self, id, ok, failureText] {
+            if (!ok)
+                Q_EMIT self->errorOccurred(failureText);
+            Q_EMIT self->finished(id, ok);
+        },
+        Qt::QueuedConnection);
+}
+} // namespace
+
+int Notifier::track(QCoro::Task<bool> write, QString failureText)
+{
+    const int id = ++m_lastRequest;
+    finishWhenDone(QPointer<Notifier>(this), std::move(write), id, std::move(failureText));
+    return id;
 }
 
 } // namespace tablebee

@@ -23,35 +23,97 @@ QCoro::Task<void> announce(MessageSender &sender, QString body, QString title, J
 /// The compact JSON text of a record's JSON form, as message bodies carry it.
 [[nodiscard]] QString jsonText(const Json &json);
 
-/// What every state holder has in common: it lives on the UI thread and emits changed()
-/// after every change of its state, so that observers rebuild.
+/// What every state holder has in common: it lives on the UI thread for the whole run.
 ///
-/// Operations are coroutines that may interleave at their waiting points. One that is still
-/// running when its notifier is destroyed (invalidation) completes its database write and
-/// its announcement; only the steps on the notifier's own state are skipped.
+/// For QML: `loading` until its first answer, then `hasError`/`error` (the translated text)
+/// or its data; the list holders add a `model` that changes row by row. Every write QML
+/// calls returns a request id at once and ends with one finished(requestId, ok), never
+/// before the call has returned; a failed write also emits errorOccurred with the text to
+/// show, which AppState gathers into its own errorOccurred.
+///
+/// Operations are coroutines that may interleave at their waiting points. C++ callers await
+/// them directly.
 class Notifier : public QObject {
     Q_OBJECT
+    Q_PROPERTY(bool loading READ isLoading NOTIFY statusChanged)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY statusChanged)
+    /// "Error: …" in the language, or "".
+    Q_PROPERTY(QString error READ errorText NOTIFY statusChanged)
 public:
     using QObject::QObject;
 
+    [[nodiscard]] bool isLoading() const { return m_loading; }
+    [[nodiscard]] bool hasError() const { return !m_error.isEmpty(); }
+    /// The error as shown ("Error: …"); empty unless hasError().
+    [[nodiscard]] QString errorText() const;
+    /// The error as the listing gave it; empty unless hasError().
+    [[nodiscard]] const QString &rawError() const { return m_error; }
+
 Q_SIGNALS:
+    /// The holder's value changed (the list holders: their status; their rows are told by
+    /// their model).
     void changed();
+    void statusChanged();
+    /// A reload from the database has been applied (or has failed).
+    void refreshed();
+    /// The end of the write that returned `requestId`.
+    void finished(int requestId, bool ok);
+    /// A write failed; `message` is the text to show.
+    void errorOccurred(const QString &message);
 
 protected:
-    /// Starts a notifier's first load from the event loop rather than from its constructor:
-    /// whoever binds to a new notifier sees its initial state and then hears changed(), even
-    /// when the database answers before the constructor would have returned.
+    /// Starts a holder's first load from the event loop rather than from its constructor:
+    /// whoever binds to a new holder sees its initial state and then hears of the answer,
+    /// even when the database answers before the constructor would have returned.
     template<typename Load>
     void startLoading(Load load)
     {
         QMetaObject::invokeMethod(this, std::move(load), Qt::QueuedConnection);
     }
 
+    /// Loading ends, with an error text or none.
+    void setStatus(QString error);
+
     template<typename S>
     void replaceState(S &state, S next)
     {
         state = std::move(next);
         Q_EMIT changed();
+    }
+
+    /// Runs a write for QML: returns its request id; `write` goes on by itself.
+    int track(QCoro::Task<bool> write, QString failureText);
+
+    /// Counts the holder's own row edits, so that a listing that was read before one of them
+    /// is read again rather than applied over it.
+    void noteLocalEdit() { ++m_localEdits; }
+    [[nodiscard]] quint64 localEdits() const { return m_localEdits; }
+
+    /// Reads a listing into `model` (by its keyed diff) and settles the status; on a failed
+    /// listing the rows go and the error shows. A listing overtaken by a local edit is read
+    /// again.
+    template<typename Model, typename List>
+    QCoro::Task<void> refreshInto(Model &model, List list)
+    {
+        QPointer<Notifier> alive(this);
+        for (;;) {
+            const quint64 edits = localEdits();
+            auto listing = list();
+            auto result = co_await listing;
+            if (!alive)
+                co_return;
+            if (edits != localEdits())
+                continue;
+            if (result) {
+                model.apply(*result);
+                setStatus({});
+            } else {
+                model.apply({});
+                setStatus(result.error());
+            }
+            Q_EMIT refreshed();
+            co_return;
+        }
     }
 
     /// What a change tells the other devices.
@@ -61,19 +123,19 @@ protected:
         Json userInfo;
     };
 
-    /// The common change: awaits the database's answer to `writing`; when true, reloads the
-    /// notifier's state with `reload` (while the notifier exists) and then announces. Returns
-    /// the database's answer. Takes no `this`, so that it can run on after the notifier went.
+    /// The common change: awaits the database's answer to `writing`; when true, brings the
+    /// holder up to date with `update` (while the holder exists) and then announces. Returns
+    /// the database's answer. Takes no `this`, so that it can run on after the holder went.
     template<typename Derived>
-    static QCoro::Task<bool> writeReloadAnnounce(QPointer<Derived> alive, QFuture<bool> writing,
-                                                 QCoro::Task<void> (Derived::*reload)(), MessageSender &sender,
-                                                 Announcement announcement)
+    static QCoro::Task<bool> writeUpdateAnnounce(QPointer<Derived> alive, QFuture<bool> writing,
+                                                 std::function<QCoro::Task<void>(Derived &)> update,
+                                                 MessageSender &sender, Announcement announcement)
     {
         if (!co_await writing)
             co_return false;
         if (alive) {
-            auto reloading = (alive.data()->*reload)();
-            co_await reloading;
+            auto updating = update(*alive);
+            co_await updating;
         }
         auto sending = announce(sender, std::move(announcement.body), std::move(announcement.title),
                                 std::move(announcement.userInfo));
@@ -81,22 +143,11 @@ protected:
         co_return true;
     }
 
-    /// Sets `state` to loading, runs the listing `list()` returns (a QFuture of a Result)
-    /// and sets data or error with its answer. The previous data is not kept on error.
-    template<typename T, typename List>
-    QCoro::Task<void> loadInto(AsyncState<T> &state, List list)
-    {
-        QPointer<Notifier> alive(this);
-        replaceState(state, AsyncState<T>::loading());
-        auto listing = list();
-        auto result = co_await listing;
-        if (!alive)
-            co_return;
-        if (result)
-            replaceState(state, AsyncState<T>::data(std::move(result).value()));
-        else
-            replaceState(state, AsyncState<T>::error(result.error()));
-    }
+private:
+    bool m_loading = true;
+    QString m_error;
+    int m_lastRequest = 0;
+    quint64 m_localEdits = 0;
 };
 
 } // namespace tablebee

@@ -7,6 +7,7 @@ RestaurantNameNotifier::RestaurantNameNotifier(PreferencesService &prefs, QObjec
 {
     if (const auto stored = m_prefs.getRestaurantName(); stored && !stored->isEmpty())
         m_name = *stored;
+    setStatus({}); // read at once
 }
 
 bool RestaurantNameNotifier::setRestaurantName(const QString &name)
@@ -21,6 +22,7 @@ bool RestaurantNameNotifier::setRestaurantName(const QString &name)
 LocaleNotifier::LocaleNotifier(PreferencesService &prefs, QObject *parent)
     : Notifier(parent), m_prefs(prefs), m_language(m_prefs.getLanguage())
 {
+    setStatus({}); // read at once
 }
 
 bool LocaleNotifier::setLocale(const std::optional<QString> &language)
@@ -36,6 +38,7 @@ bool LocaleNotifier::setLocale(const std::optional<QString> &language)
 ThemeModeNotifier::ThemeModeNotifier(PreferencesService &prefs, QObject *parent)
     : Notifier(parent), m_prefs(prefs), m_mode(m_prefs.getThemeModeEnum())
 {
+    setStatus({}); // read at once
 }
 
 bool ThemeModeNotifier::setThemeMode(ThemeMode mode)

@@ -16,7 +16,7 @@ StaffNotifier::StaffNotifier(DatabaseService &db, MessageSender &sender, QObject
 
 QCoro::Task<void> StaffNotifier::loadStaff()
 {
-    return loadInto(m_state, [&db = m_db] { return db.getAllStaff(); });
+    return refreshInto(m_model, [&db = m_db] { return db.getAllStaff(); });
 }
 
 QCoro::Task<bool> StaffNotifier::addStaff(Staff staff)
@@ -31,10 +31,8 @@ QCoro::Task<bool> StaffNotifier::addStaff(Staff staff)
         auto reloading = alive->loadStaff();
         co_await reloading;
         if (alive)
-            if (const auto *all = alive->m_state.valueIf())
-                for (const auto &s : *all)
-                    if (s.staffCode == staff.staffCode)
-                        stored = s;
+            if (const int row = alive->m_model.indexOf(staff.staffCode); row >= 0)
+                stored = alive->m_model.items().at(row);
     }
     // Without the reloaded row (a failed listing, a discarded notifier) the password is hashed
     // here, off the UI thread: the clear text never travels.
@@ -56,9 +54,25 @@ QCoro::Task<bool> StaffNotifier::addStaff(Staff staff)
 
 QCoro::Task<bool> StaffNotifier::deleteStaff(QString staffCode)
 {
-    return writeReloadAnnounce(
-        QPointer(this), m_db.deleteStaff(staffCode), &StaffNotifier::loadStaff, m_sender,
-        {staffCode, QLatin1String(sync::title::staffDeleted), sync::staffDeletedInfo(staffCode)});
+    return writeUpdateAnnounce<StaffNotifier>(
+        QPointer(this), m_db.deleteStaff(staffCode),
+        [staffCode](StaffNotifier &self) -> QCoro::Task<void> {
+            self.noteLocalEdit();
+            if (const int row = self.m_model.indexOf(staffCode); row >= 0)
+                self.m_model.removeAt(row);
+            co_return;
+        },
+        m_sender, {staffCode, QLatin1String(sync::title::staffDeleted), sync::staffDeletedInfo(staffCode)});
+}
+
+int StaffNotifier::add(const QString &staffName, const QString &staffCode, const QString &password)
+{
+    return track(addStaff(Staff{{}, staffName, staffCode, password}), qtTrId("staffCodeExists"));
+}
+
+int StaffNotifier::remove(const QString &staffCode)
+{
+    return track(deleteStaff(staffCode), qtTrId("deleteFailed"));
 }
 
 } // namespace tablebee

@@ -8,7 +8,7 @@ StateRouter::StateRouter(SyncEvents &events, AppState &state, QObject *parent) :
     connect(&events, &SyncEvents::orderChanged, this, &StateRouter::onOrderChanged);
     connect(&events, &SyncEvents::checkout, this, &StateRouter::onCheckout);
     connect(&events, &SyncEvents::billPaid, this, &StateRouter::onBillPaid);
-    connect(&events, &SyncEvents::billsChanged, &m_state, &AppState::invalidateBills);
+    connect(&events, &SyncEvents::billsChanged, this, &StateRouter::onBillsChanged);
     connect(&events, &SyncEvents::dishesChanged, &m_state, &AppState::invalidateDishes);
     connect(&events, &SyncEvents::categoriesChanged, &m_state, &AppState::invalidateCategories);
     connect(&events, &SyncEvents::staffChanged, &m_state, &AppState::invalidateStaff);
@@ -18,26 +18,40 @@ StateRouter::StateRouter(SyncEvents &events, AppState &state, QObject *parent) :
 
 void StateRouter::onOrderMade(const Bill &bill)
 {
-    m_state.invalidateBills();
-    if (m_state.currentRole() == UserRole::cook)
+    if (BillsNotifier *bills = m_state.billsIfMade())
+        bills->showBill(bill);
+    // The kitchen hears new orders whether or not its board was shown yet.
+    if (isKitchen())
         m_state.kitchenOrders().addOrder(KitchenOrder::fromBill(bill));
 }
 
 void StateRouter::onOrderChanged(const Bill &bill)
 {
-    m_state.invalidateBills();
-    if (m_state.currentRole() == UserRole::cook)
+    if (BillsNotifier *bills = m_state.billsIfMade())
+        bills->showBill(bill);
+    if (isKitchen())
         m_state.kitchenOrders().updateOrder(KitchenOrder::fromBill(bill));
 }
 
-void StateRouter::onCheckout(const QString &)
+void StateRouter::onCheckout(const QString &orderNumber)
 {
-    m_state.invalidateBills();
+    if (BillsNotifier *bills = m_state.billsIfMade())
+        bills->showCooked(orderNumber);
+    if (isKitchen())
+        if (KitchenOrdersNotifier *board = m_state.kitchenOrdersIfMade())
+            board->showFinished(orderNumber);
 }
 
-void StateRouter::onBillPaid(const QString &)
+void StateRouter::onBillPaid(const QString &orderNumber)
+{
+    if (BillsNotifier *bills = m_state.billsIfMade())
+        bills->showPaid(orderNumber);
+}
+
+void StateRouter::onBillsChanged()
 {
     m_state.invalidateBills();
+    m_state.invalidateKitchenOrders();
 }
 
 } // namespace tablebee

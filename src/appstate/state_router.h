@@ -9,8 +9,26 @@ namespace tablebee {
 
 /// The one route from the sync service's changes to the state holders. Made once by a
 /// program's composition root (the app and the device program alike) and connected for the
-/// whole run; screens install nothing. The station the device works as
-/// (`AppState::currentRole`) decides what a change does beyond the shared lists.
+/// whole run; screens install nothing.
+///
+/// Every change updates the holders in use in place, row by row (never a reset):
+///
+/// | change              | bills (in use)        | kitchen board                                  | others            |
+/// |---------------------|-----------------------|------------------------------------------------|-------------------|
+/// | orderMade           | the bill's row added  | cook: the order appended                       |                   |
+/// | orderChanged        | the bill's row changed| cook: the order's row changed (if on the board)|                   |
+/// | checkout            | the row shows cooked  | cook: the order shows finished                 |                   |
+/// | billPaid            | the row shows paid    | (a paid order stays until the board reloads)   |                   |
+/// | billsChanged        | read again, diffed    | read again, diffed                             |                   |
+/// | dishes/categories/staff/brandingChanged | |                                            | that list read again, diffed |
+/// | syncCompleted(true) | every shared list in use read again, diffed                                        |||
+/// | syncCompleted(false), syncRequested | nothing                                                            |||
+///
+/// The station the device works as (`AppState::currentRole`) decides what the three order
+/// signals do to the kitchen board: waiters, the counter, the settings and a device without
+/// a role leave it alone (it is read again only by billsChanged and a merged full sync).
+/// A holder never used is left alone too: its first use reads the database; except that
+/// the kitchen hears new orders even before its board was first shown.
 ///
 /// Threads: the UI thread. `events` and `state` outlive the router.
 class StateRouter : public QObject {
@@ -23,6 +41,8 @@ private:
     void onOrderChanged(const Bill &bill);
     void onCheckout(const QString &orderNumber);
     void onBillPaid(const QString &orderNumber);
+    void onBillsChanged();
+    [[nodiscard]] bool isKitchen() const { return m_state.currentRole() == UserRole::cook; }
 
     AppState &m_state;
 };

@@ -2,7 +2,6 @@
 
 #include "util/clock.h"
 #include "database/sqlite_connection.h"
-#include "util/date_utils.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -420,27 +419,18 @@ QCoro::Task<Json> DeviceSession::placeOrder(Json c)
         co_return failure(QStringLiteral("stopped"));
     if (!ordered)
         co_return failure(ordered.error());
-    auto number = m_services.orderNumbers.generateOrderNumber();
-    if (!number)
-        co_return failure(number.error());
-    Bill bill;
-    bill.orderNumber = *number;
-    bill.staffCode = text(c, "staff").value_or(QStringLiteral("W01"));
-    bill.tableNumber = text(c, "table").value_or(QStringLiteral("1"));
-    bill.orderedDishes = *ordered;
-    bill.billPrice = Bill::totalOf(bill.orderedDishes);
-    bill.generalNote = text(c, "note");
-    bill.dateStr = AppDateUtils::getCurrentDateStr();
-    bill.createdAt = clock::nowMs();
+    // Always a new bill: a script says which bill to add to with "addToOrder".
     const qint64 started = nowUs();
-    auto adding = m_state.bills().addBill(bill);
-    const bool ok = co_await adding;
-    if (!ok)
-        co_return failure(QStringLiteral("the order was not stored"));
+    auto placing = m_placement.createNewOrder({*ordered, text(c, "table").value_or(QStringLiteral("1")),
+                                               text(c, "staff").value_or(QStringLiteral("W01")),
+                                               text(c, "note").value_or(QString())});
+    const OrderOutcome outcome = co_await placing;
+    if (!outcome.ok())
+        co_return failure(outcome.detail);
     Json a = success();
-    a["orderNumber"] = toStd(bill.orderNumber);
+    a["orderNumber"] = toStd(outcome.orderNumber);
     a["startedUs"] = started;
-    a["total"] = bill.billPrice;
+    a["total"] = outcome.total;
     co_return a;
 }
 
@@ -456,12 +446,13 @@ QCoro::Task<Json> DeviceSession::addToOrder(Json c)
         co_return failure(QStringLiteral("stopped"));
     if (!added)
         co_return failure(added.error());
-    auto adding = m_state.bills().addDishesToBill(*order, *added);
-    const std::optional<Bill> bill = co_await adding;
-    if (!bill)
-        co_return failure(QStringLiteral("the bill cannot take more dishes (unknown, cooked or paid)"));
+    auto adding = m_placement.addToExistingOrder(*order, {*added, text(c, "table").value_or(QStringLiteral("1")),
+                                                          text(c, "staff").value_or(QStringLiteral("W01")), {}});
+    const OrderOutcome outcome = co_await adding;
+    if (!outcome.ok())
+        co_return failure(outcome.detail);
     Json a = success();
-    a["total"] = bill->billPrice;
+    a["total"] = outcome.total;
     co_return a;
 }
 

@@ -60,6 +60,7 @@ private:
     DeviceComposition m_device;
     DeviceServices &m_services = m_device.services;
     AppState &m_state = m_device.state;
+    OrderPlacement &m_placement = m_device.placement;
     std::optional<QString> m_room;
     /// The station this device works as; joining a room (which announces no role) does not
     /// change it.

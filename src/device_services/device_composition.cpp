@@ -6,6 +6,7 @@ DeviceComposition::DeviceComposition(const QStringList &arguments, UnifiedMessag
     : services(arguments, messaging)
     , state(services.database, services.sync, services.preferences)
     , router(services.sync.events(), state)
+    , placement(state, services.orderNumbers)
 {
 }
 

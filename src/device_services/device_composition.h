@@ -2,12 +2,13 @@
 
 #include "app_state.h"
 #include "device_services.h"
+#include "order_placement.h"
 #include "state_router.h"
 
 namespace tablebee {
 
 /// One device put together, the same for the app and the headless device program: its
-/// services, its application state over them, and the one route (`StateRouter`) from what the
+/// services, its application state over them, the order placement, and the one route (`StateRouter`) from what the
 /// sync service applied from other devices to the state holders, connected once for the whole
 /// run. Screens and sessions install nothing on the sync service; they observe the state, the
 /// connection state (`services.sync.connection()`) or the sync events.
@@ -24,6 +25,8 @@ public:
     DeviceServices services;
     AppState state;
     StateRouter router;
+    /// Sending the waiter's orders: the device program's order commands and the waiter's screen.
+    OrderPlacement placement;
 };
 
 } // namespace tablebee

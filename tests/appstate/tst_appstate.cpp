@@ -1,12 +1,10 @@
-#include "app_state.h"
-
-#include "../sync/sync_fixture.h"
-#include "fake_sender.h"
-#include "memory_store.h"
+#include "appstate_fixture.h"
+#include "model_watch.h"
 #include "util/clock.h"
 #include "util/password_hash.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -19,94 +17,9 @@
 #include <stdexcept>
 
 using namespace tablebee;
-using testing::FakeSender;
-using testing::makeBill;
-using testing::makeDish;
-using testing::MemoryStore;
-using testing::SentMessage;
+using namespace tablebee::testing;
 
 namespace {
-
-constexpr int kFastIterations = 1000;
-const QString kOpenBill = QStringLiteral("20241123-001");
-const QString kCookedBill = QStringLiteral("20241123-002");
-
-template<typename T>
-T wait(QFuture<T> future)
-{
-    return future.result();
-}
-
-/// Tea with id 7, waiter W01, an open bill for table 4 and a cooked one: the same
-/// restaurant on every device, with the dish ids of this device.
-void seed(DatabaseService &db, int dishesBefore)
-{
-    for (int i = 0; i < dishesBefore; ++i)
-        QVERIFY(wait(db.addDish(makeDish(QStringLiteral("Filler %1").arg(i), QStringLiteral("Main"), 1.0))));
-    QVERIFY(wait(db.addDish(makeDish(QStringLiteral("Tea"), QStringLiteral("Beverage"), 2.0))));
-    QVERIFY(wait(db.addStaff(Staff{{}, QStringLiteral("Ana"), QStringLiteral("W01"), QString()})));
-    QVERIFY(wait(db.addBill(makeBill(kOpenBill))));
-    Bill cooked = makeBill(kCookedBill, QStringLiteral("9"));
-    cooked.isCooked = true;
-    QVERIFY(wait(db.addBill(cooked)));
-}
-
-struct Station {
-    QTemporaryDir dir;
-    DatabaseService db{
-        DatabaseOptions{dir.filePath(QStringLiteral("ordersystem.db")), QStringLiteral("804927"), kFastIterations}};
-    MemoryStore store;
-    PreferencesService prefs{store};
-    FakeSender sender;
-    AppState app{db, sender, prefs};
-
-    /// Seeds the database (Tea gets id 7) and loads every database-backed notifier.
-    bool prepare()
-    {
-        seed(db, 6);
-        if (QTest::currentTestFailed())
-            return false;
-        app.dishes();
-        app.categories();
-        app.staff();
-        app.bills();
-        app.brandingSettings();
-        app.kitchenOrders();
-        return QTest::qWaitFor([&] {
-            return app.dishes().state().hasData() && app.categories().state().hasData() &&
-                   app.staff().state().hasData() && app.bills().state().hasData() &&
-                   app.brandingSettings().state().hasData() && app.kitchenOrders().orders().size() == 2;
-        });
-    }
-};
-
-template<typename T, typename Pred>
-bool any(const QList<T> &list, Pred pred)
-{
-    return std::any_of(list.cbegin(), list.cend(), pred);
-}
-
-template<typename T, typename Pred>
-bool any(const AsyncState<QList<T>> &state, Pred pred)
-{
-    const auto *list = state.valueIf();
-    return list && any(*list, pred);
-}
-
-std::optional<Bill> billIn(const AsyncState<QList<Bill>> &state, const QString &number)
-{
-    if (const auto *list = state.valueIf())
-        for (const auto &b : *list)
-            if (b.orderNumber == number)
-                return b;
-    return std::nullopt;
-}
-
-std::optional<Bill> storedBill(DatabaseService &db, const QString &number)
-{
-    auto found = wait(db.getBillByOrderNumber(number));
-    return found ? *found : std::nullopt;
-}
 
 BrandingSettings chezNous()
 {
@@ -146,7 +59,11 @@ class TestAppState : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(useCatalogue(QStringLiteral("en")));
+    }
 
     void changesAreWrittenReloadedThenAnnounced_data()
     {
@@ -155,7 +72,7 @@ private Q_SLOTS:
         const Dish coffee = makeDish(QStringLiteral("Coffee"), QStringLiteral("Beverage"), 3.5);
         QTest::newRow("addDish") << Change{
             [coffee](AppState &a) { return a.dishes().addDish(coffee); },
-            [](Station &s) { return any(s.app.dishes().state(), [](const Dish &d) { return d.name == "Coffee"; }); },
+            [](Station &s) { return any(s.app.dishes().items(), [](const Dish &d) { return d.name == "Coffee"; }); },
             QStringLiteral("dishAdded"),
             QString(),
             QStringLiteral("dish"),
@@ -170,7 +87,7 @@ private Q_SLOTS:
         QTest::newRow("updateDish renames") << Change{
             [greenTea](AppState &a) { return a.dishes().updateDish(greenTea); },
             [](Station &s) {
-                return any(s.app.dishes().state(), [](const Dish &d) { return d.name == "Green Tea" && d.id == 7; });
+                return any(s.app.dishes().items(), [](const Dish &d) { return d.name == "Green Tea" && d.id == 7; });
             },
             QStringLiteral("dishUpdated"),
             QString(),
@@ -186,8 +103,7 @@ private Q_SLOTS:
         QTest::newRow("deleteDish(7)") << Change{
             [](AppState &a) { return a.dishes().deleteDish(7); },
             [](Station &s) {
-                return s.app.dishes().state().hasData() &&
-                       !any(s.app.dishes().state(), [](const Dish &d) { return d.id == 7; });
+                return !any(s.app.dishes().items(), [](const Dish &d) { return d.id == 7; });
             },
             QStringLiteral("dishDeleted"),
             QStringLiteral("7"),
@@ -201,7 +117,7 @@ private Q_SLOTS:
         QTest::newRow("addCategory") << Change{
             [](AppState &a) { return a.categories().addCategory(QStringLiteral("Specials")); },
             [](Station &s) {
-                return s.app.categories().state().hasData() && s.app.categories().state().value().contains("Specials");
+                return s.app.categories().items().contains("Specials");
             },
             QStringLiteral("dishCategoryAdded"),
             QStringLiteral("Specials"),
@@ -212,7 +128,7 @@ private Q_SLOTS:
         QTest::newRow("deleteCategory") << Change{
             [](AppState &a) { return a.categories().deleteCategory(QStringLiteral("Main")); },
             [](Station &s) {
-                return s.app.categories().state().hasData() && !s.app.categories().state().value().contains("Main");
+                return !s.app.categories().items().contains("Main");
             },
             QStringLiteral("dishCategoryDeleted"),
             QStringLiteral("Main"),
@@ -225,7 +141,7 @@ private Q_SLOTS:
                 return a.staff().addStaff(
                     Staff{{}, QStringLiteral("Bo"), QStringLiteral("W02"), QStringLiteral("2468")});
             },
-            [](Station &s) { return any(s.app.staff().state(), [](const Staff &x) { return x.staffCode == "W02"; }); },
+            [](Station &s) { return any(s.app.staff().items(), [](const Staff &x) { return x.staffCode == "W02"; }); },
             QStringLiteral("staffAdded"),
             QString(),
             QStringLiteral("staff"),
@@ -243,8 +159,7 @@ private Q_SLOTS:
 
         QTest::newRow("deleteStaff") << Change{[](AppState &a) { return a.staff().deleteStaff(QStringLiteral("W01")); },
                                                [](Station &s) {
-                                                   return s.app.staff().state().hasData() &&
-                                                          !any(s.app.staff().state(),
+                                                   return !any(s.app.staff().items(),
                                                                [](const Staff &x) { return x.staffCode == "W01"; });
                                                },
                                                QStringLiteral("staffDeleted"),
@@ -256,7 +171,7 @@ private Q_SLOTS:
         const Bill newBill = makeBill(QStringLiteral("20241123-003"), QStringLiteral("12"));
         QTest::newRow("addBill") << Change{
             [newBill](AppState &a) { return a.bills().addBill(newBill); },
-            [](Station &s) { return billIn(s.app.bills().state(), QStringLiteral("20241123-003")).has_value(); },
+            [](Station &s) { return billIn(s.app.bills().items(), QStringLiteral("20241123-003")).has_value(); },
             QStringLiteral("orderMade"),
             QString(),
             QStringLiteral("bill"),
@@ -275,7 +190,7 @@ private Q_SLOTS:
                 co_return updated && updated->orderedDishes.size() == 2 && updated->billPrice == 8.0;
             },
             [](Station &s) {
-                const auto b = billIn(s.app.bills().state(), kOpenBill);
+                const auto b = billIn(s.app.bills().items(), kOpenBill);
                 return b && b->orderedDishes.size() == 2;
             },
             QStringLiteral("orderChanged"),
@@ -289,7 +204,7 @@ private Q_SLOTS:
 
         QTest::newRow("markAsPaid") << Change{[](AppState &a) { return a.bills().markAsPaid(kOpenBill); },
                                               [](Station &s) {
-                                                  const auto b = billIn(s.app.bills().state(), kOpenBill);
+                                                  const auto b = billIn(s.app.bills().items(), kOpenBill);
                                                   return b && b->alreadyPaid;
                                               },
                                               QStringLiteral("billAlreadyPaid"),
@@ -377,40 +292,66 @@ private Q_SLOTS:
     void failedWritesChangeNothingAndSendNothing_data()
     {
         QTest::addColumn<std::function<QCoro::Task<bool>(AppState &)>>("run");
-        QTest::addColumn<std::function<Notifier &(AppState &)>>("notifier");
+        QTest::addColumn<std::function<QAbstractItemModel *(AppState &)>>("model");
 
         using Run = std::function<QCoro::Task<bool>(AppState &)>;
-        using Pick = std::function<Notifier &(AppState &)>;
+        using Pick = std::function<QAbstractItemModel *(AppState &)>;
         QTest::newRow("addBill with a known order number")
             << Run([](AppState &a) { return a.bills().addBill(makeBill(kOpenBill, QStringLiteral("99"))); })
-            << Pick([](AppState &a) -> Notifier & { return a.bills(); });
+            << Pick([](AppState &a) -> QAbstractItemModel * { return a.bills().model(); });
         QTest::newRow("addDishesToBill of a cooked bill") << Run([](AppState &a) -> QCoro::Task<bool> {
             auto adding =
                 a.bills().addDishesToBill(kCookedBill, {OrderedDish{makeDish("Cake", "Dessert", 4.0), 1, {}, 0}});
             const auto updated = co_await adding;
             co_return updated.has_value();
-        }) << Pick([](AppState &a) -> Notifier & { return a.bills(); });
+        }) << Pick([](AppState &a) -> QAbstractItemModel * { return a.bills().model(); });
         QTest::newRow("addCategory that exists")
             << Run([](AppState &a) { return a.categories().addCategory(QStringLiteral("Main")); })
-            << Pick([](AppState &a) -> Notifier & { return a.categories(); });
+            << Pick([](AppState &a) -> QAbstractItemModel * { return a.categories().model(); });
         QTest::newRow("addStaff with a known code") << Run([](AppState &a) {
             return a.staff().addStaff(Staff{{}, "Cy", "W01", {}});
-        }) << Pick([](AppState &a) -> Notifier & { return a.staff(); });
+        }) << Pick([](AppState &a) -> QAbstractItemModel * { return a.staff().model(); });
     }
 
     void failedWritesChangeNothingAndSendNothing()
     {
         QFETCH(std::function<QCoro::Task<bool>(AppState &)>, run);
-        QFETCH(std::function<Notifier &(AppState &)>, notifier);
+        QFETCH(std::function<QAbstractItemModel *(AppState &)>, model);
         Station here;
         QVERIFY(here.prepare());
-        QSignalSpy changed(&notifier(here.app), &Notifier::changed);
+        testing::ModelWatch rows(model(here.app));
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^(Error adding|❌ Cannot add)")));
         QVERIFY(!QCoro::waitFor(run(here.app)));
         QTest::qWait(50); // a stray reload or send would have started by now
-        QCOMPARE(changed.size(), 0);
+        QCOMPARE(rows.signalCount(), 0);
         QVERIFY(here.sender.sent.isEmpty());
+    }
+
+    // What QML calls: the request id comes back first, then one finished() per request;
+    // a failure's text reaches AppState::errorOccurred, the one place the app shows it.
+    void qmlWritesEndWithOneResultSignal()
+    {
+        Station here;
+        QVERIFY(here.prepare());
+        CategoriesNotifier &categories = here.app.categories();
+        QSignalSpy finished(&categories, &Notifier::finished);
+        QSignalSpy errors(&here.app, &AppState::errorOccurred);
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^(Error adding|❌ Cannot add)")));
+        const int refused = categories.add(QStringLiteral("Main"));
+        const int added = categories.add(QStringLiteral("Grill"));
+        QVERIFY(refused != added);
+        QCOMPARE(finished.size(), 0);
+        QVERIFY(QTest::qWaitFor([&] { return finished.size() == 2; }));
+        QTest::qWait(20);
+        QCOMPARE(finished.size(), 2);
+        QList<QList<QVariant>> got{finished.at(0), finished.at(1)};
+        std::sort(got.begin(), got.end(), [](const auto &a, const auto &b) { return a.at(0).toInt() < b.at(0).toInt(); });
+        QCOMPARE(got, (QList<QList<QVariant>>{{refused, false}, {added, true}}));
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.first().first().toString(), qtTrId("categoryAlreadyExists"));
+        QVERIFY(categories.items().contains(QStringLiteral("Grill")));
     }
 
     void changesWaitForTheAnnouncementAndSurviveItsFailure()
@@ -422,7 +363,7 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, "Failed to send dishAdded message: room unreachable");
         const bool added = QCoro::waitFor(here.app.dishes().addDish(makeDish("Soup", "Main", 5.0)));
         QVERIFY(added);
-        QVERIFY(any(here.app.dishes().state(), [](const Dish &d) { return d.name == "Soup"; }));
+        QVERIFY(any(here.app.dishes().items(), [](const Dish &d) { return d.name == "Soup"; }));
 
         // Awaited: the operation ended after the send did.
         here.sender.fail = false;
@@ -456,7 +397,7 @@ private Q_SLOTS:
         QCOMPARE(kitchen.orders()[1].orderNumber, kCookedBill);
         QVERIFY(kitchen.orders()[1].isFinished);
 
-        QSignalSpy changed(&kitchen, &Notifier::changed);
+        testing::ModelWatch rows(kitchen.model());
         KitchenOrder again = KitchenOrder::fromBill(makeBill(kOpenBill, QStringLiteral("77")));
         QTest::ignoreMessage(QtInfoMsg, "⏭️ Order 20241123-001 already exists in kitchen");
         kitchen.addOrder(again);
@@ -475,7 +416,9 @@ private Q_SLOTS:
         unknown.orderNumber = QStringLiteral("20241123-404");
         kitchen.updateOrder(unknown);
         QCOMPARE(kitchen.orders().size(), 3);
-        QCOMPARE(changed.size(), 2);
+        QCOMPARE(rows.inserted, 1);
+        QCOMPARE(rows.changed, 1);
+        QCOMPARE(rows.signalCount(), 2);
 
         // A listing that fails leaves the board as it was.
         here.db
@@ -489,7 +432,7 @@ private Q_SLOTS:
                              QRegularExpression(QStringLiteral("^❌ Failed to load kitchen orders from DB: ")));
         QCoro::waitFor(kitchen.loadFromDatabase());
         QCOMPARE(kitchen.orders().size(), 3);
-        QCOMPARE(changed.size(), 2);
+        QCOMPARE(rows.signalCount(), 2);
     }
 
     void failedListingShowsErrorWithoutOldData()
@@ -504,61 +447,60 @@ private Q_SLOTS:
             })
             .waitForFinished();
         QCoro::waitFor(here.app.bills().loadBills());
-        QVERIFY(here.app.bills().state().hasError());
-        QVERIFY(here.app.bills().state().errorText().contains(kCookedBill));
-        QVERIFY(!here.app.bills().state().valueIf());
+        QVERIFY(here.app.bills().hasError());
+        QVERIFY(here.app.bills().rawError().contains(kCookedBill));
+        QCOMPARE(here.app.bills().errorText(), qtTrId("errorOccurred").arg(here.app.bills().rawError()));
+        QVERIFY(here.app.bills().items().isEmpty());
     }
 
-    void invalidationReloadsIntoAFreshNotifier()
+    // A change from another device lands in the database; invalidating applies it to the
+    // same notifier's model row by row, without a loading state in between.
+    void invalidationUpdatesInPlace()
     {
         Station here;
         QVERIFY(here.prepare());
-        QPointer<BillsNotifier> old = &here.app.bills();
-        QSignalSpy oldChanged(old.data(), &Notifier::changed);
-        QSignalSpy replaced(&here.app, &AppState::billsReplaced);
+        BillsNotifier *bills = &here.app.bills();
+        testing::ModelWatch rows(bills->model());
+        QSignalSpy status(bills, &Notifier::statusChanged);
+        QSignalSpy refreshed(bills, &Notifier::refreshed);
 
-        // A change from another device lands in the database; observers are told to rebind.
         QVERIFY(wait(here.db.addBill(makeBill(QStringLiteral("20241123-009")))));
+        QVERIFY(wait(here.db.markBillAsPaid(kOpenBill)));
         here.app.invalidateBills();
-        QCOMPARE(replaced.size(), 1);
-        BillsNotifier *fresh = replaced.first().first().value<BillsNotifier *>();
-        QCOMPARE(fresh, &here.app.bills());
-        QVERIFY(fresh != old);
-        QVERIFY(fresh->state().isLoading());
-        QVERIFY(QTest::qWaitFor([&] { return fresh->state().hasData(); }));
-        QCOMPARE(fresh->state().value().size(), 3);
-        QVERIFY(QTest::qWaitFor([&] { return old.isNull(); }));
-        QCOMPARE(oldChanged.size(), 0);
+        QVERIFY(!bills->isLoading());
+        QVERIFY(QTest::qWaitFor([&] { return refreshed.size() == 1; }));
+        QCOMPARE(&here.app.bills(), bills);
+        QCOMPARE(bills->items().size(), 3);
+        QCOMPARE(rows.inserted, 1);
+        QCOMPARE(rows.changed, 1); // the paid bill; the cooked one is untouched
+        QCOMPARE(rows.removed + rows.resets, 0);
+        QCOMPARE(status.size(), 0);
 
-        // Never used: nothing to replace; the first use loads.
+        // Never used: nothing to refresh; the first use loads.
         Station other;
-        QSignalSpy menuReplaced(&other.app, &AppState::dishesReplaced);
         other.app.invalidateDishes();
-        QCOMPARE(menuReplaced.size(), 0);
-        QVERIFY(QTest::qWaitFor([&] { return other.app.dishes().state().hasData(); }));
+        QVERIFY(!other.app.dishesIfMade());
     }
 
     // A full sync merged other devices' rows straight into the database: with `merged` every
-    // shared list shows them at once from a fresh notifier; without, nothing is replaced.
-    void syncCompletedReloadsSharedLists_data()
+    // shared list in use shows them, row by row; without, nothing changes.
+    void syncCompletedRefreshesSharedLists_data()
     {
         QTest::addColumn<bool>("merged");
         QTest::newRow("answers merged") << true;
         QTest::newRow("nothing merged") << false;
     }
-    void syncCompletedReloadsSharedLists()
+    void syncCompletedRefreshesSharedLists()
     {
         QFETCH(bool, merged);
         Station here;
         QVERIFY(here.prepare());
-        QSignalSpy dishes(&here.app, &AppState::dishesReplaced);
-        QSignalSpy categories(&here.app, &AppState::categoriesReplaced);
-        QSignalSpy staff(&here.app, &AppState::staffReplaced);
-        QSignalSpy bills(&here.app, &AppState::billsReplaced);
-        QSignalSpy branding(&here.app, &AppState::brandingSettingsReplaced);
-        QSignalSpy kitchen(&here.app, &AppState::kitchenOrdersReplaced);
-        const QList<QSignalSpy *> spies{&dishes, &categories, &staff, &bills, &branding, &kitchen};
-        QPointer<DishesNotifier> oldDishes = &here.app.dishes();
+        AppState &app = here.app;
+        std::vector<std::unique_ptr<testing::ModelWatch>> watches;
+        for (QAbstractItemModel *m : std::initializer_list<QAbstractItemModel *>{
+                 app.dishes().model(), app.categories().model(), app.staff().model(), app.bills().model(),
+                 app.kitchenOrders().model()})
+            watches.push_back(std::make_unique<testing::ModelWatch>(m));
 
         const QString merged009 = QStringLiteral("20241123-009");
         QVERIFY(wait(here.db.addDish(makeDish(QStringLiteral("Pie"), QStringLiteral("Dessert"), 6.0))));
@@ -567,55 +509,141 @@ private Q_SLOTS:
         QVERIFY(wait(here.db.addBill(makeBill(merged009, QStringLiteral("7")))));
         QVERIFY(wait(here.db.updateBrandingSettingsFromSync(chezNous())));
 
-        here.app.syncCompleted(merged);
+        app.syncCompleted(merged);
 
-        const int expected = merged ? 1 : 0;
-        for (const QSignalSpy *spy : spies)
-            QCOMPARE(spy->size(), expected);
-        AppState &app = here.app;
         const QList<std::function<bool()>> showsMergedRow{
-            [&] { return any(app.dishes().state(), [](const Dish &d) { return d.name == "Pie"; }); },
-            [&] { return app.categories().state().hasData() && app.categories().state().value().contains("Grill"); },
-            [&] { return any(app.staff().state(), [](const Staff &s) { return s.staffCode == "W02"; }); },
-            [&] { return billIn(app.bills().state(), merged009).has_value(); },
-            [&] {
-                const auto *stored = app.brandingSettings().state().valueIf();
-                return stored && *stored && (*stored)->receiptHeader == "Chez Nous";
-            },
+            [&] { return any(app.dishes().items(), [](const Dish &d) { return d.name == "Pie"; }); },
+            [&] { return app.categories().items().contains("Grill"); },
+            [&] { return any(app.staff().items(), [](const Staff &s) { return s.staffCode == "W02"; }); },
+            [&] { return billIn(app.bills().items(), merged009).has_value(); },
             [&] {
                 return any(app.kitchenOrders().orders(),
                            [&](const KitchenOrder &o) { return o.orderNumber == merged009; });
+            },
+            [&] {
+                const auto *stored = app.brandingSettings().state().valueIf();
+                return stored && *stored && (*stored)->receiptHeader == "Chez Nous";
             },
         };
         if (merged) {
             for (const auto &shows : showsMergedRow)
                 QVERIFY(QTest::qWaitFor(shows));
-            QVERIFY(QTest::qWaitFor([&] { return oldDishes.isNull(); }));
+            for (const auto &watch : watches) {
+                QCOMPARE(watch->inserted, 1);
+                QCOMPARE(watch->signalCount(), 1);
+            }
         } else {
             QTest::qWait(100);
             for (const auto &shows : showsMergedRow)
                 QVERIFY(!shows());
-            QCOMPARE(&here.app.dishes(), oldDishes.data());
+            for (const auto &watch : watches)
+                QCOMPARE(watch->signalCount(), 0);
         }
     }
 
-    void changeInFlightOutlivesInvalidation()
+    void changeInFlightMeetsARefresh()
     {
         Station here;
         QVERIFY(here.prepare());
         auto adding = here.app.dishes().addDish(makeDish("Pie", "Dessert", 6.0));
-        here.app.invalidateDishes(); // the old notifier goes while its write is queued
+        here.app.invalidateDishes(); // a refresh starts while the write is queued
         QVERIFY(QCoro::waitFor(adding));
         QCOMPARE(here.sender.sent.size(), 1);
         QCOMPARE(here.sender.sent.first().title, QStringLiteral("dishAdded"));
-        QVERIFY(QTest::qWaitFor([&] { return here.app.dishes().state().hasData(); }));
-        QVERIFY(any(here.app.dishes().state(), [](const Dish &d) { return d.name == "Pie"; }));
+        QVERIFY(QTest::qWaitFor([&] { return any(here.app.dishes().items(), [](const Dish &d) { return d.name == "Pie"; }); }));
+    }
+
+    // The diff every list model applies a fresh listing with, under the model tester.
+    void keyedDiff_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<int>("inserted");
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<int>("moved");
+        const auto l = [](const char *keys) { return QString::fromLatin1(keys).split(u' ', Qt::SkipEmptyParts); };
+        QTest::newRow("unchanged") << l("a b c") << l("a b c") << 0 << 0 << 0;
+        QTest::newRow("newest on top") << l("b c") << l("a b c") << 1 << 0 << 0;
+        QTest::newRow("runs between") << l("b d") << l("a b c d e") << 3 << 0 << 0;
+        QTest::newRow("from empty") << l("") << l("a b") << 2 << 0 << 0;
+        QTest::newRow("one goes") << l("a b c") << l("a c") << 0 << 1 << 0;
+        QTest::newRow("all go") << l("a b") << l("") << 0 << 2 << 0;
+        QTest::newRow("last to first") << l("a b c") << l("c a b") << 0 << 0 << 1;
+        QTest::newRow("swap") << l("a b") << l("b a") << 0 << 0 << 1;
+        QTest::newRow("mixed") << l("a b c d") << l("e d b f") << 2 << 2 << 1;
+        QTest::newRow("key repeated") << l("a") << l("a a") << 1 << 0 << 0;
+    }
+    void keyedDiff()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        QFETCH(int, inserted);
+        QFETCH(int, removed);
+        QFETCH(int, moved);
+        CategoryListModel model;
+        model.apply(before);
+        ModelWatch rows(&model);
+        QSignalSpy count(&model, &RecordListModelBase::countChanged);
+        model.apply(after);
+        QCOMPARE(model.items(), after);
+        QCOMPARE(rows.inserted, inserted);
+        QCOMPARE(rows.removed, removed);
+        QCOMPARE(rows.moved, moved);
+        QCOMPARE(rows.changed + rows.resets, 0);
+        QCOMPARE(count.size(), before.size() == after.size() ? 0 : 1);
+        QCOMPARE(model.data(model.index(0), CategoryListModel::NameRole).toString(), after.value(0));
+    }
+
+    // Status, money, count and date texts as the models give them, in the language in force.
+    void textsFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QStringList>("texts"); // paid, pending, cooking, ready, items, category, date
+        QTest::newRow("en") << "en" << QStringList{"Paid", "Pending", "Cooking", "Ready", "1 items", "Main", "11/23/24"};
+        QTest::newRow("de") << "de"
+                            << QStringList{"Bezahlt", "Offen", "In Zubereitung", "Fertig", "1 Positionen", "Hauptgericht",
+                                           "23.11.24"};
+        QTest::newRow("ja") << "ja" << QStringList{"支払い済み", "未払い", "調理中", "調理完了", "1品目", "メイン", "2024/11/23"};
+    }
+    void textsFollowTheLanguage()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(QStringList, texts);
+        QVERIFY(useCatalogue(catalogue));
+        QLocale::setDefault(QLocale(catalogue));
+        const auto restore = qScopeGuard([] {
+            useCatalogue(QStringLiteral("en"));
+            QLocale::setDefault(QLocale::c());
+        });
+
+        Bill paid = makeBill(kOpenBill);
+        paid.alreadyPaid = true;
+        paid.isCooked = true;
+        Bill open = makeBill(kCookedBill);
+        BillListModel bills;
+        bills.apply({paid, open});
+        const auto text = [&](int row, int role) { return bills.index(row).data(role).toString(); };
+        KitchenOrderListModel board;
+        board.apply({KitchenOrder::fromBill(open)});
+        CategoryListModel categories;
+        categories.apply({QStringLiteral("MAIN"), QStringLiteral("Pizza")});
+
+        QCOMPARE(QStringList({text(0, BillListModel::PaymentStatusTextRole), text(1, BillListModel::PaymentStatusTextRole),
+                              text(1, BillListModel::KitchenStatusTextRole), text(0, BillListModel::KitchenStatusTextRole),
+                              text(0, BillListModel::ItemsCountTextRole),
+                              categories.index(0).data(CategoryListModel::CategoryNameRole).toString(),
+                              text(0, BillListModel::DateTextRole)}),
+                 texts);
+        QCOMPARE(board.index(0).data(KitchenOrderListModel::StatusTextRole).toString(), texts.at(2));
+        QCOMPARE(categories.index(1).data(CategoryListModel::CategoryNameRole).toString(), QStringLiteral("Pizza"));
+        QCOMPARE(text(0, BillListModel::TotalTextRole), QStringLiteral("$4.00")); // the same in every language
     }
 
     void cartCountsLinesByDishName()
     {
         clock::setForTesting([] { return qint64(1000); });
         CurrentOrderNotifier cart;
+        ModelWatch rows(cart.model());
         QCOMPARE(cart.totalPrice(), 0.0);
         const Dish tea = makeDish("Tea", "Beverage", 2.0);
         Dish teaElsewhere = makeDish("Tea", "Specials", 9.0);
@@ -635,9 +663,16 @@ private Q_SLOTS:
         QCOMPARE(cart.lines()[0].addedAt, qint64(1000)); // the line keeps its time
         QCOMPARE(cart.lines()[1].count, 1);
         QCOMPARE(cart.totalPrice(), 3 * 2.0 + 4.0);
+        QCOMPARE(cart.totalText(), QStringLiteral("$10.00"));
+        QCOMPARE(rows.inserted, 2);
+        QCOMPARE(rows.changed, 2);
+        const QModelIndex first = cart.model()->index(0);
+        QCOMPARE(first.data(CartModel::RowPriceTextRole).toString(), QStringLiteral("$6.00"));
+        QCOMPARE(cart.model()->index(1).data(CartModel::UnitPriceTextRole).toString(), QStringLiteral("$4.00"));
 
         cart.clear();
         QVERIFY(cart.lines().isEmpty());
+        QCOMPARE(rows.removed, 2);
         QCOMPARE(cart.totalPrice(), 0.0);
     }
 

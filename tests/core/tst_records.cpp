@@ -5,6 +5,7 @@
 #include "records/admin_password.h"
 #include "records/user_role.h"
 #include "util/clock.h"
+#include "util/money.h"
 
 #include <QFile>
 #include <QTest>
@@ -87,6 +88,75 @@ private Q_SLOTS:
         QFETCH(double, expected);
         const auto p = promo.isValid() ? std::optional<double>(promo.toDouble()) : std::nullopt;
         QCOMPARE(OrderedDish::make(dish(QStringLiteral("A"), QStringLiteral("B"), price, p), count).rowPrice(), expected);
+    }
+
+    void money_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<qint64>("cents");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("twelve and a half") << 12.5 << qint64(1250) << QStringLiteral("$12.50");
+        QTest::newRow("whole") << 3.0 << qint64(300) << QStringLiteral("$3.00");
+        QTest::newRow("zero") << 0.0 << qint64(0) << QStringLiteral("$0.00");
+        // 1.005 is stored as 1.00499999999999989...: the typed decimal still rounds up.
+        QTest::newRow("half a cent up") << 1.005 << qint64(101) << QStringLiteral("$1.01");
+        QTest::newRow("binary sum") << 0.1 + 0.2 << qint64(30) << QStringLiteral("$0.30");
+        QTest::newRow("sum below a half") << 3 * 4.35 << qint64(1305) << QStringLiteral("$13.05");
+        QTest::newRow("below a half cent") << 2.004 << qint64(200) << QStringLiteral("$2.00");
+        QTest::newRow("negative") << -0.755 << qint64(-76) << QStringLiteral("-$0.76");
+        QTest::newRow("large") << 123456789.99 << qint64(12345678999) << QStringLiteral("$123456789.99");
+        QTest::newRow("NaN") << std::nan("") << qint64(0) << QStringLiteral("$0.00");
+    }
+    void money()
+    {
+        QFETCH(double, amount);
+        QFETCH(qint64, cents);
+        QFETCH(QString, text);
+        QCOMPARE(money::fromDouble(amount), cents);
+        QCOMPARE(money::text(amount), text);
+        QCOMPARE(money::toDouble(cents), double(cents) / 100.0);
+    }
+
+    // Totals are added in cents: ten lines of 0.1 make exactly 1.0, which a sum of doubles
+    // does not.
+    void totalsInCents()
+    {
+        QList<OrderedDish> lines;
+        for (int i = 0; i < 10; ++i)
+            lines << OrderedDish::make(dish(QStringLiteral("Gum %1").arg(i), QStringLiteral("B"), 0.1, std::nullopt), 1);
+        lines << OrderedDish::make(dish(QStringLiteral("Tea"), QStringLiteral("B"), 4.35, 2.675), 3);
+        QCOMPARE(Bill::totalCentsOf(lines), qint64(100 + 3 * 268));
+        QCOMPARE(Bill::totalOf(lines), 9.04);
+        QCOMPARE(lines.last().rowPriceText(), QStringLiteral("$8.04"));
+        QCOMPARE(Bill::totalOf({}), 0.0);
+    }
+
+    // What QML reads of a record through its properties.
+    void gadgetProperties()
+    {
+        Dish d = dish(QStringLiteral("Cake"), QStringLiteral("Dessert"), 10.0, 8.0);
+        const QMetaObject &mo = Dish::staticMetaObject;
+        const auto read = [&](const char *name) { return mo.property(mo.indexOfProperty(name)).readOnGadget(&d); };
+        QCOMPARE(read("effectivePriceText").toString(), QStringLiteral("$8.00"));
+        QCOMPARE(read("priceText").toString(), QStringLiteral("$10.00"));
+        QVERIFY(read("hasActivePromotion").toBool());
+        QVERIFY(!read("id").isValid());
+        QCOMPARE(read("promoInfo").toString(), QString());
+        // An editor writes through the same properties; "" and undefined unset.
+        QVERIFY(mo.property(mo.indexOfProperty("promoPrice")).writeOnGadget(&d, QVariant()));
+        QVERIFY(mo.property(mo.indexOfProperty("promoInfo")).writeOnGadget(&d, QStringLiteral("")));
+        QVERIFY(mo.property(mo.indexOfProperty("id")).writeOnGadget(&d, 7));
+        QVERIFY(!d.promoPrice && !d.promoInfo);
+        QCOMPARE(d.id, std::optional<qint64>(7));
+
+        Bill b;
+        b.orderedDishes = {OrderedDish::make(d, 2, QStringLiteral("no sugar"))};
+        b.billPrice = Bill::totalOf(b.orderedDishes);
+        const QVariantList lines = b.orderedDishesList();
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines.first().value<OrderedDish>().noteText(), QStringLiteral("no sugar"));
+        QCOMPARE(b.billPriceText(), QStringLiteral("$20.00"));
+        QCOMPARE(QMetaEnum::fromType<UserRole>().valueToKey(int(UserRole::cook)), "Cook");
     }
 
     void dishEquality()

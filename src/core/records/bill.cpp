@@ -2,18 +2,34 @@
 
 #include "json_readers.h"
 #include "util/clock.h"
+#include "util/money.h"
 #include "util/text_form.h"
 
 namespace tablebee {
 
 using namespace fields;
 
+qint64 Bill::totalCentsOf(const QList<OrderedDish> &lines)
+{
+    qint64 total = 0;
+    for (const auto &line : lines)
+        total += line.rowCents();
+    return total;
+}
+
 double Bill::totalOf(const QList<OrderedDish> &lines)
 {
-    double total = 0.0;
-    for (const auto &line : lines)
-        total += line.rowPrice();
-    return total;
+    return money::toDouble(totalCentsOf(lines));
+}
+
+QString Bill::billPriceText() const
+{
+    return money::text(billPrice);
+}
+
+QVariantList Bill::orderedDishesList() const
+{
+    return toVariantList(orderedDishes);
 }
 
 Bill Bill::copyWith(QList<OrderedDish> lines, double price) const

@@ -3,6 +3,7 @@
 #include "ordered_dish.h"
 
 #include <QList>
+#include <QVariantList>
 
 namespace tablebee {
 namespace fields {
@@ -12,6 +13,24 @@ class RowSource;
 /// An order as placed by a waiter and settled at the counter: the unit of storage, sync
 /// and reporting.
 struct Bill {
+    Q_GADGET
+    Q_PROPERTY(QString orderNumber MEMBER orderNumber)
+    Q_PROPERTY(QString staffCode MEMBER staffCode)
+    Q_PROPERTY(QString tableNumber MEMBER tableNumber)
+    Q_PROPERTY(double billPrice MEMBER billPrice)
+    /// "$" text of billPrice.
+    Q_PROPERTY(QString billPriceText READ billPriceText)
+    /// "" when the bill has no general note.
+    Q_PROPERTY(QString generalNote READ generalNoteText)
+    /// The lines as OrderedDish values.
+    Q_PROPERTY(QVariantList orderedDishes READ orderedDishesList)
+    Q_PROPERTY(int lineCount READ lineCount)
+    Q_PROPERTY(bool alreadyPaid MEMBER alreadyPaid)
+    Q_PROPERTY(bool isCooked MEMBER isCooked)
+    Q_PROPERTY(QString dateStr MEMBER dateStr)
+    Q_PROPERTY(qint64 createdAt MEMBER createdAt)
+
+public:
     std::optional<qint64> id;
     QString orderNumber;
     QString staffCode;
@@ -24,8 +43,15 @@ struct Bill {
     QString dateStr;
     qint64 createdAt = 0;
 
-    /// Sum of rowPrice over the lines, from 0.0 in line order.
+    /// Sum of the lines' totals, taken in cents.
+    [[nodiscard]] static qint64 totalCentsOf(const QList<OrderedDish> &lines);
+    /// totalCentsOf in dollars, as billPrice holds it.
     [[nodiscard]] static double totalOf(const QList<OrderedDish> &lines);
+
+    [[nodiscard]] QString billPriceText() const;
+    [[nodiscard]] QString generalNoteText() const { return generalNote.value_or(QString()); }
+    [[nodiscard]] QVariantList orderedDishesList() const;
+    [[nodiscard]] int lineCount() const { return int(orderedDishes.size()); }
 
     /// A copy with new lines and total; every other field, id included, is kept.
     [[nodiscard]] Bill copyWith(QList<OrderedDish> lines, double price) const;
@@ -46,3 +72,5 @@ struct Bill {
 };
 
 } // namespace tablebee
+
+Q_DECLARE_METATYPE(tablebee::Bill)

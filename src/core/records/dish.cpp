@@ -1,6 +1,7 @@
 #include "dish.h"
 
 #include "json_readers.h"
+#include "util/money.h"
 #include "util/text_form.h"
 
 #include <cmath>
@@ -31,6 +32,52 @@ bool Dish::hasActivePromotion() const
 double Dish::effectivePrice() const
 {
     return hasActivePromotion() ? *promoPrice : price;
+}
+
+qint64 Dish::effectiveCents() const
+{
+    return money::fromDouble(effectivePrice());
+}
+
+QString Dish::priceText() const
+{
+    return money::text(price);
+}
+
+QString Dish::effectivePriceText() const
+{
+    return money::text(effectiveCents());
+}
+
+void Dish::setIdValue(const QVariant &value)
+{
+    bool ok = false;
+    const qint64 v = value.toLongLong(&ok);
+    id = value.isValid() && !value.isNull() && ok ? std::optional<qint64>(v) : std::nullopt;
+}
+
+namespace {
+std::optional<QString> unlessEmpty(const QString &text)
+{
+    return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+}
+} // namespace
+
+void Dish::setPromoInfoText(const QString &text)
+{
+    promoInfo = unlessEmpty(text);
+}
+
+void Dish::setPromoPeriodText(const QString &text)
+{
+    promoPeriod = unlessEmpty(text);
+}
+
+void Dish::setPromoPriceValue(const QVariant &value)
+{
+    bool ok = false;
+    const double v = value.toDouble(&ok);
+    promoPrice = value.isValid() && !value.isNull() && ok ? std::optional<double>(v) : std::nullopt;
 }
 
 Dish Dish::copyWith(std::optional<qint64> newId) const

@@ -10,6 +10,11 @@ KitchenOrder KitchenOrder::fromBill(const Bill &bill)
                         bill.dateStr,     bill.createdAt,   bill.isCooked};
 }
 
+QVariantList KitchenOrder::orderedDishesList() const
+{
+    return toVariantList(orderedDishes);
+}
+
 Json KitchenOrder::toJson() const
 {
     Json j = Json::object();

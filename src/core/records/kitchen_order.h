@@ -6,6 +6,18 @@ namespace tablebee {
 
 /// The kitchen's view of a bill; built from a bill, never stored by itself.
 struct KitchenOrder {
+    Q_GADGET
+    Q_PROPERTY(QString orderNumber MEMBER orderNumber)
+    Q_PROPERTY(QString tableNumber MEMBER tableNumber)
+    /// The lines as OrderedDish values.
+    Q_PROPERTY(QVariantList orderedDishes READ orderedDishesList)
+    /// "" when the order has no general note.
+    Q_PROPERTY(QString generalNote READ generalNoteText)
+    Q_PROPERTY(QString dateStr MEMBER dateStr)
+    Q_PROPERTY(qint64 createdAt MEMBER createdAt)
+    Q_PROPERTY(bool isFinished MEMBER isFinished)
+
+public:
     QString orderNumber;
     QString tableNumber;
     QList<OrderedDish> orderedDishes;
@@ -15,8 +27,12 @@ struct KitchenOrder {
     bool isFinished = false;
 
     [[nodiscard]] static KitchenOrder fromBill(const Bill &bill);
+    [[nodiscard]] QString generalNoteText() const { return generalNote.value_or(QString()); }
+    [[nodiscard]] QVariantList orderedDishesList() const;
     [[nodiscard]] Json toJson() const;
     [[nodiscard]] QString toString() const;
 };
 
 } // namespace tablebee
+
+Q_DECLARE_METATYPE(tablebee::KitchenOrder)

@@ -2,6 +2,7 @@
 
 #include "json_readers.h"
 #include "util/clock.h"
+#include "util/money.h"
 
 #include <limits>
 
@@ -12,6 +13,25 @@ using namespace fields;
 OrderedDish OrderedDish::make(Dish dish, int count, std::optional<QString> note)
 {
     return OrderedDish{std::move(dish), count, std::move(note), clock::nowMs()};
+}
+
+double OrderedDish::rowPrice() const
+{
+    return money::toDouble(rowCents());
+}
+
+QString OrderedDish::rowPriceText() const
+{
+    return money::text(rowCents());
+}
+
+QVariantList toVariantList(const QList<OrderedDish> &lines)
+{
+    QVariantList list;
+    list.reserve(lines.size());
+    for (const auto &line : lines)
+        list.append(QVariant::fromValue(line));
+    return list;
 }
 
 OrderedDish OrderedDish::copyWith(int newCount) const

@@ -4,6 +4,8 @@
 #include "util/result.h"
 
 #include <QHashFunctions>
+#include <QMetaType>
+#include <QObject>
 #include <QString>
 #include <QVariantMap>
 
@@ -14,10 +16,19 @@ namespace tablebee {
 /// A waiter account, identified by its staff code. Once stored, `password` holds the
 /// salted hash form (see PasswordHash), or is empty when no password is required.
 struct Staff {
+    Q_GADGET
+    Q_PROPERTY(QString staffName MEMBER staffName)
+    Q_PROPERTY(QString staffCode MEMBER staffCode)
+    /// Whether logging in needs a password (the stored one is never shown).
+    Q_PROPERTY(bool needsPassword READ needsPassword)
+
+public:
     std::optional<qint64> id;
     QString staffName;
     QString staffCode;
     QString password;
+
+    [[nodiscard]] bool needsPassword() const { return !password.isEmpty(); }
 
     [[nodiscard]] QVariantMap toMap() const;
     [[nodiscard]] static Result<Staff> fromMap(const QVariantMap &row);
@@ -32,3 +43,5 @@ struct Staff {
 inline size_t qHash(const Staff &staff, size_t seed = 0) noexcept { return qHash(staff.staffCode, seed); }
 
 } // namespace tablebee
+
+Q_DECLARE_METATYPE(tablebee::Staff)
