@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QLoggingCategory>
 #include <QPalette>
+#include <QPointer>
 #include <QQmlEngine>
 
 Q_LOGGING_CATEGORY(lcShell, "tablebee.app")
@@ -30,12 +31,26 @@ int ServicesMessagingPort::peerCount() const
     return m_services.messaging.peerCount();
 }
 
+void ServicesMessagingPort::reportTo(ConnectionState &state)
+{
+    m_connection = &state;
+    QObject::connect(&m_services.messaging, &UnifiedMessagingService::peerCountChanged, this,
+                     [this] { m_connection->setPeerCount(m_services.messaging.peerCount()); });
+}
+
 QCoro::Task<bool> ServicesMessagingPort::connect(std::optional<QString> roomName)
 {
     if (m_offline)
         co_return false;
+    QPointer<ServicesMessagingPort> self(this);
+    if (m_connection)
+        m_connection->setPhase(ConnectionState::Phase::connecting);
     auto joining = m_services.messaging.connect(std::move(roomName));
     const bool joined = co_await joining;
+    if (self && m_connection) {
+        m_connection->setPhase(joined ? ConnectionState::Phase::joined : ConnectionState::Phase::offline);
+        m_connection->setPeerCount(m_services.messaging.peerCount());
+    }
     co_return joined;
 }
 

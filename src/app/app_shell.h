@@ -4,6 +4,7 @@
 #include "device_services.h"
 #include "qml_singleton.h"
 #include "role_selection.h"
+#include "sync/connection_state.h"
 #include "theme_colors.h"
 
 #include <QObject>
@@ -28,9 +29,13 @@ public:
     void setRefreshCallbacks(RefreshCallbacks callbacks) override;
     /// Joins nothing and stays off the network (walking the screens offline).
     void setOffline(bool offline) { m_offline = offline; }
+    /// Writes the joins' phases and the peer count into `state` (until the room membership
+    /// owns the connection state itself).
+    void reportTo(ConnectionState &state);
 
 private:
     DeviceServices &m_services;
+    ConnectionState *m_connection = nullptr;
     bool m_offline = false;
 };
 
@@ -83,14 +88,13 @@ public:
     void forceDark(std::optional<bool> dark);
     /// Keeps every screen off the network for this run.
     void stayOffline() { m_port.setOffline(true); }
-    /// Asks the window to show a screen by name (the screenshot tour).
-    void requestScreen(const QString &name) { Q_EMIT screenRequested(name); }
+    /// The connection state the messaging port reports to.
+    void reportConnectionTo(ConnectionState &state) { m_port.reportTo(state); }
 
 Q_SIGNALS:
     void readyChanged();
     void languageChanged();
     void themeModeChanged();
-    void screenRequested(const QString &name);
 
 private:
     void applyTheme();

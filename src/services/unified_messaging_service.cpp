@@ -2,6 +2,7 @@
 
 #include "services_logging.h"
 #include "sync/hive_service.h"
+#include "sync/room_name.h"
 #include "wan_ip_service.h"
 
 #include <QPointer>

@@ -1,5 +1,5 @@
-// The role selection's connection step, its refresh callbacks and its status line, over a
-// fake messaging port and the real application state.
+// The role selection's connection step and its refresh callbacks, over a fake messaging port
+// and the real application state. (Its status line is the shared connection indicator.)
 
 #include "role_selection.h"
 
@@ -133,38 +133,6 @@ private Q_SLOTS:
         QCOMPARE(categories.size(), 1);
         QCOMPARE(staff.size(), 1);
         QCOMPARE(bills.size(), 1);
-    }
-
-    void status_data()
-    {
-        QTest::addColumn<MessagingBackend>("backend");
-        QTest::addColumn<std::optional<QString>>("wanIp");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("peerLine");
-        const auto ip = std::optional<QString>(QStringLiteral("203.0.113.5"));
-        QTest::newRow("hive") << MessagingBackend::hive << ip << QStringLiteral("Online") << true;
-        QTest::newRow("local") << MessagingBackend::multipeer << ip << QStringLiteral("Local Network") << true;
-        QTest::newRow("none with address") << MessagingBackend::none << ip << QStringLiteral("Connecting...") << false;
-        QTest::newRow("none without address") << MessagingBackend::none << std::optional<QString>()
-                                              << QStringLiteral("Offline") << false;
-    }
-    void status()
-    {
-        QFETCH(MessagingBackend, backend);
-        QFETCH(std::optional<QString>, wanIp);
-        QFETCH(QString, text);
-        QFETCH(bool, peerLine);
-        Device d;
-        RoleSelection selection(d.state, d.messaging);
-        QSignalSpy changed(&selection, &RoleSelection::statusChanged);
-        d.state.setWanIp(wanIp);
-        d.state.setMessagingBackend(backend);
-        d.messaging.peers = 3;
-        Q_EMIT d.messaging.peerCountChanged();
-        QVERIFY(!changed.isEmpty());
-        QCOMPARE(selection.statusText(), text);
-        QCOMPARE(selection.showsPeerCount(), peerLine);
-        QCOMPARE(selection.peerCountText(), QStringLiteral("3 device(s) connected"));
     }
 
     void choosingARole()

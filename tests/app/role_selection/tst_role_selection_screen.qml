@@ -47,16 +47,16 @@ TestCase {
     function test_joinsTheRoomOfTheAddressAfterTheFirstFrame() {
         Fixture.setWanIp("203.0.113.5")
         const screen = createTemporaryObject(screenComponent, testCase)
-        compare(status(screen), "Connecting...")
+        compare(status(screen), "Offline")
         tryCompare(Fixture, "joins", 1)
         compare(Fixture.lastRoom, "Kv382_203.0.113.5")
-        compare(status(screen), "Connecting...") // while the join runs
+        compare(status(screen), "Connecting…") // while the join runs
         verify(!findChild(screen, "peerCount").visible)
         Fixture.setPeers(2)
         Fixture.finish(true)
         tryCompare(findChild(screen, "statusText"), "text", "Online")
         verify(findChild(screen, "peerCount").visible)
-        compare(findChild(screen, "peerCount").text, "2 device(s) connected")
+        compare(findChild(screen, "peerCount").text, "2 devices connected")
     }
 
     function test_alreadyConnectedDoesNotJoinAgain() {
