@@ -32,7 +32,7 @@ Page {
 
         BadgeTabBar {
             Layout.fillWidth: true
-            BadgeTabButton { text: qsTrId("cooking"); glyph: Icons.kitchen; count: 3 }
+            BadgeTabButton { text: qsTrId("cooking"); glyph: Icons.soupKitchen; count: 3 }
             BadgeTabButton { text: qsTrId("ready"); glyph: Icons.checkCircle; count: 120 }
             BadgeTabButton { text: qsTrId("history"); glyph: Icons.history }
         }
@@ -112,7 +112,7 @@ Page {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     phase: "error"
-                    errorText: qsTrId("syncFailed")
+                    errorText: qsTrId("errorSaving")
                 }
             }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tablebee.Common
 
@@ -26,6 +27,7 @@ Pane {
             objectName: "cancel"
             flat: true
             text: actions.cancelText
+            Material.foreground: Theme.primary
             Layout.minimumHeight: Style.touchTarget
             onClicked: actions.cancelled()
         }
@@ -35,7 +37,7 @@ Pane {
             enabled: actions.canConfirm
             text: actions.confirmText
             Layout.minimumHeight: Style.touchTarget
-            palette.buttonText: actions.destructive ? Theme.error : Theme.primary
+            Material.foreground: actions.destructive ? Theme.error : Theme.primary
             onClicked: actions.confirmed()
         }
     }

@@ -29,7 +29,7 @@ QtObject {
     readonly property string image: "\ue3f4"
     readonly property string inbox: "\ue156"
     readonly property string info: "\ue88e"
-    readonly property string kitchen: "\ueb47"
+    readonly property string soupKitchen: "\ue7d3"
     readonly property string lock: "\ue897"
     readonly property string logout: "\ue9ba"
     readonly property string noPhotography: "\uf1a8"

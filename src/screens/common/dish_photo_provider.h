@@ -32,7 +32,8 @@ using PhotoSource = std::function<QFuture<std::optional<QByteArray>>(qint64 dish
 class DishPhotoProvider : public QQuickAsyncImageProvider {
 public:
     static constexpr auto kProviderId = "dishphoto";
-    static constexpr QRgb kPlaceholderGrey = 0xFFE0E0E0;
+    /// A mid grey, which reads as "no picture" on the light and the dark theme alike.
+    static constexpr QRgb kPlaceholderGrey = 0xFF9E9E9E;
 
     explicit DishPhotoProvider(PhotoSource source, qsizetype cacheBytes = 48 * 1024 * 1024);
 

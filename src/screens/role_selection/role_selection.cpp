@@ -27,7 +27,7 @@ QVariantList RoleSelection::cards()
     };
     return {
         card("waiter", "roleWaiter", "roleWaiterSubtitle", "roomService", 0xFF2196F3),
-        card("cook", "roleKitchen", "prepareAndCookOrders", "kitchen", 0xFFFF9800),
+        card("cook", "roleKitchen", "prepareAndCookOrders", "soupKitchen", 0xFFFF9800),
         card("casher", "roleCounter", "processPaymentsCheckout", "pointOfSale", 0xFF4CAF50),
         card("admin", "roleSettings", "manageAppAndData", "settings", 0xFF9C27B0),
     };
