@@ -49,14 +49,12 @@ std::vector<TextPair> textPairs(const Scheme &s, const StatusColors &status)
         {"onBackground/background", s.onBackground, s.background},
         {"inverseOnSurface/inverseSurface", s.inverseOnSurface, s.inverseSurface},
         {"inversePrimary/inverseSurface", s.inversePrimary, s.inverseSurface},
-        {"primary/surface", s.primary, s.surface},
-        {"error/surface", s.error, s.surface},
         {"onSuccess/success", status.onSuccess, status.success},
         {"onFailure/failure", status.onFailure, status.failure},
     };
-    // Text on every surface level: cards, fields, sheets, dialogs and the role selection's
-    // gradient ends (the containers, checked above for their own text).
-    const std::pair<std::string_view, Argb> surfaces[] = {
+    // Text on every surface level: cards, fields, sheets, dialogs, the status pill (the
+    // containers are checked above for their own text).
+    const std::pair<const char *, Argb> surfaces[] = {
         {"surface", s.surface},
         {"surfaceContainerLowest", s.surfaceContainerLowest},
         {"surfaceContainerLow", s.surfaceContainerLow},
@@ -64,28 +62,15 @@ std::vector<TextPair> textPairs(const Scheme &s, const StatusColors &status)
         {"surfaceContainerHigh", s.surfaceContainerHigh},
         {"surfaceContainerHighest", s.surfaceContainerHighest},
     };
-    static const std::string_view onSurfaceNames[] = {
-        "onSurface/surface", "onSurface/surfaceContainerLowest", "onSurface/surfaceContainerLow",
-        "onSurface/surfaceContainer", "onSurface/surfaceContainerHigh", "onSurface/surfaceContainerHighest"};
-    static const std::string_view variantNames[] = {
-        "onSurfaceVariant/surface", "onSurfaceVariant/surfaceContainerLowest",
-        "onSurfaceVariant/surfaceContainerLow", "onSurfaceVariant/surfaceContainer",
-        "onSurfaceVariant/surfaceContainerHigh", "onSurfaceVariant/surfaceContainerHighest"};
-    static const std::string_view statusNames[][3] = {
-        {"online/surface", "connecting/surface", "offline/surface"},
-        {"online/surfaceContainerLowest", "connecting/surfaceContainerLowest", "offline/surfaceContainerLowest"},
-        {"online/surfaceContainerLow", "connecting/surfaceContainerLow", "offline/surfaceContainerLow"},
-        {"online/surfaceContainer", "connecting/surfaceContainer", "offline/surfaceContainer"},
-        {"online/surfaceContainerHigh", "connecting/surfaceContainerHigh", "offline/surfaceContainerHigh"},
-        {"online/surfaceContainerHighest", "connecting/surfaceContainerHighest", "offline/surfaceContainerHighest"},
+    const std::pair<const char *, Argb> texts[] = {
+        {"onSurface", s.onSurface},         {"onSurfaceVariant", s.onSurfaceVariant},
+        {"primary", s.primary},             {"error", s.error},
+        {"online", status.online},          {"connecting", status.connecting},
+        {"offline", status.offline},
     };
-    for (std::size_t i = 0; i < std::size(surfaces); ++i) {
-        const Argb bg = surfaces[i].second;
-        pairs.push_back({onSurfaceNames[i], s.onSurface, bg});
-        pairs.push_back({variantNames[i], s.onSurfaceVariant, bg});
-        pairs.push_back({statusNames[i][0], status.online, bg});
-        pairs.push_back({statusNames[i][1], status.connecting, bg});
-        pairs.push_back({statusNames[i][2], status.offline, bg});
+    for (const auto &[surfaceName, background] : surfaces) {
+        for (const auto &[textName, text] : texts)
+            pairs.push_back({std::string(textName) + '/' + surfaceName, text, background});
     }
     return pairs;
 }

@@ -3,7 +3,7 @@
 #include "theme/color_math.h"
 #include "theme/scheme.h"
 
-#include <string_view>
+#include <string>
 #include <vector>
 
 namespace tablebee::theme {
@@ -31,7 +31,7 @@ struct StatusColors {
 
 /// One text colour and the background it is shown on, named for reports.
 struct TextPair {
-    std::string_view name;
+    std::string name;
     Argb text;
     Argb background;
 };

@@ -56,11 +56,11 @@ private Q_SLOTS:
             const double ratio = contrastRatio(pair.text, pair.background);
             if (ratio < lowest) {
                 lowest = ratio;
-                lowestName = QString::fromUtf8(pair.name.data(), qsizetype(pair.name.size()));
+                lowestName = QString::fromStdString(pair.name);
             }
             if (ratio < 4.5)
                 below << QStringLiteral("%1 %2 on %3: %4")
-                             .arg(QString::fromUtf8(pair.name.data(), qsizetype(pair.name.size())),
+                             .arg(QString::fromStdString(pair.name),
                                   QString::fromStdString(hexFromArgb(pair.text)),
                                   QString::fromStdString(hexFromArgb(pair.background)))
                              .arg(ratio, 0, 'f', 2);
