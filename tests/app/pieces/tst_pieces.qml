@@ -65,6 +65,7 @@ TestCase {
         compare(status.text, "Offline")
         verify(!peers.visible)
         PiecesFixture.setConnection("joined", 3)
+        compare(Connection.peerCount, 3) // the connection state itself, as QML sees it
         compare(status.text, "Online")
         verify(peers.visible)
         compare(peers.text, "3 devices connected")
