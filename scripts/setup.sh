@@ -26,6 +26,8 @@ PACKAGES=(
   chromium
   # fonts for every catalogue language, and a display for screenshots
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji xvfb xauth
+  # the app's icon set: Material Icons (Apache-2.0), copied into Tablebee.Common at build time
+  fonts-material-design-icons-iconfont
   # the fuzzer (scripts/fuzz.sh): Clang with its libFuzzer and sanitizer runtimes
   clang-14 libclang-rt-14-dev
 )

@@ -313,6 +313,17 @@ All rights reserved.</source>
         <source>Delete succeeded</source>
         <translation>تم الحذف بنجاح</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>لا توجد أجهزة متصلة</numerusform>
+            <numerusform>جهاز واحد متصل</numerusform>
+            <numerusform>جهازان متصلان</numerusform>
+            <numerusform>%n أجهزة متصلة</numerusform>
+            <numerusform>%n جهازًا متصلًا</numerusform>
+            <numerusform>%n جهاز متصل</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>تمت إضافة الطبق</translation>
@@ -963,6 +974,10 @@ Please restart the app for changes to take effect.</source>
         <source>Restoring database...</source>
         <translation>جارٍ استعادة قاعدة البيانات...</translation>
     </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
     <message id="roleCounter">
         <source>Counter</source>
         <translation>الكاشير</translation>
@@ -1082,6 +1097,18 @@ Please restart the app for changes to take effect.</source>
     <message id="status">
         <source>Status</source>
         <translation>الحالة</translation>
+    </message>
+    <message id="statusConnecting">
+        <source>Connecting…</source>
+        <translation>جارٍ الاتصال…</translation>
+    </message>
+    <message id="statusOffline">
+        <source>Offline</source>
+        <translation>غير متصل</translation>
+    </message>
+    <message id="statusOnline">
+        <source>Online</source>
+        <translation>متصل</translation>
     </message>
     <message id="success">
         <source>Success</source>

@@ -313,6 +313,14 @@ Všechna práva vyhrazena.</translation>
         <source>Delete succeeded</source>
         <translation>Smazáno</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>%n zařízení připojeno</numerusform>
+            <numerusform>%n zařízení připojena</numerusform>
+            <numerusform>%n zařízení připojeno</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>Jídlo bylo přidáno</translation>
@@ -963,6 +971,10 @@ Aby se změny projevily, restartujte aplikaci.</translation>
         <source>Restoring database...</source>
         <translation>Obnovuje se databáze...</translation>
     </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Zkusit znovu</translation>
+    </message>
     <message id="roleCounter">
         <source>Counter</source>
         <translation>Pokladna</translation>
@@ -1082,6 +1094,18 @@ Aby se změny projevily, restartujte aplikaci.</translation>
     <message id="status">
         <source>Status</source>
         <translation>Stav</translation>
+    </message>
+    <message id="statusConnecting">
+        <source>Connecting…</source>
+        <translation>Připojování…</translation>
+    </message>
+    <message id="statusOffline">
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message id="statusOnline">
+        <source>Online</source>
+        <translation>Online</translation>
     </message>
     <message id="success">
         <source>Success</source>

@@ -313,6 +313,13 @@ Alle Rechte vorbehalten.</translation>
         <source>Delete succeeded</source>
         <translation>Erfolgreich gelöscht</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>%n Gerät verbunden</numerusform>
+            <numerusform>%n Geräte verbunden</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>Gericht hinzugefügt</translation>
@@ -963,6 +970,10 @@ Bitte starten Sie die App neu, damit die Änderungen wirksam werden.</translatio
         <source>Restoring database...</source>
         <translation>Datenbank wird wiederhergestellt...</translation>
     </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
     <message id="roleCounter">
         <source>Counter</source>
         <translation>Kasse</translation>
@@ -1082,6 +1093,18 @@ Bitte starten Sie die App neu, damit die Änderungen wirksam werden.</translatio
     <message id="status">
         <source>Status</source>
         <translation>Status</translation>
+    </message>
+    <message id="statusConnecting">
+        <source>Connecting…</source>
+        <translation>Verbindung wird hergestellt…</translation>
+    </message>
+    <message id="statusOffline">
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message id="statusOnline">
+        <source>Online</source>
+        <translation>Online</translation>
     </message>
     <message id="success">
         <source>Success</source>

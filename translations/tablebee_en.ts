@@ -313,6 +313,13 @@ All rights reserved.</translation>
         <source>Delete succeeded</source>
         <translation>Delete succeeded</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>%n device connected</numerusform>
+            <numerusform>%n devices connected</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>Dish added</translation>
@@ -963,6 +970,10 @@ Please restart the app for changes to take effect.</translation>
         <source>Restoring database...</source>
         <translation>Restoring database...</translation>
     </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
     <message id="roleCounter">
         <source>Counter</source>
         <translation>Counter</translation>
@@ -1082,6 +1093,18 @@ Please restart the app for changes to take effect.</translation>
     <message id="status">
         <source>Status</source>
         <translation>Status</translation>
+    </message>
+    <message id="statusConnecting">
+        <source>Connecting…</source>
+        <translation>Connecting…</translation>
+    </message>
+    <message id="statusOffline">
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message id="statusOnline">
+        <source>Online</source>
+        <translation>Online</translation>
     </message>
     <message id="success">
         <source>Success</source>

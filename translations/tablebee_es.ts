@@ -313,6 +313,13 @@ Todos los derechos reservados.</translation>
         <source>Delete succeeded</source>
         <translation>Eliminado correctamente</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>%n dispositivo conectado</numerusform>
+            <numerusform>%n dispositivos conectados</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>Plato añadido</translation>
@@ -963,6 +970,10 @@ Reinicia la app para aplicar los cambios.</translation>
         <source>Restoring database...</source>
         <translation>Restaurando base de datos...</translation>
     </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
     <message id="roleCounter">
         <source>Counter</source>
         <translation>Caja</translation>
@@ -1082,6 +1093,18 @@ Reinicia la app para aplicar los cambios.</translation>
     <message id="status">
         <source>Status</source>
         <translation>Estado</translation>
+    </message>
+    <message id="statusConnecting">
+        <source>Connecting…</source>
+        <translation>Conectando…</translation>
+    </message>
+    <message id="statusOffline">
+        <source>Offline</source>
+        <translation>Sin conexión</translation>
+    </message>
+    <message id="statusOnline">
+        <source>Online</source>
+        <translation>En línea</translation>
     </message>
     <message id="success">
         <source>Success</source>

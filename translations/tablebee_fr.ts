@@ -313,6 +313,13 @@ Tous droits réservés.</translation>
         <source>Delete succeeded</source>
         <translation>Suppression réussie</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>%n appareil connecté</numerusform>
+            <numerusform>%n appareils connectés</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>Plat ajouté</translation>
@@ -963,6 +970,10 @@ Veuillez redémarrer l'application pour appliquer les modifications.</translatio
         <source>Restoring database...</source>
         <translation>Restauration de la base de données...</translation>
     </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
     <message id="roleCounter">
         <source>Counter</source>
         <translation>Caisse</translation>
@@ -1082,6 +1093,18 @@ Veuillez redémarrer l'application pour appliquer les modifications.</translatio
     <message id="status">
         <source>Status</source>
         <translation>Statut</translation>
+    </message>
+    <message id="statusConnecting">
+        <source>Connecting…</source>
+        <translation>Connexion…</translation>
+    </message>
+    <message id="statusOffline">
+        <source>Offline</source>
+        <translation>Hors ligne</translation>
+    </message>
+    <message id="statusOnline">
+        <source>Online</source>
+        <translation>En ligne</translation>
     </message>
     <message id="success">
         <source>Success</source>

@@ -313,6 +313,13 @@ All rights reserved.</source>
         <source>Delete succeeded</source>
         <translation>सफलतापूर्वक हटाया गया</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>%n डिवाइस कनेक्ट है</numerusform>
+            <numerusform>%n डिवाइस कनेक्ट हैं</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>व्यंजन जोड़ा गया</translation>
@@ -963,6 +970,10 @@ Please restart the app for changes to take effect.</source>
         <source>Restoring database...</source>
         <translation>डेटाबेस रीस्टोर हो रहा है...</translation>
     </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>फिर से प्रयास करें</translation>
+    </message>
     <message id="roleCounter">
         <source>Counter</source>
         <translation>काउंटर</translation>
@@ -1082,6 +1093,18 @@ Please restart the app for changes to take effect.</source>
     <message id="status">
         <source>Status</source>
         <translation>स्थिति</translation>
+    </message>
+    <message id="statusConnecting">
+        <source>Connecting…</source>
+        <translation>कनेक्ट हो रहा है…</translation>
+    </message>
+    <message id="statusOffline">
+        <source>Offline</source>
+        <translation>ऑफ़लाइन</translation>
+    </message>
+    <message id="statusOnline">
+        <source>Online</source>
+        <translation>ऑनलाइन</translation>
     </message>
     <message id="success">
         <source>Success</source>

@@ -313,6 +313,12 @@ Hak cipta dilindungi undang-undang.</translation>
         <source>Delete succeeded</source>
         <translation>Berhasil dihapus</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>%n perangkat terhubung</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>Hidangan ditambahkan</translation>
@@ -963,6 +969,10 @@ Mulai ulang aplikasi agar perubahan diterapkan.</translation>
         <source>Restoring database...</source>
         <translation>Memulihkan database...</translation>
     </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Coba lagi</translation>
+    </message>
     <message id="roleCounter">
         <source>Counter</source>
         <translation>Kasir</translation>
@@ -1082,6 +1092,18 @@ Mulai ulang aplikasi agar perubahan diterapkan.</translation>
     <message id="status">
         <source>Status</source>
         <translation>Status</translation>
+    </message>
+    <message id="statusConnecting">
+        <source>Connecting…</source>
+        <translation>Menghubungkan…</translation>
+    </message>
+    <message id="statusOffline">
+        <source>Offline</source>
+        <translation>Luring</translation>
+    </message>
+    <message id="statusOnline">
+        <source>Online</source>
+        <translation>Daring</translation>
     </message>
     <message id="success">
         <source>Success</source>

@@ -313,6 +313,13 @@ Tutti i diritti riservati.</translation>
         <source>Delete succeeded</source>
         <translation>Eliminazione riuscita</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>%n dispositivo connesso</numerusform>
+            <numerusform>%n dispositivi connessi</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>Piatto aggiunto</translation>
@@ -963,6 +970,10 @@ Riavvia l'app per applicare le modifiche.</translation>
         <source>Restoring database...</source>
         <translation>Ripristino del database...</translation>
     </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
     <message id="roleCounter">
         <source>Counter</source>
         <translation>Cassa</translation>
@@ -1082,6 +1093,18 @@ Riavvia l'app per applicare le modifiche.</translation>
     <message id="status">
         <source>Status</source>
         <translation>Stato</translation>
+    </message>
+    <message id="statusConnecting">
+        <source>Connecting…</source>
+        <translation>Connessione…</translation>
+    </message>
+    <message id="statusOffline">
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message id="statusOnline">
+        <source>Online</source>
+        <translation>Online</translation>
     </message>
     <message id="success">
         <source>Success</source>

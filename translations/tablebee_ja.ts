@@ -313,6 +313,12 @@ All rights reserved.</translation>
         <source>Delete succeeded</source>
         <translation>削除しました</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>%n 台のデバイスが接続中</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>料理を追加しました</translation>
@@ -963,6 +969,10 @@ Please restart the app for changes to take effect.</source>
         <source>Restoring database...</source>
         <translation>データベースを復元しています…</translation>
     </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
     <message id="roleCounter">
         <source>Counter</source>
         <translation>レジ</translation>
@@ -1082,6 +1092,18 @@ Please restart the app for changes to take effect.</source>
     <message id="status">
         <source>Status</source>
         <translation>ステータス</translation>
+    </message>
+    <message id="statusConnecting">
+        <source>Connecting…</source>
+        <translation>接続中…</translation>
+    </message>
+    <message id="statusOffline">
+        <source>Offline</source>
+        <translation>オフライン</translation>
+    </message>
+    <message id="statusOnline">
+        <source>Online</source>
+        <translation>オンライン</translation>
     </message>
     <message id="success">
         <source>Success</source>

@@ -313,6 +313,12 @@ All rights reserved.</translation>
         <source>Delete succeeded</source>
         <translation>삭제했습니다</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>기기 %n대 연결됨</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>메뉴를 추가했습니다</translation>
@@ -963,6 +969,10 @@ Please restart the app for changes to take effect.</source>
         <source>Restoring database...</source>
         <translation>데이터베이스 복원 중...</translation>
     </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>다시 시도</translation>
+    </message>
     <message id="roleCounter">
         <source>Counter</source>
         <translation>계산대</translation>
@@ -1082,6 +1092,18 @@ Please restart the app for changes to take effect.</source>
     <message id="status">
         <source>Status</source>
         <translation>상태</translation>
+    </message>
+    <message id="statusConnecting">
+        <source>Connecting…</source>
+        <translation>연결 중…</translation>
+    </message>
+    <message id="statusOffline">
+        <source>Offline</source>
+        <translation>오프라인</translation>
+    </message>
+    <message id="statusOnline">
+        <source>Online</source>
+        <translation>온라인</translation>
     </message>
     <message id="success">
         <source>Success</source>

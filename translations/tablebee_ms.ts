@@ -313,6 +313,12 @@ Hak cipta terpelihara.</translation>
         <source>Delete succeeded</source>
         <translation>Berjaya dipadam</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>%n peranti disambungkan</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>Hidangan ditambah</translation>
@@ -963,6 +969,10 @@ Sila mulakan semula aplikasi supaya perubahan berkuat kuasa.</translation>
         <source>Restoring database...</source>
         <translation>Memulihkan pangkalan data...</translation>
     </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Cuba lagi</translation>
+    </message>
     <message id="roleCounter">
         <source>Counter</source>
         <translation>Kaunter</translation>
@@ -1082,6 +1092,18 @@ Sila mulakan semula aplikasi supaya perubahan berkuat kuasa.</translation>
     <message id="status">
         <source>Status</source>
         <translation>Status</translation>
+    </message>
+    <message id="statusConnecting">
+        <source>Connecting…</source>
+        <translation>Menyambung…</translation>
+    </message>
+    <message id="statusOffline">
+        <source>Offline</source>
+        <translation>Luar talian</translation>
+    </message>
+    <message id="statusOnline">
+        <source>Online</source>
+        <translation>Dalam talian</translation>
     </message>
     <message id="success">
         <source>Success</source>

@@ -313,6 +313,14 @@ Wszelkie prawa zastrzeżone.</translation>
         <source>Delete succeeded</source>
         <translation>Usunięto</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>Połączono %n urządzenie</numerusform>
+            <numerusform>Połączono %n urządzenia</numerusform>
+            <numerusform>Połączono %n urządzeń</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>Dodano danie</translation>
@@ -963,6 +971,10 @@ Uruchom aplikację ponownie, aby zastosować zmiany.</translation>
         <source>Restoring database...</source>
         <translation>Przywracanie bazy danych...</translation>
     </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Ponów</translation>
+    </message>
     <message id="roleCounter">
         <source>Counter</source>
         <translation>Kasa</translation>
@@ -1082,6 +1094,18 @@ Uruchom aplikację ponownie, aby zastosować zmiany.</translation>
     <message id="status">
         <source>Status</source>
         <translation>Status</translation>
+    </message>
+    <message id="statusConnecting">
+        <source>Connecting…</source>
+        <translation>Łączenie…</translation>
+    </message>
+    <message id="statusOffline">
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message id="statusOnline">
+        <source>Online</source>
+        <translation>Online</translation>
     </message>
     <message id="success">
         <source>Success</source>

@@ -313,6 +313,13 @@ Todos os direitos reservados.</translation>
         <source>Delete succeeded</source>
         <translation>Excluído com sucesso</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>%n dispositivo conectado</numerusform>
+            <numerusform>%n dispositivos conectados</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>Prato adicionado</translation>
@@ -963,6 +970,10 @@ Reinicie o app para aplicar as alterações.</translation>
         <source>Restoring database...</source>
         <translation>Restaurando banco de dados...</translation>
     </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Tentar novamente</translation>
+    </message>
     <message id="roleCounter">
         <source>Counter</source>
         <translation>Caixa</translation>
@@ -1082,6 +1093,18 @@ Reinicie o app para aplicar as alterações.</translation>
     <message id="status">
         <source>Status</source>
         <translation>Status</translation>
+    </message>
+    <message id="statusConnecting">
+        <source>Connecting…</source>
+        <translation>Conectando…</translation>
+    </message>
+    <message id="statusOffline">
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message id="statusOnline">
+        <source>Online</source>
+        <translation>Online</translation>
     </message>
     <message id="success">
         <source>Success</source>

@@ -313,6 +313,14 @@ All rights reserved.</source>
         <source>Delete succeeded</source>
         <translation>Успешно удалено</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>Подключено %n устройство</numerusform>
+            <numerusform>Подключено %n устройства</numerusform>
+            <numerusform>Подключено %n устройств</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>Блюдо добавлено</translation>
@@ -963,6 +971,10 @@ Please restart the app for changes to take effect.</source>
         <source>Restoring database...</source>
         <translation>Восстановление базы данных...</translation>
     </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
     <message id="roleCounter">
         <source>Counter</source>
         <translation>Касса</translation>
@@ -1082,6 +1094,18 @@ Please restart the app for changes to take effect.</source>
     <message id="status">
         <source>Status</source>
         <translation>Статус</translation>
+    </message>
+    <message id="statusConnecting">
+        <source>Connecting…</source>
+        <translation>Подключение…</translation>
+    </message>
+    <message id="statusOffline">
+        <source>Offline</source>
+        <translation>Не в сети</translation>
+    </message>
+    <message id="statusOnline">
+        <source>Online</source>
+        <translation>В сети</translation>
     </message>
     <message id="success">
         <source>Success</source>

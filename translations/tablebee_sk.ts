@@ -313,6 +313,14 @@ Všetky práva vyhradené.</translation>
         <source>Delete succeeded</source>
         <translation>Úspešne odstránené</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>%n zariadenie pripojené</numerusform>
+            <numerusform>%n zariadenia pripojené</numerusform>
+            <numerusform>%n zariadení pripojených</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>Jedlo bolo pridané</translation>
@@ -963,6 +971,10 @@ Reštartujte aplikáciu, aby sa zmeny prejavili.</translation>
         <source>Restoring database...</source>
         <translation>Obnovuje sa databáza...</translation>
     </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Skúsiť znova</translation>
+    </message>
     <message id="roleCounter">
         <source>Counter</source>
         <translation>Pokladňa</translation>
@@ -1082,6 +1094,18 @@ Reštartujte aplikáciu, aby sa zmeny prejavili.</translation>
     <message id="status">
         <source>Status</source>
         <translation>Stav</translation>
+    </message>
+    <message id="statusConnecting">
+        <source>Connecting…</source>
+        <translation>Pripája sa…</translation>
+    </message>
+    <message id="statusOffline">
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message id="statusOnline">
+        <source>Online</source>
+        <translation>Online</translation>
     </message>
     <message id="success">
         <source>Success</source>

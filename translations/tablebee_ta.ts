@@ -313,6 +313,13 @@ All rights reserved.</source>
         <source>Delete succeeded</source>
         <translation>வெற்றிகரமாக நீக்கப்பட்டது</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>%n சாதனம் இணைக்கப்பட்டது</numerusform>
+            <numerusform>%n சாதனங்கள் இணைக்கப்பட்டன</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>உணவு சேர்க்கப்பட்டது</translation>
@@ -963,6 +970,10 @@ Please restart the app for changes to take effect.</source>
         <source>Restoring database...</source>
         <translation>தரவுத்தளம் மீட்டமைக்கப்படுகிறது...</translation>
     </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>மீண்டும் முயல்க</translation>
+    </message>
     <message id="roleCounter">
         <source>Counter</source>
         <translation>கவுண்டர்</translation>
@@ -1082,6 +1093,18 @@ Please restart the app for changes to take effect.</source>
     <message id="status">
         <source>Status</source>
         <translation>நிலை</translation>
+    </message>
+    <message id="statusConnecting">
+        <source>Connecting…</source>
+        <translation>இணைக்கிறது…</translation>
+    </message>
+    <message id="statusOffline">
+        <source>Offline</source>
+        <translation>இணைப்பில் இல்லை</translation>
+    </message>
+    <message id="statusOnline">
+        <source>Online</source>
+        <translation>இணைப்பில்</translation>
     </message>
     <message id="success">
         <source>Success</source>

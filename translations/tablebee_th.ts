@@ -313,6 +313,12 @@ All rights reserved.</source>
         <source>Delete succeeded</source>
         <translation>ลบเรียบร้อยแล้ว</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>เชื่อมต่อ %n อุปกรณ์</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>เพิ่มเมนูแล้ว</translation>
@@ -963,6 +969,10 @@ Please restart the app for changes to take effect.</source>
         <source>Restoring database...</source>
         <translation>กำลังกู้คืนฐานข้อมูล...</translation>
     </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>ลองอีกครั้ง</translation>
+    </message>
     <message id="roleCounter">
         <source>Counter</source>
         <translation>แคชเชียร์</translation>
@@ -1082,6 +1092,18 @@ Please restart the app for changes to take effect.</source>
     <message id="status">
         <source>Status</source>
         <translation>สถานะ</translation>
+    </message>
+    <message id="statusConnecting">
+        <source>Connecting…</source>
+        <translation>กำลังเชื่อมต่อ…</translation>
+    </message>
+    <message id="statusOffline">
+        <source>Offline</source>
+        <translation>ออฟไลน์</translation>
+    </message>
+    <message id="statusOnline">
+        <source>Online</source>
+        <translation>ออนไลน์</translation>
     </message>
     <message id="success">
         <source>Success</source>

@@ -313,6 +313,14 @@ All rights reserved.</source>
         <source>Delete succeeded</source>
         <translation>Успішно видалено</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>Підключено %n пристрій</numerusform>
+            <numerusform>Підключено %n пристрої</numerusform>
+            <numerusform>Підключено %n пристроїв</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>Страву додано</translation>
@@ -963,6 +971,10 @@ Please restart the app for changes to take effect.</source>
         <source>Restoring database...</source>
         <translation>Відновлення бази даних...</translation>
     </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Повторити</translation>
+    </message>
     <message id="roleCounter">
         <source>Counter</source>
         <translation>Каса</translation>
@@ -1082,6 +1094,18 @@ Please restart the app for changes to take effect.</source>
     <message id="status">
         <source>Status</source>
         <translation>Статус</translation>
+    </message>
+    <message id="statusConnecting">
+        <source>Connecting…</source>
+        <translation>Підключення…</translation>
+    </message>
+    <message id="statusOffline">
+        <source>Offline</source>
+        <translation>Не в мережі</translation>
+    </message>
+    <message id="statusOnline">
+        <source>Online</source>
+        <translation>У мережі</translation>
     </message>
     <message id="success">
         <source>Success</source>

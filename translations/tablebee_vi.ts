@@ -313,6 +313,12 @@ Bảo lưu mọi quyền.</translation>
         <source>Delete succeeded</source>
         <translation>Đã xóa thành công</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>Đã kết nối %n thiết bị</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>Đã thêm món</translation>
@@ -963,6 +969,10 @@ Vui lòng khởi động lại ứng dụng để áp dụng thay đổi.</trans
         <source>Restoring database...</source>
         <translation>Đang khôi phục cơ sở dữ liệu...</translation>
     </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Thử lại</translation>
+    </message>
     <message id="roleCounter">
         <source>Counter</source>
         <translation>Thu ngân</translation>
@@ -1082,6 +1092,18 @@ Vui lòng khởi động lại ứng dụng để áp dụng thay đổi.</trans
     <message id="status">
         <source>Status</source>
         <translation>Trạng thái</translation>
+    </message>
+    <message id="statusConnecting">
+        <source>Connecting…</source>
+        <translation>Đang kết nối…</translation>
+    </message>
+    <message id="statusOffline">
+        <source>Offline</source>
+        <translation>Ngoại tuyến</translation>
+    </message>
+    <message id="statusOnline">
+        <source>Online</source>
+        <translation>Trực tuyến</translation>
     </message>
     <message id="success">
         <source>Success</source>

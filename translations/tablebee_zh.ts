@@ -313,6 +313,12 @@ All rights reserved.</source>
         <source>Delete succeeded</source>
         <translation>删除成功</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>已连接 %n 台设备</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>菜品已添加</translation>
@@ -963,6 +969,10 @@ Please restart the app for changes to take effect.</source>
         <source>Restoring database...</source>
         <translation>正在恢复数据库…</translation>
     </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
     <message id="roleCounter">
         <source>Counter</source>
         <translation>收银台</translation>
@@ -1082,6 +1092,18 @@ Please restart the app for changes to take effect.</source>
     <message id="status">
         <source>Status</source>
         <translation>状态</translation>
+    </message>
+    <message id="statusConnecting">
+        <source>Connecting…</source>
+        <translation>正在连接…</translation>
+    </message>
+    <message id="statusOffline">
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message id="statusOnline">
+        <source>Online</source>
+        <translation>在线</translation>
     </message>
     <message id="success">
         <source>Success</source>

@@ -313,6 +313,12 @@ All rights reserved.</source>
         <source>Delete succeeded</source>
         <translation>刪除成功</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>已連線 %n 台裝置</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>已新增餐點</translation>
@@ -963,6 +969,10 @@ Please restart the app for changes to take effect.</source>
         <source>Restoring database...</source>
         <translation>正在還原資料庫…</translation>
     </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>重試</translation>
+    </message>
     <message id="roleCounter">
         <source>Counter</source>
         <translation>櫃檯</translation>
@@ -1082,6 +1092,18 @@ Please restart the app for changes to take effect.</source>
     <message id="status">
         <source>Status</source>
         <translation>狀態</translation>
+    </message>
+    <message id="statusConnecting">
+        <source>Connecting…</source>
+        <translation>正在連線…</translation>
+    </message>
+    <message id="statusOffline">
+        <source>Offline</source>
+        <translation>離線</translation>
+    </message>
+    <message id="statusOnline">
+        <source>Online</source>
+        <translation>線上</translation>
     </message>
     <message id="success">
         <source>Success</source>

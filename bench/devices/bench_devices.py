@@ -120,7 +120,7 @@ def main():
                 d.send(cmd="seed", dishes=20, bills=args.stored_bills, prefix="P")
         waiter.send(cmd="addCategory", name="Drinks")
         waiter.send(cmd="addDish", name="Tea", category="Drinks", price=2.5)
-        kitchen.wait(dishes=1)
+        kitchen.wait(dishes=1 + (20 if args.stored_bills else 0))
         started = {}
         next_at = time.monotonic()
         for i in range(args.orders):

@@ -1,13 +1,12 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Tablebee.App
 import Tablebee.Common
-import Tablebee.RoleSelection
 
 // The root window: the theme and language in force, and the stack whose first and only home
-// is the role selection; a station replaces it, and its change-role action brings it back.
+// is the role selection. The navigation registry says what each request shows; a station
+// replaces the role selection, and its change-role action brings it back.
 ApplicationWindow {
     id: window
 
@@ -16,7 +15,7 @@ ApplicationWindow {
     visible: true
     title: qsTrId("appName")
     color: Theme.background
-    Behavior on color { ColorAnimation { duration: 200 } }
+    Behavior on color { ColorAnimation { duration: Style.durationTheme } }
 
     Material.theme: Theme.dark ? Material.Dark : Material.Light
     Material.primary: Theme.primary
@@ -27,47 +26,17 @@ ApplicationWindow {
     LayoutMirroring.enabled: App.rightToLeft
     LayoutMirroring.childrenInherit: true
 
-    function showRoleSelection(transition) {
-        stack.replace(null, roleSelection, {}, transition)
-    }
-
-    function openStation(role, transition) {
-        stack.replace(null, station, { role: role }, transition)
-    }
-
     StackView {
         id: stack
         anchors.fill: parent
-        initialItem: roleSelection
-    }
-
-    Component {
-        id: roleSelection
-        RoleSelectionScreen {
-            id: screen
-            logic: App.newRoleSelection(screen)
-            onRoleChosen: role => window.openStation(role, StackView.ReplaceTransition)
-        }
-    }
-
-    Component {
-        id: station
-        StationPage {
-            onChangeRole: window.showRoleSelection(StackView.ReplaceTransition)
-        }
     }
 
     Connections {
-        target: App
-        function onScreenRequested(name) {
-            if (name === "roleSelection")
-                window.showRoleSelection(StackView.Immediate)
-            else if (name.startsWith("station:"))
-                window.openStation(name.substring(8), StackView.Immediate)
-            else if (name === "toast")
-                AppToast.success(stack.currentItem, qsTrId("brandingSettingsSaved"))
-            else if (name === "snackBar")
-                SnackBar.show(stack.currentItem, qsTrId("restaurantNameUpdated"))
+        target: Navigation
+        function onPageRequested(url, properties, animated) {
+            stack.replace(null, url, properties, animated ? StackView.ReplaceTransition : StackView.Immediate)
         }
     }
+
+    Component.onCompleted: Navigation.openHome(false)
 }

@@ -21,25 +21,25 @@ Window {
 
     ColumnLayout {
         anchors.centerIn: parent
-        spacing: 16
+        spacing: Style.spaceL
 
         Rectangle {
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 96
-            Layout.preferredHeight: 96
-            radius: 24
+            Layout.preferredWidth: Style.iconHero + Style.spaceL
+            Layout.preferredHeight: Style.iconHero + Style.spaceL
+            radius: Style.spaceXl
             color: Theme.primaryContainer
-            Label {
+            Icon {
                 anchors.centerIn: parent
-                text: "\u{1F374}"
-                font.pixelSize: 52
+                glyph: Icons.restaurantMenu
+                size: Style.iconHero - Style.spaceL
                 color: Theme.onPrimaryContainer
             }
         }
         Label {
             Layout.alignment: Qt.AlignHCenter
             text: qsTrId("appName")
-            font.pixelSize: 28
+            font.pixelSize: Style.typeHeadline
             font.bold: true
             color: Theme.onSurface
         }

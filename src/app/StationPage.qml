@@ -1,62 +1,34 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tablebee.App
 import Tablebee.Common
 
-// A station until its own screens arrive: which station it is and the way back to the role
+// A station until its own screens arrive: the station's tool bar and the way back to the role
 // selection. The settings station already offers the language and the theme.
 Page {
     id: page
 
     required property string role
-    signal changeRole()
+    required property string titleId
 
-    readonly property var titles: ({ waiter: "roleWaiter", cook: "roleKitchen", casher: "roleCounter", admin: "roleSettings" })
-
-    header: ToolBar {
-        Material.foreground: Theme.onPrimary
-        background: Rectangle {
-            color: Theme.primary
-            Behavior on color { ColorAnimation { duration: 200 } }
-        }
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: 16
-            anchors.rightMargin: 4
-            Label {
-                Layout.fillWidth: true
-                text: qsTrId(page.titles[page.role])
-                font.pixelSize: 20
-                font.weight: Font.Medium
-                elide: Text.ElideRight
-                color: Theme.onPrimary
-            }
-            ToolButton {
-                objectName: "changeRole"
-                // A curved arrow turning towards the end of the line, whichever way it reads.
-                text: App.rightToLeft ? "\u21A9" : "\u21AA"
-                font.pixelSize: 22
-                ToolTip.visible: hovered
-                ToolTip.text: qsTrId("changeRole")
-                onClicked: page.changeRole()
-            }
-        }
+    header: StationToolBar {
+        title: qsTrId(page.titleId)
+        onChangeRole: Navigation.openHome()
     }
 
     ColumnLayout {
-        width: Math.min(parent.width - 48, 600)
+        width: Math.min(parent.width - 2 * Style.spaceXl, Style.contentMaxWidth)
         x: (parent.width - width) / 2
-        y: 32
-        spacing: 20
+        y: Style.spaceXxl
+        spacing: Style.spaceL
 
         Label {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: qsTrId(page.titles[page.role])
-            font.pixelSize: 30
+            text: qsTrId(page.titleId)
+            font.pixelSize: Style.typeHeadline
             font.bold: true
             color: Theme.onSurface
         }
@@ -64,7 +36,7 @@ Page {
         PrimaryButton {
             Layout.alignment: Qt.AlignHCenter
             text: qsTrId("changeRole")
-            onClicked: page.changeRole()
+            onClicked: Navigation.openHome()
         }
 
         Label {
@@ -76,6 +48,7 @@ Page {
             id: languages
             visible: page.role === "admin"
             Layout.fillWidth: true
+            Layout.minimumHeight: Style.touchTarget
             textRole: "name"
             valueRole: "code"
             model: [{ code: "", name: qsTrId("systemDefault") }, ...App.languageChoices()]
@@ -89,7 +62,7 @@ Page {
             text: qsTrId("changeTheme")
             color: Theme.onSurfaceVariant
         }
-        RowLayout {
+        Flow {
             visible: page.role === "admin"
             Layout.fillWidth: true
             Repeater {

@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QLoggingCategory>
 #include <QPalette>
+#include <QPointer>
 #include <QQmlEngine>
 
 Q_LOGGING_CATEGORY(lcShell, "tablebee.app")

@@ -4,6 +4,7 @@
 #include "device_services.h"
 #include "qml_singleton.h"
 #include "role_selection.h"
+#include "sync/connection_state.h"
 #include "theme_colors.h"
 
 #include <QObject>
@@ -81,14 +82,11 @@ public:
     void forceDark(std::optional<bool> dark);
     /// Keeps every screen off the network for this run.
     void stayOffline() { m_port.setOffline(true); }
-    /// Asks the window to show a screen by name (the screenshot tour).
-    void requestScreen(const QString &name) { Q_EMIT screenRequested(name); }
 
 Q_SIGNALS:
     void readyChanged();
     void languageChanged();
     void themeModeChanged();
-    void screenRequested(const QString &name);
 
 private:
     void applyTheme();

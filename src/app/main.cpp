@@ -5,70 +5,39 @@
 #include "app_localizations.h"
 #include "app_shell.h"
 #include "app_state.h"
+#include "connection_status.h"
 #include "device_composition.h"
+#include "dish_photo_provider.h"
+#include "navigation.h"
+#include "screen_plugins.h"
+#include "screen_walk.h"
+#include "stations.h"
 #include "theme_colors.h"
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
-#include <QQmlComponent>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <QCoro/QCoroTask>
-#include <QCoro/QCoroTimer>
 
 #include <cstdio>
 #include <utility>
 
-Q_IMPORT_QML_PLUGIN(Tablebee_CommonPlugin)
-Q_IMPORT_QML_PLUGIN(Tablebee_RoleSelectionPlugin)
-
 Q_LOGGING_CATEGORY(lcMain, "tablebee.main")
 
 using namespace tablebee;
-using namespace std::chrono_literals;
 
 namespace {
 
 const QUrl kSplash(QStringLiteral("qrc:/qt/qml/Tablebee/App/SplashWindow.qml"));
 const QUrl kMain(QStringLiteral("qrc:/qt/qml/Tablebee/App/Main.qml"));
-
-/// Every screen that exists, by the name the root window knows it by.
-const QStringList kScreens{
-    QStringLiteral("roleSelection"), QStringLiteral("station:waiter"), QStringLiteral("station:cook"),
-    QStringLiteral("station:casher"), QStringLiteral("station:admin"),
-    // Over the last screen: a toast, then a snack bar.
-    QStringLiteral("toast"), QStringLiteral("snackBar"),
-};
-
-/// QML's complaints while the self-test runs; any of them fails it.
-int g_qmlWarnings = 0;
-QtMessageHandler g_previousHandler = nullptr;
-
-void countingHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    const QLatin1String category(context.category ? context.category : "");
-    if (type != QtDebugMsg && type != QtInfoMsg && !category.startsWith(QLatin1String("tablebee.")))
-        ++g_qmlWarnings;
-    g_previousHandler(type, context, message);
-}
-
-/// The window a file loaded: the splash is loaded first, the root window second. Only the
-/// window itself is used (to grab its picture), nothing inside it.
-QQuickWindow *windowFrom(QQmlApplicationEngine &engine, const QUrl &url)
-{
-    const QList<QObject *> roots = engine.rootObjects();
-    const qsizetype index = url == kSplash ? 0 : 1;
-    return index < roots.size() ? qobject_cast<QQuickWindow *>(roots.at(index)) : nullptr;
-}
 
 // The public address is looked up by the messaging service when the role selection connects.
 QCoro::Task<void> startUp(DeviceServices &services, AppShell &shell, QQmlApplicationEngine &engine)
@@ -82,107 +51,6 @@ QCoro::Task<void> startUp(DeviceServices &services, AppShell &shell, QQmlApplica
     }
     engine.load(kMain);
     shell.setReady();
-}
-
-/// Loads every window and shows every screen offscreen; with `directory`, writes one PNG per
-/// screen there. Fails (1) on any warning while loading.
-QCoro::Task<void> walkScreens(AppShell &shell, AppState &state, const ThemeColors &theme, QQmlApplicationEngine &engine,
-                              QString directory)
-{
-    const auto settle = [] { return QCoro::sleepFor(300ms); };
-    int failures = 0;
-    const auto save = [&](QQuickWindow *window, const QString &name) {
-        if (directory.isEmpty())
-            return;
-        if (!window) {
-            std::fprintf(stderr, "no window for %s\n", qPrintable(name));
-            ++failures;
-            return;
-        }
-        const QString path = QDir(directory).filePath(name + QStringLiteral(".png"));
-        const QImage image = window->grabWindow();
-        if (image.isNull() || !image.save(path)) {
-            std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-            ++failures;
-        } else {
-            std::printf("%s\n", qPrintable(path));
-        }
-    };
-
-    // Every QML file of our modules compiles, also those no screen shows yet.
-    QDirIterator files(QStringLiteral(":/qt/qml/Tablebee"), {QStringLiteral("*.qml")}, QDir::Files,
-                       QDirIterator::Subdirectories);
-    int compiled = 0;
-    while (files.hasNext()) {
-        ++compiled;
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc") + files.next()));
-        if (component.isError()) {
-            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-            ++failures;
-        }
-    }
-    std::printf("%d QML files compiled\n", compiled);
-
-    engine.load(kSplash);
-    {
-        auto wait = settle();
-        co_await wait;
-    }
-    save(windowFrom(engine, kSplash), QStringLiteral("00-splash"));
-    engine.load(kMain);
-    shell.setReady();
-    int index = 1;
-    for (const QString &screen : kScreens) {
-        shell.requestScreen(screen);
-        auto wait = settle();
-        co_await wait;
-        save(windowFrom(engine, kMain),
-             QStringLiteral("%1-%2").arg(index++, 2, 10, QLatin1Char('0')).arg(QString(screen).replace(u':', u'-')));
-    }
-    // Switching language applies at once, window title included.
-    if (QQuickWindow *window = windowFrom(engine, kMain); window && directory.isEmpty()) {
-        const QString before = window->title();
-        QElapsedTimer switching;
-        switching.start();
-        shell.applyLanguage(QStringLiteral("ja"));
-        const qint64 ms = switching.elapsed();
-        if (window->title() == before || window->title() != qtTrId("appName")) {
-            std::fprintf(stderr, "the window title did not follow the language: %s\n", qPrintable(window->title()));
-            ++failures;
-        } else {
-            std::printf("language switched in %lld ms\n", static_cast<long long>(ms));
-        }
-        // A language picked in the settings is stored, and Arabic lays out right to left.
-        if (!shell.setLanguage(QStringLiteral("ar")) || state.locale().language() != QStringLiteral("ar")
-            || QGuiApplication::layoutDirection() != Qt::RightToLeft || !shell.rightToLeft()
-            || window->title() != qtTrId("appName")) {
-            std::fprintf(stderr, "choosing Arabic did not store it or turn the layout right to left\n");
-            ++failures;
-        }
-        // A language without a catalogue is refused and changes nothing; the system default
-        // forgets the stored one.
-        if (shell.setLanguage(QStringLiteral("nl")) || shell.language() != QStringLiteral("ar")) {
-            std::fprintf(stderr, "a language without a catalogue was taken\n");
-            ++failures;
-        }
-        if (!shell.setLanguage(QString()) || state.locale().language()
-            || shell.language() != AppLocalizations::resolveSystem(QLocale::system().uiLanguages())) {
-            std::fprintf(stderr, "the system default did not replace the stored language\n");
-            ++failures;
-        }
-        if (!shell.setThemeMode(QStringLiteral("dark")) || !theme.dark() || state.themeMode().mode() != ThemeMode::dark
-            || !shell.setThemeMode(QStringLiteral("light")) || theme.dark()) {
-            std::fprintf(stderr, "the theme did not follow the chosen mode\n");
-            ++failures;
-        }
-    }
-    if (engine.rootObjects().size() != 2) {
-        std::fprintf(stderr, "a window did not load\n");
-        ++failures;
-    }
-    if (g_qmlWarnings > 0)
-        std::fprintf(stderr, "%d QML warning(s)\n", g_qmlWarnings);
-    QCoreApplication::exit(failures > 0 || g_qmlWarnings > 0 ? 1 : 0);
 }
 
 /// Resident memory of this process in MB (Linux), 0 when unknown.
@@ -241,7 +109,7 @@ int main(int argc, char *argv[])
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         if (!parser.isSet(QStringLiteral("data-dir")))
             arguments << QStringLiteral("--data-dir") << fixture.path();
-        g_previousHandler = qInstallMessageHandler(countingHandler);
+        ScreenWalk::countWarnings();
     }
 
     DeviceComposition device(arguments);
@@ -250,12 +118,32 @@ int main(int argc, char *argv[])
     if (!services.settingsProblem.isEmpty())
         qCWarning(lcMain).noquote() << "Settings:" << services.settingsProblem;
     ThemeColors theme;
+    // The device's one connection state, written by the room membership and the messaging service.
+    ConnectionState &connection = services.sync.connection();
+    ConnectionStatus connectionStatus(connection);
+    Navigation navigation(appNavigation());
     AppShell shell(services, state, theme);
     ThemeForeign::provide(&theme);
     AppShellForeign::provide(&shell);
+    ConnectionStateForeign::provide(&connection);
+    ConnectionStatusForeign::provide(&connectionStatus);
+    NavigationForeign::provide(&navigation);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // Dish photos, read from the database and decoded off the UI thread; the engine owns it.
+    engine.addImageProvider(QLatin1String(DishPhotoProvider::kProviderId),
+                            new DishPhotoProvider([&database = services.database](qint64 dishId) {
+                                return database.getDishPhoto(dishId).then(
+                                    [dishId](const Result<std::optional<QByteArray>> &photo) {
+                                        if (!photo) {
+                                            qCWarning(lcMain).noquote()
+                                                << "Could not read the photo of dish" << dishId << photo.error();
+                                            return std::optional<QByteArray>();
+                                        }
+                                        return *photo;
+                                    });
+                            }));
     shell.setEngine(&engine);
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
                      Qt::QueuedConnection);
@@ -281,7 +169,12 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "cannot create %s\n", qPrintable(tourDir));
             return 2;
         }
-        (void)walkScreens(shell, state, theme, engine, tourDir);
+        ScreenWalk walk(shell, state, theme, navigation, engine);
+        (void)[](ScreenWalk &w, QString dir) -> QCoro::Task<void> {
+            auto running = w.run(std::move(dir));
+            const int failures = co_await running;
+            QCoreApplication::exit(failures > 0 ? 1 : 0);
+        }(walk, tourDir);
         return app.exec();
     }
 

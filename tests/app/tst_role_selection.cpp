@@ -1,5 +1,5 @@
-// The role selection's connection step and its status line, over a fake messaging port (with
-// its connection state) and the real application state.
+// The role selection's connection step over a fake messaging port (with its connection state)
+// and the real application state. (Its status line is the shared connection indicator.)
 
 #include "role_selection.h"
 
@@ -88,32 +88,6 @@ private Q_SLOTS:
             QCOMPARE(finished.size(), 0);
         }
         QCOMPARE(d.messaging.state.phase(), after);
-    }
-
-    void status_data()
-    {
-        using Phase = ConnectionState::Phase;
-        QTest::addColumn<Phase>("phase");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("peerLine");
-        QTest::newRow("joined") << Phase::joined << QStringLiteral("Online") << true;
-        QTest::newRow("connecting") << Phase::connecting << QStringLiteral("Connecting...") << false;
-        QTest::newRow("offline") << Phase::offline << QStringLiteral("Offline") << false;
-    }
-    void status()
-    {
-        QFETCH(ConnectionState::Phase, phase);
-        QFETCH(QString, text);
-        QFETCH(bool, peerLine);
-        Device d;
-        RoleSelection selection(d.state, d.messaging);
-        QSignalSpy changed(&selection, &RoleSelection::statusChanged);
-        d.messaging.state.setPhase(phase);
-        d.messaging.state.setPeerCount(3);
-        QCOMPARE(changed.size(), phase == ConnectionState::Phase::offline ? 1 : 2);
-        QCOMPARE(selection.statusText(), text);
-        QCOMPARE(selection.showsPeerCount(), peerLine);
-        QCOMPARE(selection.peerCountText(), QStringLiteral("3 device(s) connected"));
     }
 
     void choosingARole()

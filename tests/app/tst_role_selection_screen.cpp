@@ -1,21 +1,22 @@
 // Qt Quick Test of the role selection screen over a fake messaging port: the connection step
 // after the first frame, the status line it leads to, the cards and what they open.
 
+#include "connection_status.h"
 #include "fakes.h"
+#include "screen_plugins.h"
 #include "theme_colors.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
-#include <QtQml/QQmlExtensionPlugin>
+#include <QTranslator>
 #include <QtQuickTest>
 
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(Tablebee_CommonPlugin)
-Q_IMPORT_QML_PLUGIN(Tablebee_RoleSelectionPlugin)
-
 using namespace tablebee;
 
-/// What the QML test drives: the device's state and the fake messaging side.
+/// What the QML test drives: the device's state and the fake messaging side, which reports its
+/// joins and peers to the connection state as the app's messaging port does.
 class Fixture : public QObject {
     Q_OBJECT
     Q_PROPERTY(int joins READ joins NOTIFY joined)
@@ -26,6 +27,8 @@ class Fixture : public QObject {
     Q_PROPERTY(QString currentRole READ currentRole CONSTANT)
 
 public:
+    explicit Fixture(ConnectionState &connection) : m_connection(connection) {}
+
     Q_INVOKABLE tablebee::RoleSelection *newRoleSelection(QObject *screen)
     {
         auto *selection = new RoleSelection(m_device->state, m_device->messaging, screen);
@@ -41,6 +44,13 @@ public:
     {
         m_device = std::make_unique<Device>();
         m_stepsFinished = 0;
+        m_connection.setPhase(ConnectionState::Phase::offline);
+        m_connection.setPeerCount(0);
+        // The screen's status line reads the device's one connection state: the fake port's.
+        const ConnectionState &port = m_device->messaging.state;
+        connect(&port, &ConnectionState::phaseChanged, this, [this, &port] { m_connection.setPhase(port.phase()); });
+        connect(&port, &ConnectionState::peerCountChanged, this,
+                [this, &port] { m_connection.setPeerCount(port.peerCount()); });
         m_device->messaging.joinStarted = [this] { Q_EMIT joined(); };
     }
     /// Takes the device down while the application still runs (its database thread stops).
@@ -81,6 +91,7 @@ Q_SIGNALS:
     void stepFinished();
 
 private:
+    ConnectionState &m_connection;
     std::unique_ptr<Device> m_device;
     int m_stepsFinished = 0;
 };
@@ -91,15 +102,24 @@ public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        if (m_english.load(QStringLiteral(TABLEBEE_CATALOGUES "/tablebee_en.qm")))
+            QCoreApplication::installTranslator(&m_english);
         ThemeForeign::provide(&m_theme);
+        ConnectionStateForeign::provide(&m_connection);
+        // Made here: the status follows the application's language, which exists only now.
+        m_status = std::make_unique<ConnectionStatus>(m_connection);
+        ConnectionStatusForeign::provide(m_status.get());
         m_fixture.reset();
         qmlRegisterSingletonInstance("Fixture", 1, 0, "Fixture", &m_fixture);
     }
     void cleanupTestCase() { m_fixture.release(); }
 
 private:
+    QTranslator m_english;
     ThemeColors m_theme;
-    Fixture m_fixture;
+    ConnectionState m_connection;
+    std::unique_ptr<ConnectionStatus> m_status;
+    Fixture m_fixture{m_connection};
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(role_selection_screen, Setup)

@@ -125,6 +125,12 @@ private Q_SLOTS:
         QCOMPARE(dishes.first().photo, std::optional<QByteArray>(QByteArray("\x00\x01\xff", 3)));
         QVERIFY(dishes.first().isHot && dishes.first().id);
         QCOMPARE(dishes.last().name, QStringLiteral("Dish 11"));
+        // One dish's photo alone (the image provider's read): bytes, none without one, none
+        // for an unknown dish.
+        QCOMPARE(wait(m_db->getDishPhoto(*dishes.first().id)).value(),
+                 std::optional<QByteArray>(QByteArray("\x00\x01\xff", 3)));
+        QCOMPARE(wait(m_db->getDishPhoto(*dishes.last().id)).value(), std::optional<QByteArray>());
+        QCOMPARE(wait(m_db->getDishPhoto(987654)).value(), std::optional<QByteArray>());
 
         Dish changed = dishes.first();
         changed.price = 4.25;

@@ -1,6 +1,7 @@
 // Every shipped catalogue against the English one: the same message ids, a finished
-// translation for each, and the same %n arguments, so that qtTrId(...).arg(...) fills in
-// every value in every language.
+// translation for each, and the same %1… arguments, so that qtTrId(...).arg(...) fills in
+// every value in every language; counted messages with as many plural forms as the language
+// has, each finished and the general one holding the count (%n).
 
 #include <QDir>
 #include <QFile>
@@ -21,9 +22,39 @@ const QStringList kLocalScriptName = QStringLiteral("zh zh_Hant ja ko ru ar hi t
 
 struct Message {
     QString source;
-    QString translation;
+    QString translation; // of a counted message: its plural forms joined by newlines
     QString type; // the translation's type attribute ("unfinished", "vanished"...); empty when finished
+    bool numerus = false;
+    QStringList forms; // the plural forms of a counted message, in the language's order
 };
+
+// How many plural forms each language's catalogue gives a counted message (the numerus rules
+// that lrelease applies for the language).
+int pluralForms(const QString &locale)
+{
+    static const QHash<QString, int> forms{
+        {QStringLiteral("ar"), 6}, {QStringLiteral("ru"), 3}, {QStringLiteral("uk"), 3}, {QStringLiteral("pl"), 3},
+        {QStringLiteral("cs"), 3}, {QStringLiteral("sk"), 3}, {QStringLiteral("zh"), 1}, {QStringLiteral("zh_Hant"), 1},
+        {QStringLiteral("ja"), 1}, {QStringLiteral("ko"), 1}, {QStringLiteral("th"), 1}, {QStringLiteral("vi"), 1},
+        {QStringLiteral("id"), 1}, {QStringLiteral("ms"), 1},
+    };
+    return forms.value(locale, 2);
+}
+
+// What is wrong with a counted message's forms, or "".
+QString pluralProblem(const QString &locale, const Message &message)
+{
+    if (message.forms.size() != pluralForms(locale))
+        return QStringLiteral("%1 plural forms, the language has %2").arg(message.forms.size()).arg(pluralForms(locale));
+    for (const QString &form : message.forms) {
+        if (form.trimmed().isEmpty())
+            return QStringLiteral("an empty plural form");
+    }
+    // The last form covers the general case (many, other): it must show the number.
+    if (!message.forms.constLast().contains(QStringLiteral("%n")))
+        return QStringLiteral("the general plural form does not hold %n");
+    return {};
+}
 
 struct Catalogue {
     QString language;
@@ -57,13 +88,18 @@ Catalogue readCatalogue(const QString &path)
             } else if (name == u"message") {
                 id = xml.attributes().value(QLatin1StringView("id")).toString();
                 message = {};
+                message.numerus = xml.attributes().value(QLatin1StringView("numerus")) == u"yes";
                 if (id.isEmpty())
                     xml.raiseError(QStringLiteral("a message without an id"));
             } else if (name == u"source") {
                 message.source = xml.readElementText();
             } else if (name == u"translation") {
                 message.type = xml.attributes().value(QLatin1StringView("type")).toString();
-                message.translation = xml.readElementText();
+                if (!message.numerus)
+                    message.translation = xml.readElementText();
+            } else if (name == u"numerusform") {
+                message.forms.append(xml.readElementText());
+                message.translation = message.forms.join(u'\n');
             }
         } else if (xml.isEndElement() && xml.name() == u"message") {
             catalogue.ids.append(id);
@@ -164,8 +200,14 @@ void TestCatalogues::englishTranslatesToItself()
         const Message &message = m_english.messages[id];
         if (message.source.trimmed().isEmpty())
             problems.append(id + QStringLiteral(": empty source"));
-        if (message.translation != message.source || !message.type.isEmpty())
+        if (message.numerus) {
+            if (const QString problem = pluralProblem(QStringLiteral("en"), message); !problem.isEmpty())
+                problems.append(id + QStringLiteral(": ") + problem);
+            if (!message.source.contains(QStringLiteral("%n")) || !message.type.isEmpty())
+                problems.append(id + QStringLiteral(": a counted source without %n, or not finished"));
+        } else if (message.translation != message.source || !message.type.isEmpty()) {
             problems.append(id + QStringLiteral(": translation differs from the source or is not finished"));
+        }
         // Arguments are numbered from %1 without gaps: .arg() fills the lowest marker first, so a
         // text holding only %2 would take the first value in its place.
         const QStringList arguments = argumentsOf(message.source);
@@ -226,6 +268,12 @@ void TestCatalogues::matchesEnglish()
             problems.append(id + QStringLiteral(": translation marked ") + message.type);
         if (message.translation.trimmed().isEmpty())
             problems.append(id + QStringLiteral(": empty translation"));
+        if (message.numerus != english.numerus) {
+            problems.append(id + QStringLiteral(": counted in one catalogue and not in the other"));
+        } else if (message.numerus) {
+            if (const QString problem = pluralProblem(locale, message); !problem.isEmpty())
+                problems.append(id + QStringLiteral(": ") + problem);
+        }
         const QStringList expected = argumentsOf(english.source);
         const QStringList actual = argumentsOf(message.translation);
         if (actual != expected)

@@ -23,6 +23,10 @@ DatabaseService::~DatabaseService()
 #define TB_DB_CALL(expr) run([=](DatabaseWorker &w) { return w.expr; })
 
 QFuture<Result<QList<Dish>>> DatabaseService::getAllDishes() { return TB_DB_CALL(getAllDishes()); }
+QFuture<Result<std::optional<QByteArray>>> DatabaseService::getDishPhoto(qint64 id)
+{
+    return TB_DB_CALL(getDishPhoto(id));
+}
 QFuture<Result<QStringList>> DatabaseService::getAllCategories() { return TB_DB_CALL(getAllCategories()); }
 QFuture<Result<QList<Staff>>> DatabaseService::getAllStaff() { return TB_DB_CALL(getAllStaff()); }
 QFuture<Result<QList<Bill>>> DatabaseService::getAllBills() { return TB_DB_CALL(getAllBills()); }

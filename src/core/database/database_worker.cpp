@@ -312,6 +312,21 @@ Result<QList<Dish>> DatabaseWorker::getAllDishes()
                          &Dish::fromMap);
 }
 
+Result<std::optional<QByteArray>> DatabaseWorker::getDishPhoto(qint64 id)
+{
+    if (auto s = ensureOpen(); !s)
+        return fail(s.error());
+    auto rows = m_db.query(QStringLiteral("SELECT dishPhoto FROM t_dish WHERE id = ?"), {id});
+    if (!rows)
+        return fail(rows.error());
+    if (rows->isEmpty())
+        return std::optional<QByteArray>();
+    const QVariant photo = rows->first().value(QStringLiteral("dishPhoto"));
+    if (photo.isNull() || photo.typeId() != QMetaType::QByteArray)
+        return std::optional<QByteArray>();
+    return std::optional<QByteArray>(photo.toByteArray());
+}
+
 Result<QStringList> DatabaseWorker::getAllCategories()
 {
     if (auto s = ensureOpen(); !s)

@@ -33,6 +33,8 @@ public:
     [[nodiscard]] bool isOpen() const { return m_db.isOpen(); }
 
     Result<QList<Dish>> getAllDishes();
+    /// The photo of one dish: none when the dish has no photo or does not exist.
+    Result<std::optional<QByteArray>> getDishPhoto(qint64 id);
     Result<QStringList> getAllCategories();
     Result<QList<Staff>> getAllStaff();
     Result<QList<Bill>> getAllBills();

@@ -6,20 +6,20 @@ import Tablebee.Common
 Pane {
     id: card
 
-    padding: 16
+    padding: Style.spaceL
     background: Item {
         Rectangle {
             anchors.fill: parent
             anchors.topMargin: 2
             anchors.bottomMargin: -2
-            radius: 16
+            radius: Style.radiusCard
             color: "#33000000"
         }
         Rectangle {
             anchors.fill: parent
-            radius: 16
+            radius: Style.radiusCard
             color: Theme.surfaceContainerLow
-            Behavior on color { ColorAnimation { duration: 200 } }
+            Behavior on color { ColorAnimation { duration: Style.durationTheme } }
         }
     }
 }

@@ -12,32 +12,33 @@ TextField {
 
     topPadding: 26
     bottomPadding: 10
-    leftPadding: 16
-    rightPadding: 16
+    leftPadding: Style.spaceL
+    rightPadding: Style.spaceL
     color: Theme.onSurface
+    font.pixelSize: Style.typeBodyLarge
     selectionColor: Theme.primary
     selectedTextColor: Theme.onPrimary
     placeholderText: ""
 
     background: Rectangle {
         implicitWidth: 200
-        implicitHeight: 56
-        radius: 12
+        implicitHeight: Style.touchTarget + Style.spaceS
+        radius: Style.radiusControl
         color: Theme.surfaceContainerHigh
         border.width: field.activeFocus ? 2 : 1
         border.color: field.activeFocus ? Theme.primary : Theme.outline
-        Behavior on color { ColorAnimation { duration: 200 } }
+        Behavior on color { ColorAnimation { duration: Style.durationTheme } }
 
         Label {
             x: field.leftPadding
-            y: field.floating ? 6 : (parent.height - height) / 2
+            y: field.floating ? Style.spaceXs + 2 : (parent.height - height) / 2
             width: parent.width - field.leftPadding - field.rightPadding
             elide: Text.ElideRight
             text: field.label
-            font.pixelSize: field.floating ? 12 : 16
+            font.pixelSize: field.floating ? Style.typeLabelSmall : Style.typeBodyLarge
             color: field.activeFocus ? Theme.primary : Theme.onSurfaceVariant
-            Behavior on y { NumberAnimation { duration: 120 } }
-            Behavior on font.pixelSize { NumberAnimation { duration: 120 } }
+            Behavior on y { NumberAnimation { duration: Style.durationShort } }
+            Behavior on font.pixelSize { NumberAnimation { duration: Style.durationShort } }
         }
     }
 }

@@ -6,15 +6,15 @@ import Tablebee.Common
 Button {
     id: button
 
-    leftPadding: 32
-    rightPadding: 32
-    topPadding: 16
-    bottomPadding: 16
-    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    leftPadding: Style.spaceXxl
+    rightPadding: Style.spaceXxl
+    topPadding: Style.spaceL
+    bottomPadding: Style.spaceL
+    implicitHeight: Math.max(Style.touchTarget, implicitContentHeight + topPadding + bottomPadding)
 
     contentItem: Label {
         text: button.text
-        font.pixelSize: 15
+        font.pixelSize: Style.typeBodyLarge
         font.weight: Font.Medium
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
@@ -23,9 +23,9 @@ Button {
         opacity: button.enabled ? 1 : 0.38
     }
     background: Rectangle {
-        radius: 12
+        radius: Style.radiusControl
         color: !button.enabled ? Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.12)
              : button.down ? Qt.darker(Theme.primary, 1.15) : button.hovered ? Qt.lighter(Theme.primary, 1.08) : Theme.primary
-        Behavior on color { ColorAnimation { duration: 200 } }
+        Behavior on color { ColorAnimation { duration: Style.durationTheme } }
     }
 }

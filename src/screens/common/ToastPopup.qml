@@ -1,27 +1,31 @@
 import QtQuick
 import QtQuick.Controls
 
-// One toast or snack bar: floats 16 points inside the bottom edge of the window, closes
-// itself after `duration` and is deleted once closed.
+// One toast or snack bar: floats `margin` inside the bottom edge of the window, closes itself
+// after `duration` and is deleted once closed. Its look comes from `AppToast`, which makes it
+// (this file imports nothing of its module, so that the singleton can load it).
 Popup {
     id: popup
 
     property color tint
-    property color textColor: "white"
+    property color textColor
     property string text
-    property int duration: 2000
-    property real radius: 8
+    property int duration
+    property real radius
+    property real margin
+    property int fontSize
+    property int fadeDuration
 
     parent: Overlay.overlay
-    x: 16
-    y: parent ? parent.height - height - 16 : 0
-    width: parent ? parent.width - 32 : 0
-    padding: 14
+    x: margin
+    y: parent ? parent.height - height - margin : 0
+    width: parent ? parent.width - 2 * margin : 0
+    padding: margin - 2
     modal: false
     focus: false
     closePolicy: Popup.NoAutoClose
     enter: Transition {
-        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 120 }
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: popup.fadeDuration }
     }
     exit: null
 
@@ -30,8 +34,10 @@ Popup {
         color: popup.tint
     }
     contentItem: Label {
+        objectName: "message"
         text: popup.text
         color: popup.textColor
+        font.pixelSize: popup.fontSize
         wrapMode: Text.Wrap
     }
 

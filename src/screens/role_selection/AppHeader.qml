@@ -4,12 +4,12 @@ import QtQuick.Layouts
 import Tablebee.Common
 
 ColumnLayout {
-    spacing: 6
+    spacing: Style.spaceS
 
-    Label {
+    Icon {
         Layout.alignment: Qt.AlignHCenter
-        text: "\u{1F374}"
-        font.pixelSize: 80
+        glyph: Icons.restaurantMenu
+        size: Style.iconHero
         color: Theme.primary
     }
     Label {
@@ -17,7 +17,7 @@ ColumnLayout {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         text: qsTrId("appName")
-        font.pixelSize: 34
+        font.pixelSize: Style.typeDisplay
         font.bold: true
         color: Theme.onSurface
     }
@@ -26,8 +26,7 @@ ColumnLayout {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         text: qsTrId("welcomeMessage")
-        font.pixelSize: 16
-        color: Theme.onSurface
-        opacity: 0.7
+        font.pixelSize: Style.typeBodyLarge
+        color: Theme.onSurfaceVariant
     }
 }

@@ -1,22 +1,23 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import QtQuick.Shapes
 import Tablebee.Common
 
-// One station: its icon on a tinted square, title, subtitle and a forward arrow; the whole
+// One station: its icon on a tinted square, title, subtitle and a forward chevron; the whole
 // card opens it.
 AbstractButton {
     id: card
 
     property color tint
+    property string glyph
     property string title
     property string subtitle
 
-    padding: 16
+    padding: Style.spaceL
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
-    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    implicitHeight: Math.max(Style.touchTarget, implicitContentHeight + topPadding + bottomPadding)
     hoverEnabled: true
+    Accessible.name: title
 
     background: Item {
         // Elevation 2: a soft shadow below a card without an outline.
@@ -24,39 +25,39 @@ AbstractButton {
             anchors.fill: parent
             anchors.topMargin: 2
             anchors.bottomMargin: -2
-            radius: 16
+            radius: Style.radiusCard
             color: "#33000000"
         }
         Rectangle {
             anchors.fill: parent
-            radius: 16
+            radius: Style.radiusCard
             color: card.down ? Theme.surfaceContainerHigh : card.hovered ? Theme.surfaceContainer : Theme.surfaceContainerLow
-            Behavior on color { ColorAnimation { duration: 200 } }
+            Behavior on color { ColorAnimation { duration: Style.durationTheme } }
         }
     }
 
     contentItem: RowLayout {
-        spacing: 16
+        spacing: Style.spaceL
 
         Rectangle {
-            Layout.preferredWidth: 56
-            Layout.preferredHeight: 56
-            radius: 12
-            color: Qt.rgba(card.tint.r, card.tint.g, card.tint.b, 0.15)
-            Label {
+            Layout.preferredWidth: Style.touchTarget + Style.spaceS
+            Layout.preferredHeight: Style.touchTarget + Style.spaceS
+            radius: Style.radiusControl
+            color: Qt.rgba(card.tint.r, card.tint.g, card.tint.b, Theme.dark ? 0.25 : 0.15)
+            Icon {
                 anchors.centerIn: parent
-                text: card.icon.name
-                font.pixelSize: 28
+                glyph: card.glyph
+                size: Style.iconLarge
                 color: card.tint
             }
         }
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: 4
+            spacing: Style.spaceXs
             Label {
                 Layout.fillWidth: true
                 text: card.title
-                font.pixelSize: 18
+                font.pixelSize: Style.typeTitle
                 font.bold: true
                 wrapMode: Text.Wrap
                 color: Theme.onSurface
@@ -64,27 +65,15 @@ AbstractButton {
             Label {
                 Layout.fillWidth: true
                 text: card.subtitle
-                font.pixelSize: 14
+                font.pixelSize: Style.typeBody
                 wrapMode: Text.Wrap
                 color: Theme.onSurfaceVariant
             }
         }
-        // A forward chevron, pointing the way the text reads.
-        Shape {
-            Layout.preferredWidth: 10
-            Layout.preferredHeight: 16
-            transform: Scale { xScale: card.mirrored ? -1 : 1; origin.x: 5 }
-            ShapePath {
-                strokeColor: Theme.onSurfaceVariant
-                strokeWidth: 2
-                fillColor: "transparent"
-                capStyle: ShapePath.RoundCap
-                joinStyle: ShapePath.RoundJoin
-                startX: 2
-                startY: 1
-                PathLine { x: 8; y: 8 }
-                PathLine { x: 2; y: 15 }
-            }
+        Icon {
+            glyph: Icons.chevronRight
+            mirrorInRightToLeft: true
+            color: Theme.onSurfaceVariant
         }
     }
 }

@@ -25,12 +25,12 @@ Page {
                 GradientStop {
                     position: 0
                     color: Theme.primaryContainer
-                    Behavior on color { ColorAnimation { duration: 200 } }
+                    Behavior on color { ColorAnimation { duration: Style.durationTheme } }
                 }
                 GradientStop {
                     position: 1
                     color: Theme.secondaryContainer
-                    Behavior on color { ColorAnimation { duration: 200 } }
+                    Behavior on color { ColorAnimation { duration: Style.durationTheme } }
                 }
             }
             startX: 0
@@ -45,16 +45,16 @@ Page {
     Flickable {
         anchors.fill: parent
         contentWidth: width
-        contentHeight: column.implicitHeight + 64
+        contentHeight: column.implicitHeight + 2 * Style.spaceXxl
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column
-            width: Math.min(parent.width - 48, 600)
+            width: Math.min(parent.width - 2 * Style.spaceXl, Style.contentMaxWidth)
             x: (parent.width - width) / 2
-            y: 32
-            spacing: 20
+            y: Style.spaceXxl
+            spacing: Style.spaceL + Style.spaceXs
 
             AppHeader {
                 Layout.fillWidth: true
@@ -62,16 +62,15 @@ Page {
 
             StatusIndicator {
                 Layout.alignment: Qt.AlignHCenter
-                logic: screen.logic
             }
 
             Label {
                 Layout.fillWidth: true
-                Layout.topMargin: 8
+                Layout.topMargin: Style.spaceS
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: qsTrId("selectYourRole")
-                font.pixelSize: 20
+                font.pixelSize: Style.typeTitleLarge
                 font.weight: Font.Medium
                 color: Theme.onSurface
             }
@@ -82,7 +81,7 @@ Page {
                     required property var modelData
                     objectName: "roleCard_" + modelData.role
                     Layout.fillWidth: true
-                    icon.name: modelData.icon
+                    glyph: Icons[modelData.icon]
                     tint: modelData.color
                     title: qsTrId(modelData.titleId)
                     subtitle: qsTrId(modelData.subtitleId)

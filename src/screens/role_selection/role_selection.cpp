@@ -13,45 +13,6 @@ namespace tablebee {
 RoleSelection::RoleSelection(AppState &state, MessagingPort &messaging, QObject *parent)
     : QObject(parent), m_state(state), m_messaging(messaging)
 {
-    const ConnectionState &connection = m_messaging.connection();
-    connect(&connection, &ConnectionState::phaseChanged, this, &RoleSelection::statusChanged);
-    connect(&connection, &ConnectionState::peerCountChanged, this, &RoleSelection::statusChanged);
-}
-
-QString RoleSelection::statusKind() const
-{
-    const ConnectionState &connection = m_messaging.connection();
-    switch (connection.backend()) {
-    case MessagingBackend::hive:
-        return QStringLiteral("online");
-    case MessagingBackend::multipeer:
-        return QStringLiteral("local");
-    case MessagingBackend::none:
-        break;
-    }
-    return connection.phase() == ConnectionState::Phase::connecting ? QStringLiteral("connecting") : QStringLiteral("offline");
-}
-
-QString RoleSelection::statusText() const
-{
-    const QString kind = statusKind();
-    if (kind == QLatin1String("online"))
-        return QStringLiteral("Online");
-    if (kind == QLatin1String("local"))
-        return QStringLiteral("Local Network");
-    if (kind == QLatin1String("connecting"))
-        return QStringLiteral("Connecting...");
-    return QStringLiteral("Offline");
-}
-
-bool RoleSelection::showsPeerCount() const
-{
-    return m_messaging.connection().backend() != MessagingBackend::none;
-}
-
-QString RoleSelection::peerCountText() const
-{
-    return QString::number(m_messaging.connection().peerCount()) + QStringLiteral(" device(s) connected");
 }
 
 QVariantList RoleSelection::cards()
@@ -60,14 +21,14 @@ QVariantList RoleSelection::cards()
         return QVariantMap{{QStringLiteral("role"), QString::fromLatin1(role)},
                            {QStringLiteral("titleId"), QString::fromLatin1(title)},
                            {QStringLiteral("subtitleId"), QString::fromLatin1(subtitle)},
-                           {QStringLiteral("icon"), QString::fromUtf8(icon)},
+                           {QStringLiteral("icon"), QString::fromLatin1(icon)},
                            {QStringLiteral("color"), QColor::fromRgb(color)}};
     };
     return {
-        card("waiter", "roleWaiter", "roleWaiterSubtitle", "\U0001F37D", 0xFF2196F3),
-        card("cook", "roleKitchen", "prepareAndCookOrders", "\U0001F373", 0xFFFF9800),
-        card("casher", "roleCounter", "processPaymentsCheckout", "\U0001F4B3", 0xFF4CAF50),
-        card("admin", "roleSettings", "manageAppAndData", "\u2699", 0xFF9C27B0),
+        card("waiter", "roleWaiter", "roleWaiterSubtitle", "roomService", 0xFF2196F3),
+        card("cook", "roleKitchen", "prepareAndCookOrders", "soupKitchen", 0xFFFF9800),
+        card("casher", "roleCounter", "processPaymentsCheckout", "pointOfSale", 0xFF4CAF50),
+        card("admin", "roleSettings", "manageAppAndData", "settings", 0xFF9C27B0),
     };
 }
 

@@ -25,20 +25,16 @@ public:
     virtual QCoro::Task<bool> connect() = 0;
 };
 
-/// The state behind one role selection screen: its connection status line, its role cards,
-/// the connection step and the choice of a station. It lives as long as its screen (the
-/// screen is its parent); what it set up acts only while it exists.
+/// The state behind one role selection screen: its role cards, the connection step and the
+/// choice of a station (the status line reads the device's connection state directly). It
+/// lives as long as its screen (the screen is its parent); what it set up acts only while it
+/// exists.
 ///
 /// Threads: the UI thread.
 class RoleSelection : public QObject {
     Q_OBJECT
-    /// "online", "local", "connecting" or "offline".
-    Q_PROPERTY(QString statusKind READ statusKind NOTIFY statusChanged)
-    /// Fixed English texts, as on every device of the restaurant.
-    Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged)
-    Q_PROPERTY(bool showsPeerCount READ showsPeerCount NOTIFY statusChanged)
-    Q_PROPERTY(QString peerCountText READ peerCountText NOTIFY statusChanged)
-    /// The role cards in order: {role, titleId, subtitleId, icon, color}.
+    /// The role cards in order: {role, titleId, subtitleId, icon, color}; `icon` names an icon
+    /// of the app's icon set (a property of `Icons`).
     Q_PROPERTY(QVariantList cards READ cards CONSTANT)
     QML_ELEMENT
     QML_UNCREATABLE("made by the application for each role selection screen")
@@ -46,10 +42,6 @@ class RoleSelection : public QObject {
 public:
     RoleSelection(AppState &state, MessagingPort &messaging, QObject *parent = nullptr);
 
-    [[nodiscard]] QString statusKind() const;
-    [[nodiscard]] QString statusText() const;
-    [[nodiscard]] bool showsPeerCount() const;
-    [[nodiscard]] QString peerCountText() const;
     [[nodiscard]] static QVariantList cards();
 
     /// Starts the connection step, once per screen; QML calls it after the first frame.
@@ -62,7 +54,6 @@ public:
     Q_INVOKABLE bool navigateToRole(const QString &role);
 
 Q_SIGNALS:
-    void statusChanged();
     /// The connection step has finished (joined, failed or skipped).
     void connectionStepFinished();
 

@@ -50,13 +50,13 @@ TestCase {
         compare(status(screen), "Offline") // until the step starts
         tryCompare(Fixture, "joins", 1)
         compare(Fixture.lastRoom, "Kv382_203.0.113.5")
-        compare(status(screen), "Connecting...") // while the join runs
+        compare(status(screen), "Connecting…") // while the join runs
         verify(!findChild(screen, "peerCount").visible)
         Fixture.setPeers(2)
         Fixture.finish(true)
         tryCompare(findChild(screen, "statusText"), "text", "Online")
         verify(findChild(screen, "peerCount").visible)
-        compare(findChild(screen, "peerCount").text, "2 device(s) connected")
+        compare(findChild(screen, "peerCount").text, "2 devices connected")
     }
 
     function test_alreadyConnectedDoesNotJoinAgain() {

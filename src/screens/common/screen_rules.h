@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace tablebee {
+
+/// The small rules the shared screen pieces follow, kept out of QML so that they are tested:
+/// how many columns a width gets, what a count badge says, where a count stepper stops.
+class ScreenRules : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    /// The columns for `width`: `columns[i]` when `width` is above `breakpoints[i - 1]` and not
+    /// above `breakpoints[i]`; breakpoints ascend and there is one more column count than
+    /// breakpoints (a malformed table gives `columns[0]`, or 1). For example breakpoints
+    /// [600, 900] with columns [2, 3, 4]: 600 → 2, 601 → 3, 900 → 3, 901 → 4.
+    Q_INVOKABLE static int columnsFor(qreal width, const QVariantList &breakpoints, const QVariantList &columns);
+    /// A badge's text: "" for none (0 or less), the number up to 99, then "99+".
+    Q_INVOKABLE static QString badgeText(int count);
+    /// `value` held between `minimum` and `maximum`.
+    Q_INVOKABLE static int clampCount(int value, int minimum, int maximum);
+};
+
+} // namespace tablebee
