@@ -38,5 +38,13 @@ ApplicationWindow {
         }
     }
 
+    // Every failed write of the state layer ends here, whichever screen made it.
+    Connections {
+        target: AppState
+        function onErrorOccurred(message) {
+            AppToast.error(stack, message)
+        }
+    }
+
     Component.onCompleted: Navigation.openHome(false)
 }

@@ -186,6 +186,7 @@ void AppShell::applyLanguage(const QString &catalogue)
         m_engine->setUiLanguage(catalogue);
         m_engine->retranslate();
     }
+    m_state.retranslate();
     qCInfo(lcShell) << "Language" << catalogue;
     Q_EMIT languageChanged();
 }

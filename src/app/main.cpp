@@ -12,6 +12,7 @@
 #include "screen_plugins.h"
 #include "screen_walk.h"
 #include "stations.h"
+#include "state_foreign.h"
 #include "theme_colors.h"
 
 #include <QCommandLineParser>
@@ -125,6 +126,7 @@ int main(int argc, char *argv[])
     AppShell shell(services, state, theme);
     ThemeForeign::provide(&theme);
     AppShellForeign::provide(&shell);
+    AppStateForeign::provide(&state);
     ConnectionStateForeign::provide(&connection);
     ConnectionStatusForeign::provide(&connectionStatus);
     NavigationForeign::provide(&navigation);

@@ -148,4 +148,18 @@ void AppState::setCurrentRole(std::optional<UserRole> role)
     Q_EMIT currentRoleChanged();
 }
 
+void AppState::retranslate()
+{
+    const auto again = [](const auto &notifier) {
+        if (notifier)
+            notifier->model()->retranslate();
+    };
+    again(m_dishes);
+    again(m_categories);
+    again(m_staff);
+    again(m_bills);
+    again(m_kitchen);
+    again(m_currentOrder);
+}
+
 } // namespace tablebee

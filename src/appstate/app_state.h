@@ -77,6 +77,10 @@ public:
     [[nodiscard]] BillsNotifier *billsIfMade() const { return m_bills.get(); }
     [[nodiscard]] KitchenOrdersNotifier *kitchenOrdersIfMade() const { return m_kitchen.get(); }
 
+    /// The language changed: the lists in use show their texts (money, dates, states, category
+    /// names) in the new one.
+    void retranslate();
+
     /// Shows `message` to the user (through errorOccurred): for failures below the notifiers,
     /// such as order placement.
     void reportError(const QString &message);

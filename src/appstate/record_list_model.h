@@ -15,6 +15,12 @@ class RecordListModelBase : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
     [[nodiscard]] int count() const { return rowCount(); }
+    /// The language changed: every row's texts are read again (rows and positions stay).
+    void retranslate()
+    {
+        if (rowCount() > 0)
+            Q_EMIT dataChanged(index(0), index(rowCount() - 1));
+    }
 
 Q_SIGNALS:
     void countChanged();

@@ -73,7 +73,7 @@ private Q_SLOTS:
         QCOMPARE(d.messaging.joins.size(), joins);
         if (joins > 0) {
             QCOMPARE(d.messaging.joins.constFirst(), roomNameFor(address));
-            QCOMPARE(selection->statusKind(), QStringLiteral("connecting"));
+            QCOMPARE(d.messaging.state.phase(), Phase::connecting);
             if (answer < 0)
                 delete screen;
             d.messaging.finish(answer > 0);

@@ -1,5 +1,6 @@
 #include "appstate_fixture.h"
 #include "model_watch.h"
+#include "device_composition.h"
 #include "state_router.h"
 
 #include <QSignalSpy>
@@ -13,6 +14,33 @@ namespace {
 
 const QString kNewBill = QStringLiteral("20241123-003");
 
+/// A device as the table sees it: its database and its state; the router under test is wired
+/// between its sync events and that state.
+struct Host {
+    DatabaseService &db;
+    AppState &app;
+    SyncEvents &events;
+};
+
+/// Seeds the database and loads every database-backed notifier, as Station::prepare does.
+bool prepare(Host &h)
+{
+    seed(h.db, 6);
+    if (QTest::currentTestFailed())
+        return false;
+    h.app.dishes();
+    h.app.categories();
+    h.app.staff();
+    h.app.bills();
+    h.app.brandingSettings();
+    h.app.kitchenOrders();
+    return QTest::qWaitFor([&] {
+        return !h.app.dishes().isLoading() && !h.app.categories().isLoading() && !h.app.staff().isLoading()
+            && !h.app.bills().isLoading() && h.app.brandingSettings().state().hasData()
+            && h.app.kitchenOrders().orders().size() == 2;
+    });
+}
+
 /// Rows inserted and changed in one model.
 struct Rows {
     int inserted = 0;
@@ -25,12 +53,12 @@ using Seen = QMap<QString, Rows>;
 
 /// One change another device made: what lands in this database first, then the signal.
 struct Change {
-    std::function<void(Station &)> store;
-    std::function<void(SyncEvents &, Station &)> emit;
+    std::function<void(Host &)> store;
+    std::function<void(SyncEvents &, Host &)> emit;
     Seen cook;   ///< what a kitchen device sees
     Seen others; ///< what every other role sees
     /// What QML reads in the changed rows, whatever the role.
-    std::function<bool(Station &)> shows;
+    std::function<bool(Host &)> shows;
 };
 
 QVariant role(QAbstractItemModel *model, const QString &key, int role)
@@ -55,26 +83,27 @@ class TestStateRouter : public QObject {
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    // Each change signal × each role: which models change, by how many rows, and never a
-    // reset or a removal.
+    // Each change signal × each role (× the router alone or inside a device): which models
+    // change, by how many rows, and never a reset or a removal.
     void table_data()
     {
         QTest::addColumn<Change>("change");
         QTest::addColumn<std::optional<UserRole>>("role");
+        QTest::addColumn<bool>("composition");
 
         const Seen nothing;
         const QList<std::pair<const char *, Change>> changes{
             {"orderMade",
-             {[](Station &s) { QVERIFY(wait(s.db.addBill(newBill()))); },
-              [](SyncEvents &e, Station &) { Q_EMIT e.orderMade(newBill()); },
+             {[](Host &s) { QVERIFY(wait(s.db.addBill(newBill()))); },
+              [](SyncEvents &e, Host &) { Q_EMIT e.orderMade(newBill()); },
               {{"bills", {1, 0}}, {"kitchen", {1, 0}}},
               {{"bills", {1, 0}}},
-              [](Station &s) {
+              [](Host &s) {
                   return role(s.app.bills().model(), kNewBill, BillListModel::TableNumberRole).toString() == "11";
               }}},
             {"orderChanged",
-             {[](Station &) {},
-              [](SyncEvents &e, Station &s) {
+             {[](Host &) {},
+              [](SyncEvents &e, Host &s) {
                   const auto updated = wait(s.db.addDishesToBill(
                       kOpenBill, {OrderedDish{makeDish(QStringLiteral("Cake"), QStringLiteral("Dessert"), 4.0), 1, {}, 9}}));
                   QVERIFY(updated);
@@ -82,89 +111,110 @@ private Q_SLOTS:
               },
               {{"bills", {0, 1}}, {"kitchen", {0, 1}}},
               {{"bills", {0, 1}}},
-              [](Station &s) {
+              [](Host &s) {
                   return role(s.app.bills().model(), kOpenBill, BillListModel::LineCountRole).toInt() == 2
                       && role(s.app.bills().model(), kOpenBill, BillListModel::TotalTextRole).toString() == "$8.00";
               }}},
             {"checkout",
-             {[](Station &s) { QVERIFY(wait(s.db.markBillAsCooked(kOpenBill))); },
-              [](SyncEvents &e, Station &) { Q_EMIT e.checkout(kOpenBill); },
+             {[](Host &s) { QVERIFY(wait(s.db.markBillAsCooked(kOpenBill))); },
+              [](SyncEvents &e, Host &) { Q_EMIT e.checkout(kOpenBill); },
               {{"bills", {0, 1}}, {"kitchen", {0, 1}}},
               {{"bills", {0, 1}}},
-              [](Station &s) {
+              [](Host &s) {
                   const bool boardFinished =
                       role(s.app.kitchenOrders().model(), kOpenBill, KitchenOrderListModel::IsFinishedRole).toBool();
                   return role(s.app.bills().model(), kOpenBill, BillListModel::IsCookedRole).toBool()
                       && boardFinished == (s.app.currentRole() == UserRole::cook);
               }}},
             {"billPaid",
-             {[](Station &s) { QVERIFY(wait(s.db.markBillAsPaid(kOpenBill))); },
-              [](SyncEvents &e, Station &) { Q_EMIT e.billPaid(kOpenBill); },
+             {[](Host &s) { QVERIFY(wait(s.db.markBillAsPaid(kOpenBill))); },
+              [](SyncEvents &e, Host &) { Q_EMIT e.billPaid(kOpenBill); },
               {{"bills", {0, 1}}},
               {{"bills", {0, 1}}},
-              [](Station &s) {
+              [](Host &s) {
                   return role(s.app.bills().model(), kOpenBill, BillListModel::AlreadyPaidRole).toBool();
               }}},
             {"billsChanged",
-             {[](Station &s) { QVERIFY(wait(s.db.addBill(newBill()))); },
-              [](SyncEvents &e, Station &) { Q_EMIT e.billsChanged(); },
+             {[](Host &s) { QVERIFY(wait(s.db.addBill(newBill()))); },
+              [](SyncEvents &e, Host &) { Q_EMIT e.billsChanged(); },
               {{"bills", {1, 0}}, {"kitchen", {1, 0}}},
               {{"bills", {1, 0}}, {"kitchen", {1, 0}}},
-              [](Station &s) { return billIn(s.app.bills().items(), kNewBill).has_value(); }}},
+              [](Host &s) { return billIn(s.app.bills().items(), kNewBill).has_value(); }}},
             {"dishesChanged",
-             {[](Station &s) { QVERIFY(wait(s.db.addDish(makeDish(QStringLiteral("Pie"), QStringLiteral("Dessert"), 6.0)))); },
-              [](SyncEvents &e, Station &) { Q_EMIT e.dishesChanged(); },
+             {[](Host &s) { QVERIFY(wait(s.db.addDish(makeDish(QStringLiteral("Pie"), QStringLiteral("Dessert"), 6.0)))); },
+              [](SyncEvents &e, Host &) { Q_EMIT e.dishesChanged(); },
               {{"dishes", {1, 0}}},
               {{"dishes", {1, 0}}},
-              [](Station &s) { return s.app.dishes().items().size() == 8; }}},
+              [](Host &s) { return s.app.dishes().items().size() == 8; }}},
             {"categoriesChanged",
-             {[](Station &s) { QVERIFY(wait(s.db.addCategory(QStringLiteral("Grill")))); },
-              [](SyncEvents &e, Station &) { Q_EMIT e.categoriesChanged(); },
+             {[](Host &s) { QVERIFY(wait(s.db.addCategory(QStringLiteral("Grill")))); },
+              [](SyncEvents &e, Host &) { Q_EMIT e.categoriesChanged(); },
               {{"categories", {1, 0}}},
               {{"categories", {1, 0}}},
-              [](Station &s) { return s.app.categories().items().contains(QStringLiteral("Grill")); }}},
+              [](Host &s) { return s.app.categories().items().contains(QStringLiteral("Grill")); }}},
             {"staffChanged",
-             {[](Station &s) { QVERIFY(wait(s.db.deleteStaff(QStringLiteral("W01")))); },
-              [](SyncEvents &e, Station &) { Q_EMIT e.staffChanged(); },
+             {[](Host &s) { QVERIFY(wait(s.db.deleteStaff(QStringLiteral("W01")))); },
+              [](SyncEvents &e, Host &) { Q_EMIT e.staffChanged(); },
               {{"staff", {0, 0}}}, // a removal, counted apart
               {{"staff", {0, 0}}},
-              [](Station &s) { return s.app.staff().items().isEmpty(); }}},
+              [](Host &s) { return s.app.staff().items().isEmpty(); }}},
             {"syncCompleted merged",
-             {[](Station &s) {
+             {[](Host &s) {
                   QVERIFY(wait(s.db.addBill(newBill())));
                   QVERIFY(wait(s.db.addDish(makeDish(QStringLiteral("Pie"), QStringLiteral("Dessert"), 6.0))));
               },
-              [](SyncEvents &e, Station &) { Q_EMIT e.syncCompleted(true); },
+              [](SyncEvents &e, Host &) { Q_EMIT e.syncCompleted(true); },
               {{"bills", {1, 0}}, {"kitchen", {1, 0}}, {"dishes", {1, 0}}},
               {{"bills", {1, 0}}, {"kitchen", {1, 0}}, {"dishes", {1, 0}}},
-              [](Station &s) { return billIn(s.app.bills().items(), kNewBill).has_value(); }}},
+              [](Host &s) { return billIn(s.app.bills().items(), kNewBill).has_value(); }}},
             {"syncCompleted not merged",
-             {[](Station &s) { QVERIFY(wait(s.db.addBill(newBill()))); },
-              [](SyncEvents &e, Station &) { Q_EMIT e.syncCompleted(false); },
+             {[](Host &s) { QVERIFY(wait(s.db.addBill(newBill()))); },
+              [](SyncEvents &e, Host &) { Q_EMIT e.syncCompleted(false); },
               nothing,
               nothing,
-              [](Station &s) { return !billIn(s.app.bills().items(), kNewBill).has_value(); }}},
+              [](Host &s) { return !billIn(s.app.bills().items(), kNewBill).has_value(); }}},
             {"syncRequested",
-             {[](Station &) {}, [](SyncEvents &e, Station &) { Q_EMIT e.syncRequested(); }, nothing, nothing,
-              [](Station &) { return true; }}},
+             {[](Host &) {}, [](SyncEvents &e, Host &) { Q_EMIT e.syncRequested(); }, nothing, nothing,
+              [](Host &) { return true; }}},
         };
         const QList<std::pair<const char *, std::optional<UserRole>>> roles{
             {"waiter", UserRole::waiter}, {"cook", UserRole::cook},   {"casher", UserRole::casher},
             {"admin", UserRole::admin},   {"none", std::nullopt}};
-        for (const auto &[changeName, change] : changes)
-            for (const auto &[roleName, r] : roles)
-                QTest::addRow("%s as %s", changeName, roleName) << change << r;
+        // The same table for the router alone and for a whole device: the app and the device
+        // program are both a DeviceComposition, so what it shows is what each of them runs.
+        for (const bool composition : {false, true})
+            for (const auto &[changeName, change] : changes)
+                for (const auto &[roleName, r] : roles)
+                    QTest::addRow("%s as %s%s", changeName, roleName, composition ? " (device)" : "")
+                        << change << r << composition;
     }
 
     void table()
     {
         QFETCH(Change, change);
         QFETCH(std::optional<UserRole>, role);
-        Station here;
-        QVERIFY(here.prepare());
+        QFETCH(bool, composition);
+        // Either the router by itself over a state, or a whole device as the app and the device
+        // program make it (DeviceComposition: its sync service's events, its state, its router).
+        std::unique_ptr<Station> station;
+        std::unique_ptr<SyncEvents> events;
+        std::unique_ptr<StateRouter> router;
+        QTemporaryDir folder;
+        std::unique_ptr<DeviceComposition> device;
+        std::unique_ptr<Host> host;
+        if (composition) {
+            device = std::make_unique<DeviceComposition>(
+                QStringList{QStringLiteral("tablebee"), QStringLiteral("--data-dir"), folder.path()});
+            host.reset(new Host{device->services.database, device->state, device->services.sync.events()});
+        } else {
+            station = std::make_unique<Station>();
+            events = std::make_unique<SyncEvents>();
+            router = std::make_unique<StateRouter>(*events, station->app);
+            host.reset(new Host{station->db, station->app, *events});
+        }
+        Host &here = *host;
+        QVERIFY(prepare(here));
         here.app.setCurrentRole(role);
-        SyncEvents events;
-        StateRouter router(events, here.app);
         const std::map<QString, QAbstractItemModel *> models{
             {QStringLiteral("dishes"), here.app.dishes().model()},
             {QStringLiteral("categories"), here.app.categories().model()},
@@ -178,7 +228,7 @@ private Q_SLOTS:
         change.store(here);
         if (QTest::currentTestFailed())
             return;
-        change.emit(events, here);
+        change.emit(here.events, here);
         if (QTest::currentTestFailed())
             return;
 
