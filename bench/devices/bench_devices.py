@@ -118,6 +118,8 @@ def main():
         if args.stored_bills:
             for d in (waiter, kitchen):
                 d.send(cmd="seed", dishes=20, bills=args.stored_bills, prefix="P")
+            # Both devices read the seeded bills into their lists once; the orders start after.
+            time.sleep(3)
         waiter.send(cmd="addCategory", name="Drinks")
         waiter.send(cmd="addDish", name="Tea", category="Drinks", price=2.5)
         kitchen.wait(dishes=1 + (20 if args.stored_bills else 0))
