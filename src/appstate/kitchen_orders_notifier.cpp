@@ -78,15 +78,17 @@ QCoro::Task<void> KitchenOrdersNotifier::markAsFinished(QString orderNumber)
     MessageSender &sender = m_sender;
     QList<KitchenOrder> next = m_orders;
     bool found = false;
+    std::optional<int> shown; // the lines the kitchen saw: one added meanwhile reopens the order
     for (auto &o : next)
         if (o.orderNumber == orderNumber) {
             o.isFinished = true;
             found = true;
+            shown = int(o.orderedDishes.size());
         }
     if (found)
         replaceState(m_orders, std::move(next));
 
-    auto marking = m_db.markBillAsCooked(orderNumber);
+    auto marking = m_db.markBillAsCooked(orderNumber, shown);
     if (co_await marking)
         qCInfo(lcAppState).noquote() << "✅ Marked order " + orderNumber + " as cooked in database";
     else
@@ -96,7 +98,7 @@ QCoro::Task<void> KitchenOrdersNotifier::markAsFinished(QString orderNumber)
     // Not awaited: the board does not wait for the network. The task runs on by itself and
     // logs its own failure.
     announce(sender, orderNumber, QLatin1String(sync::title::checkout),
-             sync::orderNumberInfo(sync::title::checkout, orderNumber));
+             sync::checkoutInfo(orderNumber, shown));
 }
 
 } // namespace tablebee

@@ -47,7 +47,9 @@ public:
     bool addBill(const Bill &bill);
     bool updateBill(const Bill &bill);
     bool markBillAsPaid(const QString &orderNumber);
-    bool markBillAsCooked(const QString &orderNumber);
+    /// Raises the bill's cooked line count to `lines` (none: all its lines); it is cooked when
+    /// that covers every line. A count never goes down.
+    bool markBillAsCooked(const QString &orderNumber, std::optional<int> lines = std::nullopt);
     bool addDish(const Dish &dish);
     bool updateDish(const Dish &dish);
     bool deleteDish(qint64 id);

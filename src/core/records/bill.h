@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 namespace tablebee {
 namespace fields {
 class RowSource;
@@ -23,6 +25,16 @@ struct Bill {
     bool isCooked = false;
     QString dateStr;
     qint64 createdAt = 0;
+    /// How many of its lines the kitchen marked ready; 0 when it never did. Lines are only ever
+    /// appended, so a bill with more lines than this is open again for the kitchen.
+    int cookedLines = 0;
+
+    /// The lines the kitchen has marked ready: a bill stored or received as cooked without a
+    /// count (older devices) counts all its lines.
+    [[nodiscard]] int cookedLineCount() const
+    {
+        return isCooked ? std::max(cookedLines, int(orderedDishes.size())) : cookedLines;
+    }
 
     /// Sum of rowPrice over the lines, from 0.0 in line order.
     [[nodiscard]] static double totalOf(const QList<OrderedDish> &lines);

@@ -40,6 +40,10 @@ Q_SIGNALS:
     void messageHandled(const QString &title);
     /// A received message was dropped before any handler ran; `reason` says why.
     void messageDropped(const QString &reason);
+    /// A received change could not be written here: what it carried is missing until caught up.
+    void storeFailed();
+    /// A received bill was stored (or found stored); `bill` as it now stands here.
+    void billStored(const tablebee::Bill &bill);
 
 private:
     void receive(Json payload, const QString &peerId);
