@@ -407,6 +407,42 @@ Result<QList<Bill>> DatabaseWorker::getModifiableBillsForTable(const QString &ta
     return bills(QStringLiteral("tableNumber = ? AND isCooked = 0 AND alreadyPaid = 0"), {tableNumber}, "id DESC");
 }
 
+namespace {
+// Runs `query` over `values` in slices that stay far below SQLite's limit of bound values.
+template<typename Query>
+Result<QList<Bill>> inSlices(const QStringList &values, Query query)
+{
+    constexpr qsizetype kSlice = 500;
+    QList<Bill> out;
+    for (qsizetype from = 0; from < values.size(); from += kSlice) {
+        const QStringList slice = values.mid(from, kSlice);
+        QVariantList params;
+        for (const auto &v : slice)
+            params.append(v);
+        const QString marks = QStringList(slice.size(), QStringLiteral("?")).join(QLatin1Char(','));
+        auto part = query(marks, params);
+        if (!part)
+            return fail(part.error());
+        out.append(std::move(part).value());
+    }
+    return out;
+}
+} // namespace
+
+Result<QList<Bill>> DatabaseWorker::getBillsOfDays(const QStringList &days)
+{
+    return inSlices(days, [this](const QString &marks, const QVariantList &params) {
+        return bills(QStringLiteral("dateStr IN (%1)").arg(marks), params, "id ASC");
+    });
+}
+
+Result<QList<Bill>> DatabaseWorker::getBillsByOrderNumbers(const QStringList &orderNumbers)
+{
+    return inSlices(orderNumbers, [this](const QString &marks, const QVariantList &params) {
+        return bills(QStringLiteral("billNmber IN (%1)").arg(marks), params, "id ASC");
+    });
+}
+
 Result<std::optional<Bill>> DatabaseWorker::getBillByOrderNumber(const QString &orderNumber)
 {
     auto found = bills(QStringLiteral("billNmber = ?"), {orderNumber}, "id ASC");

@@ -40,6 +40,10 @@ public:
     Result<QList<Bill>> getCookedBills();
     Result<QList<Bill>> getModifiableBillsForTable(const QString &tableNumber);
     Result<std::optional<Bill>> getBillByOrderNumber(const QString &orderNumber);
+    /// The bills of the given days (yyyyMMdd), in no particular order.
+    Result<QList<Bill>> getBillsOfDays(const QStringList &days);
+    /// The bills with the given order numbers that are here, in no particular order.
+    Result<QList<Bill>> getBillsByOrderNumbers(const QStringList &orderNumbers);
 
     std::optional<AdminPassword> getAdminPassword();
     std::optional<BrandingSettings> getBrandingSettings();

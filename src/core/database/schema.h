@@ -61,7 +61,8 @@ inline constexpr const char *kCreateBranding = R"(CREATE TABLE IF NOT EXISTS t_b
 // number. They change no result, only the speed of the listed queries.
 inline constexpr const char *kCreateIndexes = R"(
 CREATE INDEX IF NOT EXISTS i_bill_open ON t_bill (isCooked, alreadyPaid);
-CREATE INDEX IF NOT EXISTS i_bill_table ON t_bill (tableNumber);)";
+CREATE INDEX IF NOT EXISTS i_bill_table ON t_bill (tableNumber);
+CREATE INDEX IF NOT EXISTS i_bill_day ON t_bill (dateStr);)";
 
 inline constexpr const char *kDefaultCategories[] = {"Main",    "Side",    "Meat",     "Fish",   "Vegetable",
                                                      "Soup",    "Alcohol", "Beverage", "Dessert"};

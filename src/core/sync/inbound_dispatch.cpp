@@ -36,10 +36,11 @@ const Json *infoObject(const Json &info, const char *key)
 
 } // namespace
 
-InboundDispatch::InboundDispatch(DatabaseService &db, FullSync &fullSync, SyncEvents &events,
+InboundDispatch::InboundDispatch(DatabaseService &db, FullSync &fullSync, CatchUp &catchUp, SyncEvents &events,
                                  const SyncServiceOptions &options, QObject *parent)
-    : QObject(parent), m_db(db), m_fullSync(fullSync), m_events(events), m_options(options)
+    : QObject(parent), m_db(db), m_fullSync(fullSync), m_catchUp(catchUp), m_events(events), m_options(options)
 {
+    connect(&m_catchUp, &CatchUp::handled, this, &InboundDispatch::messageHandled);
 }
 
 void InboundDispatch::onServerMessageReceived(Json payload, const QString &peerId)
@@ -85,8 +86,8 @@ void InboundDispatch::receive(Json payload, const QString &peerId)
         if (!message)
             return std::make_shared<Result<Message>>(fail(message.error()));
         return std::make_shared<Result<Message>>(std::move(message));
-    }).then(this, [this, seq, drop](std::shared_ptr<Result<Message>> result) {
-        m_decoded.emplace(seq, Decoded{std::move(result), drop});
+    }).then(this, [this, seq, drop, peerId](std::shared_ptr<Result<Message>> result) {
+        m_decoded.emplace(seq, Decoded{std::move(result), drop, peerId});
         while (!m_decoded.empty() && m_decoded.begin()->first == m_nextDispatch) {
             Decoded next = std::move(m_decoded.begin()->second);
             m_decoded.erase(m_decoded.begin());
@@ -94,14 +95,16 @@ void InboundDispatch::receive(Json payload, const QString &peerId)
             if (!next.result->ok())
                 next.drop(next.result->error());
             else
-                dispatch(std::move(*next.result).value());
+                dispatch(std::move(*next.result).value(), next.peerId);
         }
     });
 }
 
-void InboundDispatch::dispatch(Message m)
+void InboundDispatch::dispatch(Message m, const QString &peerId)
 {
     const QString &t = m.title;
+    if (m_catchUp.handle(m, peerId))
+        return; // the catch-up reports its own end
     if (t == QLatin1String(title::orderMade))
         handleOrderMade(std::move(m));
     else if (t == QLatin1String(title::orderChanged))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catch_up.h"
 #include "database/database_service.h"
 #include "full_sync.h"
 #include "hive_protocols.h"
@@ -28,8 +29,8 @@ namespace tablebee {
 class InboundDispatch : public QObject, public HiveMessagesDelegate {
     Q_OBJECT
 public:
-    InboundDispatch(DatabaseService &db, FullSync &fullSync, SyncEvents &events, const SyncServiceOptions &options,
-                    QObject *parent = nullptr);
+    InboundDispatch(DatabaseService &db, FullSync &fullSync, CatchUp &catchUp, SyncEvents &events,
+                    const SyncServiceOptions &options, QObject *parent = nullptr);
 
     // HiveMessagesDelegate
     void onServerMessageReceived(Json payload, const QString &peerId) override;
@@ -47,7 +48,7 @@ Q_SIGNALS:
 
 private:
     void receive(Json payload, const QString &peerId);
-    void dispatch(sync::Message message);
+    void dispatch(sync::Message message, const QString &peerId);
 
     QCoro::Task<void> handleOrderMade(sync::Message m);
     QCoro::Task<void> handleOrderChanged(sync::Message m);
@@ -61,6 +62,7 @@ private:
 
     DatabaseService &m_db;
     FullSync &m_fullSync;
+    CatchUp &m_catchUp;
     SyncEvents &m_events;
     const SyncServiceOptions &m_options;
 
@@ -68,6 +70,7 @@ private:
     struct Decoded {
         std::shared_ptr<Result<sync::Message>> result;
         std::function<void(const QString &)> drop;
+        QString peerId;
     };
     quint64 m_nextArrival = 0;
     quint64 m_nextDispatch = 0;

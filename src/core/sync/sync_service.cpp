@@ -8,7 +8,8 @@ SyncService::SyncService(DatabaseService &db, SyncServiceOptions options, QObjec
     , m_outbound(m_connection, m_options)
     , m_membership(m_connection, m_options)
     , m_fullSync(db, m_outbound, m_membership, m_connection, m_events, m_options)
-    , m_inbound(db, m_fullSync, m_events, m_options)
+    , m_catchUp(db, m_outbound, m_connection, m_events, m_options)
+    , m_inbound(db, m_fullSync, m_catchUp, m_events, m_options)
 {
     m_membership.setMessagesDelegate(&m_inbound);
     // Back in the room: what waited goes out. A device arrived: what it may have missed goes
@@ -22,6 +23,11 @@ SyncService::SyncService(DatabaseService &db, SyncServiceOptions options, QObjec
         if (m_outbound.hasRecent())
             m_outbound.resendRecent();
     });
+    // In the room again, another device arrived, or a received change could not be stored:
+    // the devices compare what they hold.
+    connect(&m_membership, &RoomMembership::joined, &m_catchUp, &CatchUp::soon);
+    connect(&m_membership, &RoomMembership::peerArrived, &m_catchUp, &CatchUp::soon);
+    connect(&m_inbound, &InboundDispatch::storeFailed, &m_catchUp, &CatchUp::soon);
 
     connect(&m_membership, &RoomMembership::joinFinished, this, &SyncService::joinFinished);
     connect(&m_outbound, &OutboundQueue::queueLengthChanged, this, &SyncService::queueLengthChanged);

@@ -65,6 +65,42 @@ Result<MergedBill> storeReceivedBill(DatabaseWorker &db, const Bill &bill)
     return out;
 }
 
+Result<QList<MergedBill>> storeReceivedBills(DatabaseWorker &db, const QList<Bill> &bills, int *failed)
+{
+    QList<MergedBill> out;
+    int failures = 0;
+    auto s = inTransaction(db, "bills", [&]() -> Status {
+        for (const auto &bill : bills) {
+            auto stored = storeReceivedBill(db, bill);
+            if (stored) {
+                out.append(std::move(stored).value());
+            } else {
+                ++failures;
+                qCWarning(lcSync).noquote() << "could not store received bill:" << stored.error();
+            }
+        }
+        return ok();
+    });
+    if (failed)
+        *failed = failures;
+    if (!s)
+        return fail(s.error());
+    return out;
+}
+
+Result<DayIndex> dayIndex(DatabaseWorker &db, const QStringList &days)
+{
+    auto bills = days.isEmpty() ? db.getAllBills() : db.getBillsOfDays(days);
+    if (!bills)
+        return fail(bills.error());
+    DayIndex index;
+    for (const auto &d : days)
+        index[d]; // a day asked for and empty here is listed empty
+    for (const auto &b : *bills)
+        index[b.dateStr].push_back(markOf(b));
+    return index;
+}
+
 Result<bool> storeAddedDish(DatabaseWorker &db, const Dish &dish)
 {
     auto byName = firstDishByName(db);

@@ -6,6 +6,7 @@
 
 #include "database/database_worker.h"
 #include "bill_merge.h"
+#include "catch_up_messages.h"
 #include "sync_messages.h"
 
 namespace tablebee::sync {
@@ -19,6 +20,13 @@ struct MergedBill {
 /// Adds the bill, or merges it into the stored one with the same order number (mergeBills)
 /// and writes the result when it differs from what was stored.
 Result<MergedBill> storeReceivedBill(DatabaseWorker &db, const Bill &bill);
+
+/// Stores each bill as storeReceivedBill does, in one transaction; a bill that cannot be
+/// stored is logged and left out. The failure of the whole is an error.
+Result<QList<MergedBill>> storeReceivedBills(DatabaseWorker &db, const QList<Bill> &bills, int *failed = nullptr);
+
+/// The marks of the bills of `days`, or of every bill when `days` is empty, by day.
+Result<DayIndex> dayIndex(DatabaseWorker &db, const QStringList &days = {});
 
 /// "dishAdded": adds the dish unless one with its name exists. True when added.
 Result<bool> storeAddedDish(DatabaseWorker &db, const Dish &dish);
