@@ -136,6 +136,31 @@ private Q_SLOTS:
         QCOMPARE(room.messages.value(QStringLiteral("catchUpBills")), before.value(QStringLiteral("catchUpBills")));
     }
 
+    // The kitchen acknowledges what it stored; the waiter then knows the kitchen has it, and
+    // a line added later is waited for again.
+    void kitchenAcknowledges()
+    {
+        Device waiter(UserRole::waiter), kitchen(UserRole::cook);
+        inRoom(waiter, QStringLiteral("B")); // the room below names the second device "B"
+        inRoom(kitchen, QStringLiteral("A"));
+        Room room(waiter, kitchen);
+        Bill order = numbered(1);
+        QVERIFY(waiter.wait(waiter.db.addBill(order)));
+        waiter.sync.sendMessage(QString(), QString::fromLatin1(sync::title::orderMade), sync::orderInfo("orderMade", order));
+        const auto state = [&] { return waiter.sync.delivery().stateOf(order.orderNumber); };
+        QCOMPARE(state(), Delivery::State::Sent);
+        QTRY_COMPARE((room.settle(), state()), Delivery::State::InKitchen);
+        order.orderedDishes.append(pie(9000));
+        waiter.sync.sendMessage(QString(), QString::fromLatin1(sync::title::orderChanged), sync::orderInfo("orderChanged", order));
+        QCOMPARE(state(), Delivery::State::Sent);
+        QTRY_COMPARE((room.settle(), state()), Delivery::State::InKitchen);
+        QCOMPARE(room.messages.value(QStringLiteral("orderAck")), 2);
+        // The kitchen announced itself in its summary.
+        QVERIFY(!waiter.sync.delivery().kitchenInRoom());
+        kitchen.sync.catchUp().sendSummary();
+        QTRY_VERIFY((room.settle(), waiter.sync.delivery().kitchenInRoom()));
+    }
+
     // A device that could not store what it received asks again on its own, and once it can
     // write, ends with the bills.
     void failedWriteIsCaughtUpLater()

@@ -505,6 +505,8 @@ private Q_SLOTS:
                        Json::array({Json{{"date", "20241123"}, {"bills", Json::array({Json::array({"1001", 1})})}}})));
         handle("catchUpIndex: date number",
                catchUp("catchUpIndex", "days", Json::array({Json{{"date", 20241123}, {"bills", Json::array()}}})));
+        handle("orderAck: orders object", catchUp("orderAck", "orders", Json{{"1001", 1}}));
+        handle("orderAck: entry of the wrong shape", catchUp("orderAck", "orders", Json::array({Json::array({1001, "1"})})));
         handle("catchUpWant: numbers", catchUp("catchUpWant", "orderNumbers", Json::array({1001})));
         handle("catchUpWant: too many", catchUp("catchUpWant", "orderNumbers", Json(std::vector<Json>(5001, "1001"))));
 

@@ -60,7 +60,10 @@ QCoro::Task<void> CatchUp::sendSummary()
         qCWarning(lcSync).noquote() << "catch-up: cannot read the bills:" << summary.error();
         co_return;
     }
-    auto sending = m_outbound.sendNow(QLatin1String(title::catchUpSummary), summaryInfo(*summary));
+    Json info = summaryInfo(*summary);
+    if (const auto role = m_role ? m_role() : std::nullopt)
+        info["role"] = toStd(userRoleName(*role));
+    auto sending = m_outbound.sendNow(QLatin1String(title::catchUpSummary), std::move(info));
     co_await sending;
 }
 
@@ -89,6 +92,8 @@ QCoro::Task<void> CatchUp::onSummary(Json userInfo, QString peerId)
         Q_EMIT handled(QLatin1String(title::catchUpSummary));
         co_return;
     }
+    if (auto role = userInfo.find("role"); role != userInfo.end() && role->is_string() && role->get_ref<const std::string &>().size() < 32)
+        Q_EMIT peerRole(peerId, fromStd(role->get<std::string>()));
     auto reading = m_db.run([theirs = *theirs](DatabaseWorker &w) -> Result<DayIndex> {
         auto all = dayIndex(w);
         if (!all)
@@ -228,6 +233,7 @@ QCoro::Task<void> CatchUp::onBills(Json userInfo, QString peerId)
     if (stored) {
         int added = 0, changed = 0;
         for (const auto &s : *stored) {
+            Q_EMIT billStored(s.here);
             if (s.added) {
                 ++added;
                 Q_EMIT m_events.orderMade(s.here);

@@ -3,6 +3,7 @@
 #include "connection_state.h"
 #include "database/database_service.h"
 #include "outbound_queue.h"
+#include "records/user_role.h"
 #include "sync_events.h"
 #include "sync_messages.h"
 #include "sync_options.h"
@@ -12,6 +13,8 @@
 #include <QTimer>
 
 #include <QCoro/QCoroTask>
+
+#include <functional>
 
 namespace tablebee {
 
@@ -33,6 +36,8 @@ public:
     CatchUp(DatabaseService &db, OutboundQueue &outbound, const ConnectionState &connection, SyncEvents &events,
             const SyncServiceOptions &options, QObject *parent = nullptr);
 
+    /// What this device works as, announced in its summaries.
+    void setRole(std::function<std::optional<UserRole>()> role) { m_role = std::move(role); }
     /// A summary shortly (coalesced with any other pending one).
     void soon();
     /// Sends this device's summary to the room now; nothing while not in the room or alone.
@@ -43,6 +48,10 @@ public:
 Q_SIGNALS:
     /// Bills received through catch-up were stored: `added` new, `changed` merged into older copies.
     void billsCaughtUp(int added, int changed);
+    /// A received bill was stored; `bill` as it now stands here.
+    void billStored(const tablebee::Bill &bill);
+    /// A device said in its summary what it works as ("" for nothing).
+    void peerRole(const QString &peerId, const QString &role);
     /// Received bills could not be stored.
     void storeFailed();
     /// A catch-up message was handled to its end, or dropped with a logged reason.
@@ -64,7 +73,8 @@ private:
     QTimer m_period;
     QTimer m_soon;
     bool m_summarising = false;
-    QHash<QString, qint64> m_asked; // order number → when it was last asked for
+    QHash<QString, qint64> m_asked;
+    std::function<std::optional<UserRole>()> m_role; // order number → when it was last asked for
 };
 
 } // namespace tablebee

@@ -36,11 +36,18 @@ const Json *infoObject(const Json &info, const char *key)
 
 } // namespace
 
-InboundDispatch::InboundDispatch(DatabaseService &db, FullSync &fullSync, CatchUp &catchUp, SyncEvents &events,
-                                 const SyncServiceOptions &options, QObject *parent)
-    : QObject(parent), m_db(db), m_fullSync(fullSync), m_catchUp(catchUp), m_events(events), m_options(options)
+InboundDispatch::InboundDispatch(DatabaseService &db, FullSync &fullSync, CatchUp &catchUp, Delivery &delivery,
+                                 SyncEvents &events, const SyncServiceOptions &options, QObject *parent)
+    : QObject(parent)
+    , m_db(db)
+    , m_fullSync(fullSync)
+    , m_catchUp(catchUp)
+    , m_delivery(delivery)
+    , m_events(events)
+    , m_options(options)
 {
     connect(&m_catchUp, &CatchUp::handled, this, &InboundDispatch::messageHandled);
+    connect(&m_delivery, &Delivery::handled, this, &InboundDispatch::messageHandled);
 }
 
 void InboundDispatch::onServerMessageReceived(Json payload, const QString &peerId)
@@ -103,8 +110,8 @@ void InboundDispatch::receive(Json payload, const QString &peerId)
 void InboundDispatch::dispatch(Message m, const QString &peerId)
 {
     const QString &t = m.title;
-    if (m_catchUp.handle(m, peerId))
-        return; // the catch-up reports its own end
+    if (m_catchUp.handle(m, peerId) || m_delivery.handle(m))
+        return; // they report their own end
     if (t == QLatin1String(title::orderMade))
         handleOrderMade(std::move(m));
     else if (t == QLatin1String(title::orderChanged))

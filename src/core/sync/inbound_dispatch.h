@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catch_up.h"
+#include "delivery.h"
 #include "database/database_service.h"
 #include "full_sync.h"
 #include "hive_protocols.h"
@@ -29,7 +30,7 @@ namespace tablebee {
 class InboundDispatch : public QObject, public HiveMessagesDelegate {
     Q_OBJECT
 public:
-    InboundDispatch(DatabaseService &db, FullSync &fullSync, CatchUp &catchUp, SyncEvents &events,
+    InboundDispatch(DatabaseService &db, FullSync &fullSync, CatchUp &catchUp, Delivery &delivery, SyncEvents &events,
                     const SyncServiceOptions &options, QObject *parent = nullptr);
 
     // HiveMessagesDelegate
@@ -63,6 +64,7 @@ private:
     DatabaseService &m_db;
     FullSync &m_fullSync;
     CatchUp &m_catchUp;
+    Delivery &m_delivery;
     SyncEvents &m_events;
     const SyncServiceOptions &m_options;
 

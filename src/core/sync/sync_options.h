@@ -28,6 +28,9 @@ struct SyncServiceOptions {
     /// long after a join, an arrival or a failed write it does so.
     std::chrono::milliseconds catchUpInterval{30000};
     std::chrono::milliseconds catchUpDelay{1000};
+    /// An order the kitchen has not acknowledged this long after it was sent, while a kitchen
+    /// is in the room, is late.
+    std::chrono::milliseconds ackDeadline{60000};
 };
 
 } // namespace tablebee
