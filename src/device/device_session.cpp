@@ -274,6 +274,10 @@ QCoro::Task<Json> DeviceSession::execute(Json c)
             Json j = Json::object();
             j["orderNumber"] = toStd(o.orderNumber);
             j["isFinished"] = o.isFinished;
+            qsizetype fresh = 0;
+            for (qsizetype i = 0; i < o.orderedDishes.size(); ++i)
+                fresh += o.isLineNew(i) ? 1 : 0;
+            j["newLines"] = fresh; // lines added after the kitchen last marked it ready
             items.push_back(std::move(j));
         }
         a["count"] = items.size();

@@ -94,19 +94,27 @@ QCoro::Task<void> CatchUp::onSummary(Json userInfo, QString peerId)
     }
     if (auto role = userInfo.find("role"); role != userInfo.end() && role->is_string() && role->get_ref<const std::string &>().size() < 32)
         Q_EMIT peerRole(peerId, fromStd(role->get<std::string>()));
-    auto reading = m_db.run([theirs = *theirs](DatabaseWorker &w) -> Result<DayIndex> {
+    auto reading = m_db.run([theirs = *theirs](DatabaseWorker &w) -> Result<std::pair<DayIndex, QStringList>> {
         auto all = dayIndex(w);
         if (!all)
             return fail(all.error());
-        const QStringList days = differingDays(summaryOf(*all), theirs);
+        const Summary mine = summaryOf(*all);
+        const QStringList days = differingDays(mine, theirs);
         DayIndex differing;
         for (const auto &day : days)
             differing[day] = all->contains(day) ? all->at(day) : std::vector<BillMark>{};
-        return differing;
+        QStringList same;
+        for (const auto &[day, s] : mine)
+            if (auto it = theirs.find(day); it != theirs.end() && it->second == s)
+                same.append(day);
+        return std::make_pair(std::move(differing), std::move(same));
     });
-    auto index = co_await reading;
+    auto compared = co_await reading;
     if (!alive)
         co_return;
+    if (compared && !compared->second.isEmpty())
+        Q_EMIT peerHoldsDays(peerId, compared->second);
+    const Result<DayIndex> index = compared ? Result<DayIndex>(std::move(compared->first)) : Result<DayIndex>(fail(compared.error()));
     if (!index)
         qCWarning(lcSync).noquote() << "catch-up: cannot read the bills:" << index.error();
     else if (!index->empty()) {
@@ -246,6 +254,7 @@ QCoro::Task<void> CatchUp::onBills(Json userInfo, QString peerId)
             qCInfo(lcSync).noquote() << "catch-up from" << peerId << ":" << added << "new bill(s)," << changed
                                      << "brought up to date";
             Q_EMIT billsCaughtUp(added, changed);
+            soon(); // the others learn that this device holds them now
         }
     }
     Q_EMIT handled(QLatin1String(title::catchUpBills));

@@ -50,6 +50,8 @@ Q_SIGNALS:
     void billsCaughtUp(int added, int changed);
     /// A received bill was stored; `bill` as it now stands here.
     void billStored(const tablebee::Bill &bill);
+    /// A device's summary shows it holds these days' bills exactly as this device does.
+    void peerHoldsDays(const QString &peerId, const QStringList &days);
     /// A device said in its summary what it works as ("" for nothing).
     void peerRole(const QString &peerId, const QString &role);
     /// Received bills could not be stored.

@@ -32,6 +32,7 @@ Delivery::Delivery(OutboundQueue &outbound, SyncEvents &events, const SyncServic
 void Delivery::noteSent(const Bill &bill)
 {
     Entry &e = m_bills[bill.orderNumber];
+    e.day = bill.dateStr;
     const int lines = int(bill.orderedDishes.size());
     if (lines > e.lines) {
         if (e.ackedLines >= e.lines)
@@ -73,6 +74,20 @@ void Delivery::sendAcks()
 void Delivery::notePeerRole(const QString &peerId, const QString &role)
 {
     m_peerRoles.insert(peerId, role);
+}
+
+void Delivery::notePeerHolds(const QString &peerId, const QStringList &days)
+{
+    if (m_peerRoles.value(peerId) != userRoleName(UserRole::cook))
+        return;
+    for (auto it = m_bills.begin(); it != m_bills.end(); ++it) {
+        Entry &e = it.value();
+        if (e.ackedLines < e.lines && days.contains(e.day)) {
+            e.ackedLines = e.lines;
+            e.late = false;
+            Q_EMIT m_events.deliveryChanged(it.key());
+        }
+    }
 }
 
 bool Delivery::kitchenInRoom() const

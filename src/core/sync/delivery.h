@@ -43,6 +43,8 @@ public:
     void noteSent(const Bill &bill);
     /// A bill was stored here from another device: a kitchen acknowledges it (in batches).
     void noteStored(const Bill &bill);
+    /// A peer holds these days' bills as this device does: a kitchen then has all of them.
+    void notePeerHolds(const QString &peerId, const QStringList &days);
     /// A peer said what it works as.
     void notePeerRole(const QString &peerId, const QString &role);
     /// Handles a received "orderAck"; false for another title.
@@ -66,6 +68,7 @@ private:
         int ackedLines = 0;   ///< lines the kitchen said it holds
         qint64 since = 0;     ///< when lines went beyond what was acknowledged
         bool late = false;
+        QString day;          ///< the bill's date (yyyyMMdd)
     };
     OutboundQueue &m_outbound;
     SyncEvents &m_events;

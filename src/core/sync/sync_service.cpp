@@ -16,6 +16,7 @@ SyncService::SyncService(DatabaseService &db, SyncServiceOptions options, QObjec
 {
     m_catchUp.setRole([this] { return m_membership.currentRole(); });
     connect(&m_catchUp, &CatchUp::peerRole, &m_delivery, &Delivery::notePeerRole);
+    connect(&m_catchUp, &CatchUp::peerHoldsDays, &m_delivery, &Delivery::notePeerHolds);
     connect(&m_catchUp, &CatchUp::billStored, &m_delivery, &Delivery::noteStored);
     connect(&m_inbound, &InboundDispatch::billStored, &m_delivery, &Delivery::noteStored);
     m_membership.setMessagesDelegate(&m_inbound);
