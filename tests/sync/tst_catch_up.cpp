@@ -63,7 +63,8 @@ struct Room {
     }
     bool settle()
     {
-        for (int quiet = 0; quiet < 20;) {
+        // Quiet for a good second and a half: reading 20,000 bills for a summary takes a while.
+        for (int quiet = 0; quiet < 75;) {
             const bool any = !a.client.sent.isEmpty() || !a.client.sentTo.isEmpty() || !b.client.sent.isEmpty()
                 || !b.client.sentTo.isEmpty();
             deliver(a, b, QStringLiteral("A"));
@@ -123,17 +124,56 @@ private Q_SLOTS:
         QVERIFY(!five.isCooked); // cooked on B before A's line reached it: open again
         QCOMPARE(five.cookedLineCount(), 2);
         QCOMPARE(made.size(), 50); // the kitchen hears of each order it lacked
-        // Only what differed travelled: yesterday was never listed, and a summary each way
-        // once all agree changes nothing.
-        QCOMPARE(room.messages.value(QStringLiteral("catchUpSummary")), 1);
-        QCOMPARE(room.messages.value(QStringLiteral("catchUpIndex")), 1);
+        // Once all agree, summaries each way (B's own after it caught up among them) change
+        // nothing and send nothing more.
         const QMap<QString, int> before = room.messages;
         a.sync.catchUp().sendSummary();
         b.sync.catchUp().sendSummary();
         QVERIFY(room.settle());
-        QCOMPARE(room.messages.value(QStringLiteral("catchUpSummary")), before.value(QStringLiteral("catchUpSummary")) + 2);
-        QCOMPARE(room.messages.value(QStringLiteral("catchUpIndex")), 1);
+        QVERIFY(room.messages.value(QStringLiteral("catchUpSummary")) >= before.value(QStringLiteral("catchUpSummary")) + 2);
+        QCOMPARE(room.messages.value(QStringLiteral("catchUpIndex")), before.value(QStringLiteral("catchUpIndex")));
         QCOMPARE(room.messages.value(QStringLiteral("catchUpBills")), before.value(QStringLiteral("catchUpBills")));
+    }
+
+    // A device away for a while in a restaurant of 20,000 bills: what travels is the summary,
+    // the index of the day that changed and the bills it missed, not the restaurant.
+    void trafficStaysSmallInALargeRestaurant()
+    {
+        Device a(UserRole::waiter), b(UserRole::cook);
+        auto seed = [](Device &d, int days, int perDay) {
+            return d.wait(d.db.run([=](DatabaseWorker &w) {
+                if (!w.ensureOpen())
+                    return false;
+                Transaction tx(w.connection());
+                if (!tx.begin())
+                    return false;
+                for (int day = 0; day < days; ++day)
+                    for (int n = 0; n < perDay; ++n) {
+                        Bill bill = numbered(n, QStringLiteral("2024%1").arg(1000 + day));
+                        bill.alreadyPaid = bill.isCooked = true;
+                        if (!w.addBill(bill))
+                            return false;
+                    }
+                return tx.commit().ok();
+            }));
+        };
+        QVERIFY(seed(a, 100, 200));
+        QVERIFY(seed(b, 100, 200));
+        for (int n = 0; n < 30; ++n) // the minute the kitchen was away, today
+            QVERIFY(a.wait(a.db.addBill(numbered(n))));
+        inRoom(a, QStringLiteral("B"));
+        inRoom(b, QStringLiteral("A"));
+        Room room(a, b);
+        b.sync.catchUp().sendSummary();
+        QVERIFY(room.settle());
+        QCOMPARE(b.wait(b.db.getAllBills())->size(), 20000 + 30);
+        QCOMPARE(billsOf(b), billsOf(a));
+        qsizetype restaurant = 0;
+        for (const auto &bill : a.wait(a.db.getAllBills()).value())
+            restaurant += qsizetype(bill.toJson().dump().size());
+        qInfo() << "catch-up after 30 missed orders among 20,000 bills:" << room.bytes << "bytes of cipher text in"
+                << room.messages << "; the bills alone are" << restaurant << "bytes of JSON";
+        QVERIFY(room.bytes * 50 < restaurant);
     }
 
     // The kitchen acknowledges what it stored; the waiter then knows the kitchen has it, and

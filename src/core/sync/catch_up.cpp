@@ -236,8 +236,14 @@ QCoro::Task<void> CatchUp::onBills(Json userInfo, QString peerId)
                                     << (stored ? QStringLiteral("%1 failed").arg(failed) : stored.error());
         Q_EMIT storeFailed();
         m_asked.clear(); // what was asked for did not stay: ask again next time
-        soon();
+        // Again later, each time later while writes keep failing (a full disk), up to the period.
+        ++m_failedWrites;
+        const auto delay = std::min<qint64>(m_options.catchUpDelay.count() << std::min(m_failedWrites, 10),
+                                            m_options.catchUpInterval.count());
+        m_soon.start(std::chrono::milliseconds(delay));
     }
+    else
+        m_failedWrites = 0;
     if (stored) {
         int added = 0, changed = 0;
         for (const auto &s : *stored) {

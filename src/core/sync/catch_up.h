@@ -75,6 +75,7 @@ private:
     QTimer m_period;
     QTimer m_soon;
     bool m_summarising = false;
+    int m_failedWrites = 0; // in a row: the next summary after a failed write waits longer
     QHash<QString, qint64> m_asked;
     std::function<std::optional<UserRole>()> m_role; // order number → when it was last asked for
 };
