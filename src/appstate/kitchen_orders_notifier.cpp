@@ -74,22 +74,25 @@ void KitchenOrdersNotifier::updateOrder(const KitchenOrder &order)
     }
 }
 
-void KitchenOrdersNotifier::showFinished(const QString &orderNumber)
+std::optional<int> KitchenOrdersNotifier::showFinished(const QString &orderNumber)
 {
-    if (const int row = m_model.indexOf(orderNumber); row >= 0) {
-        KitchenOrder finished = m_model.items().at(row);
-        finished.isFinished = true;
-        noteLocalEdit();
-        m_model.replaceAt(row, finished);
-    }
+    const int row = m_model.indexOf(orderNumber);
+    if (row < 0)
+        return std::nullopt;
+    KitchenOrder finished = m_model.items().at(row);
+    finished.isFinished = true;
+    noteLocalEdit();
+    m_model.replaceAt(row, finished);
+    return int(finished.orderedDishes.size());
 }
 
 QCoro::Task<void> KitchenOrdersNotifier::markAsFinished(QString orderNumber)
 {
     MessageSender &sender = m_sender;
-    showFinished(orderNumber);
+    // The lines the kitchen saw: one added meanwhile reopens the order.
+    const std::optional<int> shown = showFinished(orderNumber);
 
-    auto marking = m_db.markBillAsCooked(orderNumber);
+    auto marking = m_db.markBillAsCooked(orderNumber, shown);
     if (co_await marking)
         qCInfo(lcAppState).noquote() << "✅ Marked order " + orderNumber + " as cooked in database";
     else
@@ -99,7 +102,7 @@ QCoro::Task<void> KitchenOrdersNotifier::markAsFinished(QString orderNumber)
     // Not awaited: the board does not wait for the network. The task runs on by itself and
     // logs its own failure.
     announce(sender, orderNumber, QLatin1String(sync::title::checkout),
-             sync::orderNumberInfo(sync::title::checkout, orderNumber));
+             sync::checkoutInfo(orderNumber, shown));
 }
 
 int KitchenOrdersNotifier::finish(const QString &orderNumber)

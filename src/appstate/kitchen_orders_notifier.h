@@ -31,8 +31,9 @@ public:
     /// Shows the order as finished at once, then marks its bill as cooked, then starts the
     /// "checkout" announcement without waiting for it. Completes after the database step.
     QCoro::Task<void> markAsFinished(QString orderNumber);
-    /// Shows the order finished (another kitchen device finished it); nothing is written.
-    void showFinished(const QString &orderNumber);
+    /// Shows the order finished (at once, or another kitchen device finished it); nothing is
+    /// written. The number of lines the board showed, or none when the order is not on it.
+    std::optional<int> showFinished(const QString &orderNumber);
 
     /// The cook's "Mark as Ready"; finished() follows the database step.
     Q_INVOKABLE int finish(const QString &orderNumber);

@@ -251,7 +251,7 @@ QCoro::Task<Json> DeviceSession::execute(Json c)
     }
     if (cmd == QLatin1String("bills") || cmd == QLatin1String("dishes") || cmd == QLatin1String("staff")
         || cmd == QLatin1String("categories")) {
-        auto listing = list(cmd);
+        auto listing = list(cmd, c.value("delivery", false));
         Json a = co_await listing;
         co_return a;
     }
@@ -273,6 +273,10 @@ QCoro::Task<Json> DeviceSession::execute(Json c)
             Json j = Json::object();
             j["orderNumber"] = toStd(o.orderNumber);
             j["isFinished"] = o.isFinished;
+            qsizetype fresh = 0;
+            for (qsizetype i = 0; i < o.orderedDishes.size(); ++i)
+                fresh += o.isLineNew(i) ? 1 : 0;
+            j["newLines"] = fresh; // lines added after the kitchen last marked it ready
             items.push_back(std::move(j));
         }
         a["count"] = items.size();
@@ -383,6 +387,12 @@ QCoro::Task<Json> DeviceSession::status()
         links.push_back({{"ice", hive::iceStateName(link.ice)}, {"openChannels", link.openChannels}});
     a["links"] = std::move(links);
     a["openLinks"] = openLinkCount();
+    a["kitchenInRoom"] = h.delivery().kitchenInRoom();
+    // The bills this device sent or heard of by whether the kitchen has them.
+    Json delivery = Json::object();
+    for (const auto &[state, n] : h.delivery().counts())
+        delivery[toStd(Delivery::stateName(state))] = n;
+    a["delivery"] = std::move(delivery);
     co_return a;
 }
 
@@ -456,7 +466,7 @@ QCoro::Task<Json> DeviceSession::addToOrder(Json c)
     co_return a;
 }
 
-QCoro::Task<Json> DeviceSession::list(QString what)
+QCoro::Task<Json> DeviceSession::list(QString what, bool delivery)
 {
     auto &db = m_services.database;
     Json items = Json::array();
@@ -465,8 +475,13 @@ QCoro::Task<Json> DeviceSession::list(QString what)
         const auto bills = co_await reading;
         if (!bills)
             co_return failure(bills.error());
-        for (const Bill &b : *bills)
-            items.push_back(b.toJson());
+        for (const Bill &b : *bills) {
+            Json j = b.toJson();
+            // Whether the kitchen has it, as this device knows: sent / inKitchen / late / unknown.
+            if (delivery)
+                j["kitchen"] = toStd(Delivery::stateName(m_services.sync.delivery().stateOf(b.orderNumber)));
+            items.push_back(std::move(j));
+        }
     } else if (what == QLatin1String("dishes")) {
         auto reading = db.getAllDishes();
         const auto dishes = co_await reading;

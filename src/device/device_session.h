@@ -52,7 +52,8 @@ private:
     QCoro::Task<Json> addToOrder(Json command);
     QCoro::Task<Result<QList<OrderedDish>>> lines(Json items);
     void setRole(std::optional<UserRole> role);
-    QCoro::Task<Json> list(QString what);
+    /// `delivery`: bills carry "kitchen", whether the kitchen has them.
+    QCoro::Task<Json> list(QString what, bool delivery = false);
     QCoro::Task<Json> waitUntil(Json condition, std::chrono::milliseconds limit, std::chrono::milliseconds poll);
     QCoro::Task<bool> holds(const Json &condition);
     QCoro::Task<Json> seed(Json command);

@@ -22,8 +22,10 @@ struct Limits {
     double messagesPerSecond = 200;   ///< sustained Socket.IO events per connection
     double messageBurst = 400;        ///< events allowed at once before the rate applies
     std::uint32_t idleTimeoutSeconds = 60; ///< a connection that sends no request, or a socket that joins no room
-    std::uint32_t pingIntervalMs = 25000;
-    std::uint32_t pingTimeoutMs = 20000;
+    /// A client pings this often and gives up when the pong is this late; a session silent for
+    /// both together is closed: a connection cut without a close is noticed within 15 s.
+    std::uint32_t pingIntervalMs = 5000;
+    std::uint32_t pingTimeoutMs = 10000;
     std::uint32_t maxSessions = 20000;
 };
 

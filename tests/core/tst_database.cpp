@@ -95,7 +95,7 @@ private Q_SLOTS:
     {
         QCOMPARE(wait(m_db->getAllCategories()).value(),
                  QStringList({"Alcohol", "Beverage", "Dessert", "Fish", "Main", "Meat", "Side", "Soup", "Vegetable"}));
-        QCOMPARE(queryOne(m_path, "PRAGMA user_version").toInt(), 5);
+        QCOMPARE(queryOne(m_path, "PRAGMA user_version").toInt(), 6);
         QCOMPARE(queryOne(m_path, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name LIKE 't_%'").toInt(), 6);
         const auto admin = wait(m_db->getAdminPassword());
         QVERIFY(admin && admin->lastModified);
@@ -193,13 +193,35 @@ private Q_SLOTS:
         };
         QCOMPARE(numbers(wait(m_db->getAllBills())),
                  QStringList({"20241123-AAA-003", "20241123-AAA-002", "20241123-AAA-001", "20241122-AAA-009"}));
-        QCOMPARE(numbers(wait(m_db->getCookingBills())), QStringList({"20241123-AAA-001", "20241122-AAA-009"}));
+        // Paid before cooked: still the kitchen's to make.
+        QCOMPARE(numbers(wait(m_db->getCookingBills())),
+                 QStringList({"20241123-AAA-001", "20241122-AAA-009", "20241123-AAA-003"}));
         QCOMPARE(numbers(wait(m_db->getCookedBills())), QStringList({"20241123-AAA-002"}));
         QCOMPARE(numbers(wait(m_db->getModifiableBillsForTable(QStringLiteral("4")))),
                  QStringList({"20241122-AAA-009", "20241123-AAA-001"}));
         QVERIFY(!wait(m_db->getBillByOrderNumber(QStringLiteral("nope"))).value().has_value());
         // A table "number" that tries to break out of the query is only a value.
         QVERIFY(wait(m_db->getModifiableBillsForTable(QStringLiteral("4' OR '1'='1")))->isEmpty());
+    }
+
+    void cookedCountsLinesTheKitchenSaw()
+    {
+        const auto line = OrderedDish{dish(QStringLiteral("Tea"), QStringLiteral("Beverage"), 2.0), 1, {}, kNow};
+        const QString number = QStringLiteral("20241123-AAA-001");
+        QVERIFY(wait(m_db->addBill(bill(number, QStringLiteral("4"), {line, line}))));
+        auto stored = [&] { return wait(m_db->getBillByOrderNumber(number)).value().value(); };
+        // The kitchen saw one line of two: not cooked, and a smaller count later changes nothing.
+        QVERIFY(wait(m_db->markBillAsCooked(number, 1)));
+        QVERIFY(wait(m_db->markBillAsCooked(number, 0)));
+        QCOMPARE(stored().cookedLines, 1);
+        QVERIFY(!stored().isCooked);
+        QCOMPARE(wait(m_db->getCookingBills())->size(), 1);
+        // Without a count: every line it holds.
+        QVERIFY(wait(m_db->markBillAsCooked(number)));
+        QCOMPARE(stored().cookedLines, 2);
+        QVERIFY(stored().isCooked);
+        QVERIFY(wait(m_db->getCookingBills())->isEmpty());
+        QVERIFY(wait(m_db->markBillAsCooked(QStringLiteral("nope"), 3)));
     }
 
     void updateBillKeepsStoredId()
@@ -354,7 +376,7 @@ private Q_SLOTS:
     void upgradesOldFiles_data()
     {
         QTest::addColumn<int>("version");
-        for (int v = 1; v <= 4; ++v)
+        for (int v = 1; v <= 5; ++v)
             QTest::addRow("from version %d", v) << v;
     }
     void upgradesOldFiles()
@@ -368,12 +390,14 @@ private Q_SLOTS:
         const auto bills = wait(m_db->getAllBills());
         QVERIFY2(bills.ok(), qPrintable(bills.error()));
         QCOMPARE(bills->size(), 2);
-        QCOMPARE(queryOne(m_path, "PRAGMA user_version").toInt(), 5);
+        QCOMPARE(queryOne(m_path, "PRAGMA user_version").toInt(), 6);
         const Bill &second = bills->at(0);
         const Bill &first = bills->at(1);
         QCOMPARE(first.orderNumber, QStringLiteral("20240101-AAA-001"));
         QVERIFY(first.alreadyPaid);
         QCOMPARE(first.isCooked, version >= 3);
+        // Cooked before lines were counted: every line it holds.
+        QCOMPARE(first.cookedLineCount(), version >= 3 ? 1 : 0);
         QCOMPARE(first.orderedDishes.size(), 1);
         // Times are filled once, with one common value, for bills written before they existed.
         QCOMPARE(first.createdAt, version >= 4 ? qint64(1704100000000) : kNow);
@@ -402,7 +426,7 @@ private Q_SLOTS:
         {
             SqliteConnection raw;
             QVERIFY(raw.open(m_path).ok());
-            QVERIFY(raw.exec("CREATE TABLE t_future (x); PRAGMA user_version = 6;").ok());
+            QVERIFY(raw.exec("CREATE TABLE t_future (x); PRAGMA user_version = 7;").ok());
         }
         QFile f(m_path);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -412,10 +436,10 @@ private Q_SLOTS:
         m_db = std::make_unique<DatabaseService>(options(m_path));
         const auto opened = wait(m_db->open());
         QVERIFY(!opened.ok());
-        QVERIFY2(opened.error().contains(QLatin1String("version 6")), qPrintable(opened.error()));
+        QVERIFY2(opened.error().contains(QLatin1String("version 7")), qPrintable(opened.error()));
         const auto bills = wait(m_db->getAllBills());
         QVERIFY(!bills.ok());
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Error adding category: .*version 6")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Error adding category: .*version 7")));
         QVERIFY(!wait(m_db->addCategory(QStringLiteral("X"))));
         m_db.reset();
         QVERIFY(f.open(QIODevice::ReadOnly));

@@ -30,15 +30,16 @@ public:
     [[nodiscard]] QString logPath() const { return m_dir.filePath(QStringLiteral("device.log")); }
     [[nodiscard]] bool running() const { return m_process.state() == QProcess::Running; }
 
-    /// Writes the settings file that points the device at a server on `port`.
-    void configure(quint16 port, const QString &passPhrase = QStringLiteral("Wexo"))
+    /// Writes the settings file that points the device at a server on `port` (its signalling
+    /// through `signalingPort` when given: a proxy in front of the server).
+    void configure(quint16 port, const QString &passPhrase = QStringLiteral("Wexo"), quint16 signalingPort = 0)
     {
         const QString base = QStringLiteral("http://127.0.0.1:%1").arg(port);
         const QJsonObject settings{
             {QStringLiteral("roomApiBaseUrl"), base + QStringLiteral("/api/")},
             {QStringLiteral("signalingHost"), QStringLiteral("127.0.0.1")},
             {QStringLiteral("signalingScheme"), QStringLiteral("http")},
-            {QStringLiteral("signalingPort"), int(port)},
+            {QStringLiteral("signalingPort"), int(signalingPort ? signalingPort : port)},
             {QStringLiteral("publicIpJsonUrl"), base + QStringLiteral("/ip?format=json")},
             {QStringLiteral("publicIpTextUrl"), base + QStringLiteral("/ip")},
             {QStringLiteral("syncPassPhrase"), passPhrase},
@@ -62,10 +63,15 @@ public:
             && started.value(QStringLiteral("ok")).toBool();
     }
 
+    /// Sends one command without waiting for its answer (see answer()).
+    void post(const QJsonObject &command) { m_process.write(QJsonDocument(command).toJson(QJsonDocument::Compact) + '\n'); }
+    /// The answer to the oldest command posted and not yet answered.
+    QJsonObject answer(int timeoutMs = 30000) { return readLine(timeoutMs); }
+
     /// Sends one command and returns its answer ({"ok": false, "error": ...} on timeout).
     QJsonObject send(const QJsonObject &command, int timeoutMs = 30000)
     {
-        m_process.write(QJsonDocument(command).toJson(QJsonDocument::Compact) + '\n');
+        post(command);
         const QJsonObject answer = readLine(timeoutMs);
         if (!answer.value(QStringLiteral("ok")).toBool())
             qWarning().noquote() << m_name << QJsonDocument(command).toJson(QJsonDocument::Compact) << "->"

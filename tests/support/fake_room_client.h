@@ -20,12 +20,20 @@ namespace tablebee::testing {
 class FakeHiveClient final : public HiveClient {
 public:
     QStringList sent;
+    QList<QPair<QString, QString>> sentTo; // (peer, text) of addressed messages
     bool accept = true;
     bool sendServerMessage(const QString &text) override
     {
         if (!accept)
             return false;
         sent.append(text);
+        return true;
+    }
+    bool sendServerMessageTo(const QString &peerId, const QString &text) override
+    {
+        if (!accept)
+            return false;
+        sentTo.append({peerId, text});
         return true;
     }
 };

@@ -82,7 +82,10 @@ private Q_SLOTS:
         const auto localAdmin = *d.wait(d.db.getAdminPassword());
         const qint64 soupId = *d.wait(d.db.getAllDishes())->first().id;
 
+        // Paid and given another dish elsewhere while this device was away.
         Bill remoteKnown = makeBill(QStringLiteral("N-1"), QStringLiteral("77"));
+        remoteKnown.orderedDishes.append(OrderedDish{makeDish(QStringLiteral("Pie"), QStringLiteral("Dessert"), 5.0), 1, {}, 2000});
+        remoteKnown.alreadyPaid = true;
         Dish pie = makeDish(QStringLiteral("Pie"), QStringLiteral("Dessert"), 5.0);
         Json pieMap = sync::dishToSyncMap(pie);
         pieMap["photoDataString"] = "%%% not base64";
@@ -124,7 +127,11 @@ private Q_SLOTS:
         QCOMPARE(staff[0].staffName, QStringLiteral("Ana"));
         QVERIFY(PasswordHash::verify(QStringLiteral("1111"), staff[0].password));
         QCOMPARE(staff[1].password, QString());
-        QCOMPARE(d.wait(d.db.getBillByOrderNumber(QStringLiteral("N-1"))).value()->tableNumber, QStringLiteral("4"));
+        const Bill n1 = *d.wait(d.db.getBillByOrderNumber(QStringLiteral("N-1"))).value();
+        QCOMPARE(n1.tableNumber, QStringLiteral("4"));
+        QCOMPARE(n1.orderedDishes.size(), 2);
+        QCOMPARE(n1.billPrice, 4.0 + 5.0);
+        QVERIFY(n1.alreadyPaid);
         QVERIFY(d.wait(d.db.getBillByOrderNumber(QStringLiteral("N-2"))).value().has_value());
         QCOMPARE(d.wait(d.db.getAdminPassword())->password, localAdmin.password); // equal time: not applied
 

@@ -477,6 +477,39 @@ private Q_SLOTS:
                    R"({"title":"syncDish_DishType_Staff","body":"","userInfo":{"dishes":[{"name":)" +
                        deeplyNested(20000) + "}]}}");
 
+        // Counted cooked lines that are no count, or more than the bill holds.
+        const Json checkout = envelope("checkout", "1001", info("checkout", "orderNumber", "1001"));
+        handle("checkout: cookedLines text", with(checkout, "/userInfo/cookedLines", "1"));
+        handle("checkout: cookedLines negative", with(checkout, "/userInfo/cookedLines", -1));
+        handle("checkout: cookedLines huge", with(checkout, "/userInfo/cookedLines", 1ll << 40));
+        handle("orderChanged: more cooked lines than lines",
+               billMessage("orderChanged", with(newBill, "/cookedLines", 5)));
+        handle("orderChanged: cookedLines fraction", billMessage("orderChanged", with(newBill, "/cookedLines", 0.5)));
+
+        // Catch-up messages of the wrong shape: dropped whole, nothing stored.
+        const auto catchUp = [](const char *title, const char *key, const Json &value) {
+            return envelope(title, "", info(title, key, value));
+        };
+        handle("catchUpBills: bills object", catchUp("catchUpBills", "bills", newBill));
+        handle("catchUpBills: one bill unreadable",
+               catchUp("catchUpBills", "bills", Json::array({newBill, with(oldBill, "/orderedDishes", "Tea")})));
+        handle("catchUpBills: too many bills", catchUp("catchUpBills", "bills", Json(std::vector<Json>(501, newBill))));
+        handle("catchUpBills: cookedLines text", catchUp("catchUpBills", "bills", Json::array({with(newBill, "/cookedLines", "1")})));
+        handle("catchUpSummary: days object", catchUp("catchUpSummary", "days", Json{{"20241123", 1}}));
+        handle("catchUpSummary: digest not hex",
+               catchUp("catchUpSummary", "days", Json::array({Json::array({"20241123", 1, "not-sixteen-hex!"})})));
+        handle("catchUpSummary: count negative",
+               catchUp("catchUpSummary", "days", Json::array({Json::array({"20241123", -1, "0000000000000000"})})));
+        handle("catchUpIndex: bill of the wrong shape",
+               catchUp("catchUpIndex", "days",
+                       Json::array({Json{{"date", "20241123"}, {"bills", Json::array({Json::array({"1001", 1})})}}})));
+        handle("catchUpIndex: date number",
+               catchUp("catchUpIndex", "days", Json::array({Json{{"date", 20241123}, {"bills", Json::array()}}})));
+        handle("orderAck: orders object", catchUp("orderAck", "orders", Json{{"1001", 1}}));
+        handle("orderAck: entry of the wrong shape", catchUp("orderAck", "orders", Json::array({Json::array({1001, "1"})})));
+        handle("catchUpWant: numbers", catchUp("catchUpWant", "orderNumbers", Json::array({1001})));
+        handle("catchUpWant: too many", catchUp("catchUpWant", "orderNumbers", Json(std::vector<Json>(5001, "1001"))));
+
         // Bodies of a few megabytes that name nothing stored.
         handle("billAlreadyPaid: 4 MB body", envelope("billAlreadyPaid", std::string(4 << 20, '1'), Json::object()));
         handle("dishCategoryDeleted: 4 MB body",

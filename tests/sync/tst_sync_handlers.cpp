@@ -78,7 +78,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("userInfo");
         QTest::addColumn<QStringList>("expected");
         const QString newBill = QString::fromStdString(sync::orderInfo("orderMade", makeBill(QStringLiteral("N-2"))).dump());
-        // N-1 is stored for table 4: a repeat keeps it, a change replaces it.
+        // N-1 is stored for table 4: a repeat or a change merges into it, keeping what was set
+        // when it was made.
         const QString oldBill =
             QString::fromStdString(sync::orderInfo("orderMade", makeBill(QStringLiteral("N-1"), QStringLiteral("99"))).dump());
         const QString changed =
@@ -89,8 +90,8 @@ private Q_SLOTS:
         QTest::newRow("orderMade new, waiter") << waiter << "orderMade" << "" << newBill << QStringList{"orderMade:N-2/4"};
         QTest::newRow("orderMade known: as stored") << cook << "orderMade" << "" << oldBill << QStringList{"orderMade:N-1/4"};
         QTest::newRow("orderMade unreadable") << cook << "orderMade" << "" << R"({"bill":{"orderNumber":5}})" << QStringList{};
-        QTest::newRow("orderChanged, cook") << cook << "orderChanged" << "" << changed << QStringList{"orderChanged:N-1/7"};
-        QTest::newRow("orderChanged, no role") << -1 << "orderChanged" << "" << changed << QStringList{"orderChanged:N-1/7"};
+        QTest::newRow("orderChanged, cook") << cook << "orderChanged" << "" << changed << QStringList{"orderChanged:N-1/4"};
+        QTest::newRow("orderChanged, no role") << -1 << "orderChanged" << "" << changed << QStringList{"orderChanged:N-1/4"};
         QTest::newRow("checkout, casher") << casher << "checkout" << "N-1" << R"({"orderNumber":"N-1"})" << QStringList{"checkout:N-1"};
         QTest::newRow("checkout billNmber, waiter") << waiter << "checkout" << "" << R"({"billNmber":"N-1"})" << QStringList{"checkout:N-1"};
         QTest::newRow("checkout unknown bill") << admin << "checkout" << "" << R"({"orderNumber":"N-9"})" << QStringList{"checkout:N-9"};
@@ -144,14 +145,46 @@ private Q_SLOTS:
         QCOMPARE(d.wait(d.db.getBillByOrderNumber(QStringLiteral("N-1"))).value()->tableNumber, QStringLiteral("4"));
         QCOMPARE(billNumbers(d), QStringList({"N-7", "N-1"}));
 
+        // Two changes of one bill, each with a line the other lacks: both lines stay.
+        Bill other = incoming;
+        incoming.orderedDishes.append(OrderedDish{makeDish(QStringLiteral("Pie"), QStringLiteral("Dessert"), 5.0), 1, {}, 3000});
+        other.orderedDishes.append(OrderedDish{makeDish(QStringLiteral("Cake"), QStringLiteral("Dessert"), 4.0), 1, {}, 3000});
         d.receive(sync::title::orderChanged, {}, sync::orderInfo("orderChanged", incoming));
         d.receive(sync::title::checkout, QStringLiteral("N-7"), sync::orderNumberInfo("checkout", QStringLiteral("N-7")));
         d.receive(sync::title::billAlreadyPaid, QStringLiteral("N-1"), Json::object());
-        QVERIFY(d.settle(5));
+        d.receive(sync::title::orderChanged, {}, sync::orderInfo("orderChanged", other));
+        QVERIFY(d.settle(6));
         const Bill n1 = *d.wait(d.db.getBillByOrderNumber(QStringLiteral("N-1"))).value();
-        QCOMPARE(n1.tableNumber, QStringLiteral("99"));
+        QCOMPARE(n1.tableNumber, QStringLiteral("4"));
+        QCOMPARE(n1.orderedDishes.size(), 3);
+        QCOMPARE(n1.billPrice, 4.0 + 4.0 + 5.0);
         QVERIFY(n1.alreadyPaid);
         QVERIFY(d.wait(d.db.getBillByOrderNumber(QStringLiteral("N-7"))).value()->isCooked);
+    }
+
+    // A dish added while the kitchen marks the order ready: whichever message comes first,
+    // the bill ends open again with the kitchen's count of the lines it saw.
+    void lineAfterReadyReopens()
+    {
+        for (const bool checkoutFirst : {true, false}) {
+            Device d(UserRole::waiter);
+            const Bill stored = makeBill(QStringLiteral("N-1"));
+            QVERIFY(d.wait(d.db.addBill(stored)));
+            Bill added = stored;
+            added.orderedDishes.append(OrderedDish{makeDish(QStringLiteral("Pie"), QStringLiteral("Dessert"), 5.0), 1, {}, 3000});
+            Json checkout = sync::orderNumberInfo("checkout", QStringLiteral("N-1"));
+            checkout["cookedLines"] = 1;
+            auto sendCheckout = [&] { d.receive(sync::title::checkout, QStringLiteral("N-1"), checkout); };
+            auto sendChange = [&] { d.receive(sync::title::orderChanged, {}, sync::orderInfo("orderChanged", added)); };
+            checkoutFirst ? sendCheckout() : sendChange();
+            checkoutFirst ? sendChange() : sendCheckout();
+            QVERIFY(d.settle(2));
+            const Bill here = *d.wait(d.db.getBillByOrderNumber(QStringLiteral("N-1"))).value();
+            QCOMPARE(here.orderedDishes.size(), 2);
+            QCOMPARE(here.cookedLines, 1);
+            QVERIFY(!here.isCooked);
+            QCOMPARE(d.wait(d.db.getCookingBills())->size(), 1);
+        }
     }
 
     // A large order and its tiny checkout right behind it: the checkout is deciphered first

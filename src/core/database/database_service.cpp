@@ -48,9 +48,9 @@ QFuture<std::optional<BrandingSettings>> DatabaseService::getBrandingSettings()
 QFuture<bool> DatabaseService::addBill(const Bill &bill) { return TB_DB_CALL(addBill(bill)); }
 QFuture<bool> DatabaseService::updateBill(const Bill &bill) { return TB_DB_CALL(updateBill(bill)); }
 QFuture<bool> DatabaseService::markBillAsPaid(const QString &orderNumber) { return TB_DB_CALL(markBillAsPaid(orderNumber)); }
-QFuture<bool> DatabaseService::markBillAsCooked(const QString &orderNumber)
+QFuture<bool> DatabaseService::markBillAsCooked(const QString &orderNumber, std::optional<int> lines)
 {
-    return TB_DB_CALL(markBillAsCooked(orderNumber));
+    return TB_DB_CALL(markBillAsCooked(orderNumber, lines));
 }
 QFuture<bool> DatabaseService::addDish(const Dish &dish) { return TB_DB_CALL(addDish(dish)); }
 QFuture<bool> DatabaseService::updateDish(const Dish &dish) { return TB_DB_CALL(updateDish(dish)); }

@@ -40,7 +40,8 @@ public:
     QFuture<bool> addBill(const Bill &bill);
     QFuture<bool> updateBill(const Bill &bill);
     QFuture<bool> markBillAsPaid(const QString &orderNumber);
-    QFuture<bool> markBillAsCooked(const QString &orderNumber);
+    /// `lines`: how many lines the kitchen marked ready; none means all the bill holds.
+    QFuture<bool> markBillAsCooked(const QString &orderNumber, std::optional<int> lines = std::nullopt);
     QFuture<bool> addDish(const Dish &dish);
     QFuture<bool> updateDish(const Dish &dish);
     QFuture<bool> deleteDish(qint64 id);

@@ -16,14 +16,15 @@ namespace tablebee {
 namespace {
 const QString kBillColumns = QStringLiteral(
     "id, billNmber, staffNumber, tableNumber, billPrice, generalSpecial, orderingDishesJsonData, alreadyPaid, "
-    "isCooked, dateStr, createdAt");
+    "isCooked, dateStr, createdAt, cookedLines");
 
 // Column order used for inserts and updates; fixed here, never taken from input.
 const QStringList kBillWriteColumns = {QStringLiteral("billNmber"),   QStringLiteral("staffNumber"),
                                        QStringLiteral("tableNumber"), QStringLiteral("billPrice"),
                                        QStringLiteral("generalSpecial"), QStringLiteral("orderingDishesJsonData"),
                                        QStringLiteral("alreadyPaid"), QStringLiteral("isCooked"),
-                                       QStringLiteral("dateStr"),     QStringLiteral("createdAt")};
+                                       QStringLiteral("dateStr"),     QStringLiteral("createdAt"),
+                                       QStringLiteral("cookedLines")};
 const QStringList kDishColumns = {QStringLiteral("id"),
                                   QStringLiteral("dishName"),
                                   QStringLiteral("dishType"),
@@ -84,7 +85,7 @@ Result<QList<T>> readAll(const Result<QList<QVariantMap>> &rows, Result<T> (*rea
 namespace {
 const char *const kBillColumnNames[] = {"id",        "billNmber",  "staffNumber", "tableNumber",
                                         "billPrice", "generalSpecial", "orderingDishesJsonData",
-                                        "alreadyPaid", "isCooked", "dateStr",     "createdAt"};
+                                        "alreadyPaid", "isCooked", "dateStr",     "createdAt", "cookedLines"};
 
 // A bill row copied out of the statement, so that it can be read on another thread.
 class CapturedRow final : public fields::RowSource {
@@ -220,7 +221,7 @@ Status DatabaseWorker::create()
         if (!r)
             return fail(r.error());
     }
-    if (auto s = m_db.exec("PRAGMA user_version = 5"); !s)
+    if (auto s = m_db.exec("PRAGMA user_version = 6"); !s)
         return s;
     return tx.commit();
 }
@@ -272,9 +273,13 @@ Status DatabaseWorker::upgrade(int from)
             if (auto s = step(insertDefaultBrandingRow()); !s)
                 return s;
     }
+    // Bills cooked before counted lines keep isCooked; cookedLineCount() reads them as whole.
+    if (from < 6)
+        if (auto s = step(m_db.exec("ALTER TABLE t_bill ADD COLUMN cookedLines INTEGER NOT NULL DEFAULT 0")); !s)
+            return s;
     if (auto s = step(m_db.exec(schema::kCreateIndexes)); !s)
         return s;
-    if (auto s = m_db.exec("PRAGMA user_version = 5"); !s)
+    if (auto s = m_db.exec("PRAGMA user_version = 6"); !s)
         return s;
     qCInfo(lcDatabase) << "upgraded" << m_options.path << "from version" << from << "to" << schema::kVersion;
     return tx.commit();
@@ -403,7 +408,8 @@ Result<QList<Bill>> DatabaseWorker::getAllBills()
 
 Result<QList<Bill>> DatabaseWorker::getCookingBills()
 {
-    return bills(QStringLiteral("isCooked = 0 AND alreadyPaid = 0"), {}, "id ASC");
+    // Paid or not: a customer who pays first still gets the food.
+    return bills(QStringLiteral("isCooked = 0"), {}, "id ASC");
 }
 
 Result<QList<Bill>> DatabaseWorker::getCookedBills()
@@ -414,6 +420,42 @@ Result<QList<Bill>> DatabaseWorker::getCookedBills()
 Result<QList<Bill>> DatabaseWorker::getModifiableBillsForTable(const QString &tableNumber)
 {
     return bills(QStringLiteral("tableNumber = ? AND isCooked = 0 AND alreadyPaid = 0"), {tableNumber}, "id DESC");
+}
+
+namespace {
+// Runs `query` over `values` in slices that stay far below SQLite's limit of bound values.
+template<typename Query>
+Result<QList<Bill>> inSlices(const QStringList &values, Query query)
+{
+    constexpr qsizetype kSlice = 500;
+    QList<Bill> out;
+    for (qsizetype from = 0; from < values.size(); from += kSlice) {
+        const QStringList slice = values.mid(from, kSlice);
+        QVariantList params;
+        for (const auto &v : slice)
+            params.append(v);
+        const QString marks = QStringList(slice.size(), QStringLiteral("?")).join(QLatin1Char(','));
+        auto part = query(marks, params);
+        if (!part)
+            return fail(part.error());
+        out.append(std::move(part).value());
+    }
+    return out;
+}
+} // namespace
+
+Result<QList<Bill>> DatabaseWorker::getBillsOfDays(const QStringList &days)
+{
+    return inSlices(days, [this](const QString &marks, const QVariantList &params) {
+        return bills(QStringLiteral("dateStr IN (%1)").arg(marks), params, "id ASC");
+    });
+}
+
+Result<QList<Bill>> DatabaseWorker::getBillsByOrderNumbers(const QStringList &orderNumbers)
+{
+    return inSlices(orderNumbers, [this](const QString &marks, const QVariantList &params) {
+        return bills(QStringLiteral("billNmber IN (%1)").arg(marks), params, "id ASC");
+    });
 }
 
 Result<std::optional<Bill>> DatabaseWorker::getBillByOrderNumber(const QString &orderNumber)
@@ -511,10 +553,23 @@ bool DatabaseWorker::markBillAsPaid(const QString &orderNumber)
                   {orderNumber});
 }
 
-bool DatabaseWorker::markBillAsCooked(const QString &orderNumber)
+bool DatabaseWorker::markBillAsCooked(const QString &orderNumber, std::optional<int> lines)
 {
+    auto found = getBillByOrderNumber(orderNumber);
+    if (!found) {
+        qCWarning(lcDatabase).noquote() << "Error marking bill as cooked: " + found.error();
+        return false;
+    }
+    if (!found->has_value())
+        return true; // nothing to mark, as an update that matches no row
+    const Bill &bill = **found;
+    const int count = int(bill.orderedDishes.size());
+    // Counts only grow; lines added after the ones the kitchen saw keep the bill open.
+    const int cooked = std::max(bill.cookedLineCount(), std::clamp(lines.value_or(count), 0, count));
+    const bool isCooked = cooked > 0 && cooked >= count;
     return change("Error marking bill as cooked: ",
-                  QStringLiteral("UPDATE t_bill SET isCooked = 1 WHERE billNmber = ?"), {orderNumber});
+                  QStringLiteral("UPDATE t_bill SET isCooked = ?, cookedLines = ? WHERE billNmber = ?"),
+                  {qint64(isCooked ? 1 : 0), qint64(cooked), orderNumber});
 }
 
 bool DatabaseWorker::addDish(const Dish &dish)

@@ -42,6 +42,10 @@ public:
     Result<QList<Bill>> getCookedBills();
     Result<QList<Bill>> getModifiableBillsForTable(const QString &tableNumber);
     Result<std::optional<Bill>> getBillByOrderNumber(const QString &orderNumber);
+    /// The bills of the given days (yyyyMMdd), in no particular order.
+    Result<QList<Bill>> getBillsOfDays(const QStringList &days);
+    /// The bills with the given order numbers that are here, in no particular order.
+    Result<QList<Bill>> getBillsByOrderNumbers(const QStringList &orderNumbers);
 
     std::optional<AdminPassword> getAdminPassword();
     std::optional<BrandingSettings> getBrandingSettings();
@@ -49,7 +53,9 @@ public:
     bool addBill(const Bill &bill);
     bool updateBill(const Bill &bill);
     bool markBillAsPaid(const QString &orderNumber);
-    bool markBillAsCooked(const QString &orderNumber);
+    /// Raises the bill's cooked line count to `lines` (none: all its lines); it is cooked when
+    /// that covers every line. A count never goes down.
+    bool markBillAsCooked(const QString &orderNumber, std::optional<int> lines = std::nullopt);
     bool addDish(const Dish &dish);
     bool updateDish(const Dish &dish);
     bool deleteDish(qint64 id);

@@ -2,7 +2,7 @@
 
 namespace tablebee::schema {
 
-inline constexpr int kVersion = 5;
+inline constexpr int kVersion = 6;
 
 // Each table as the current version declares it; older versions are reached by the
 // upgrade steps in database_worker.cpp.
@@ -40,7 +40,8 @@ inline constexpr const char *kCreateBill = R"(CREATE TABLE t_bill (
   alreadyPaid INTEGER NOT NULL DEFAULT 0,
   isCooked INTEGER NOT NULL DEFAULT 0,
   dateStr TEXT NOT NULL,
-  createdAt INTEGER))";
+  createdAt INTEGER,
+  cookedLines INTEGER NOT NULL DEFAULT 0))";
 
 inline constexpr const char *kCreateAdminPassword = R"(CREATE TABLE IF NOT EXISTS t_admin_password (
   id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -60,7 +61,8 @@ inline constexpr const char *kCreateBranding = R"(CREATE TABLE IF NOT EXISTS t_b
 // number. They change no result, only the speed of the listed queries.
 inline constexpr const char *kCreateIndexes = R"(
 CREATE INDEX IF NOT EXISTS i_bill_open ON t_bill (isCooked, alreadyPaid);
-CREATE INDEX IF NOT EXISTS i_bill_table ON t_bill (tableNumber);)";
+CREATE INDEX IF NOT EXISTS i_bill_table ON t_bill (tableNumber);
+CREATE INDEX IF NOT EXISTS i_bill_day ON t_bill (dateStr);)";
 
 inline constexpr const char *kDefaultCategories[] = {"Main",    "Side",    "Meat",     "Fish",   "Vegetable",
                                                      "Soup",    "Alcohol", "Beverage", "Dessert"};

@@ -98,6 +98,7 @@ QVariantMap Bill::toMap() const
     row.insert(QStringLiteral("isCooked"), qint64(isCooked ? 1 : 0));
     row.insert(QStringLiteral("dateStr"), dateStr);
     row.insert(QStringLiteral("createdAt"), createdAt);
+    row.insert(QStringLiteral("cookedLines"), qint64(cookedLines));
     return row;
 }
 
@@ -140,6 +141,7 @@ Result<Bill> Bill::fromRow(const fields::RowSource &row)
         b.isCooked = isOne(row, "isCooked");
         b.dateStr = rowText(row, "dateStr");
         b.createdAt = rowOptInt(row, "createdAt").value_or(clock::nowMs());
+        b.cookedLines = int(std::clamp<qint64>(rowOptInt(row, "cookedLines").value_or(0), 0, 1 << 20));
         return b;
     } catch (const FieldError &e) {
         return fail(QStringLiteral("Bill row: ") + e.message);
@@ -162,6 +164,9 @@ Json Bill::toJson() const
     j["isCooked"] = isCooked;
     j["dateStr"] = toStd(dateStr);
     j["createdAt"] = createdAt;
+    // Only once the kitchen marked lines ready: a bill it never saw keeps the older form.
+    if (cookedLines > 0)
+        j["cookedLines"] = cookedLines;
     return j;
 }
 
@@ -183,6 +188,10 @@ Result<Bill> Bill::fromJson(const Json &json)
         b.isCooked = jsonOptBool(json, "isCooked").value_or(false);
         b.dateStr = jsonText(json, "dateStr");
         b.createdAt = jsonOptInt(json, "createdAt").value_or(clock::nowMs());
+        const qint64 cooked = jsonOptInt(json, "cookedLines").value_or(0);
+        if (cooked < 0 || cooked > b.orderedDishes.size())
+            return fail(QStringLiteral("Bill JSON: \"cookedLines\" is out of range"));
+        b.cookedLines = int(cooked);
         return b;
     } catch (const FieldError &e) {
         return fail(QStringLiteral("Bill JSON: ") + e.message);

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QVariantList>
 
+#include <algorithm>
+
 namespace tablebee {
 namespace fields {
 class RowSource;
@@ -42,6 +44,16 @@ public:
     bool isCooked = false;
     QString dateStr;
     qint64 createdAt = 0;
+    /// How many of its lines the kitchen marked ready; 0 when it never did. Lines are only ever
+    /// appended, so a bill with more lines than this is open again for the kitchen.
+    int cookedLines = 0;
+
+    /// The lines the kitchen has marked ready: a bill stored or received as cooked without a
+    /// count (older devices) counts all its lines.
+    [[nodiscard]] int cookedLineCount() const
+    {
+        return isCooked ? std::max(cookedLines, int(orderedDishes.size())) : cookedLines;
+    }
 
     /// Sum of the lines' totals, taken in cents.
     [[nodiscard]] static qint64 totalCentsOf(const QList<OrderedDish> &lines);

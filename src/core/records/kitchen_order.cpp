@@ -7,7 +7,7 @@ namespace tablebee {
 KitchenOrder KitchenOrder::fromBill(const Bill &bill)
 {
     return KitchenOrder{bill.orderNumber, bill.tableNumber, bill.orderedDishes, bill.generalNote,
-                        bill.dateStr,     bill.createdAt,   bill.isCooked};
+                        bill.dateStr,     bill.createdAt,   bill.isCooked,   bill.cookedLineCount()};
 }
 
 QVariantList KitchenOrder::orderedDishesList() const

@@ -25,6 +25,11 @@ public:
     QString dateStr;
     qint64 createdAt = 0;
     bool isFinished = false;
+    /// How many of the lines the kitchen marked ready before; the lines after them came later.
+    int cookedLines = 0;
+
+    /// A line added after the kitchen last marked the order ready.
+    [[nodiscard]] bool isLineNew(qsizetype index) const { return cookedLines > 0 && index >= cookedLines; }
 
     [[nodiscard]] static KitchenOrder fromBill(const Bill &bill);
     [[nodiscard]] QString generalNoteText() const { return generalNote.value_or(QString()); }

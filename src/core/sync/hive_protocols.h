@@ -25,6 +25,14 @@ public:
     /// Hands `text` unchanged to the signalling client, which relays it to every other device
     /// of the room. False when it could not be handed over.
     [[nodiscard]] virtual bool sendServerMessage(const QString &text) = 0;
+    /// Hands `text` over for the server to relay to `peerId` alone. False when it could not be
+    /// handed over (or the client cannot address one device).
+    [[nodiscard]] virtual bool sendServerMessageTo(const QString &peerId, const QString &text)
+    {
+        Q_UNUSED(peerId);
+        Q_UNUSED(text);
+        return false;
+    }
 };
 
 /// Announces local changes to the other devices: what the state holders need from the

@@ -34,25 +34,20 @@ const Json *infoObject(const Json &info, const char *key)
     return it != info.end() && it->is_object() ? &*it : nullptr;
 }
 
-// A received bill stored, and the bill as it now stands here.
-struct StoredBill {
-    Status stored = ok();
-    std::optional<Bill> here;
-};
-
-// The stored bill under `bill`'s order number, or `bill` itself when none can be read.
-Bill standingBill(DatabaseWorker &w, const Bill &bill)
-{
-    auto found = w.getBillByOrderNumber(bill.orderNumber);
-    return found && *found ? **found : bill;
-}
-
 } // namespace
 
-InboundDispatch::InboundDispatch(DatabaseService &db, FullSync &fullSync, SyncEvents &events,
-                                 const SyncServiceOptions &options, QObject *parent)
-    : QObject(parent), m_db(db), m_fullSync(fullSync), m_events(events), m_options(options)
+InboundDispatch::InboundDispatch(DatabaseService &db, FullSync &fullSync, CatchUp &catchUp, Delivery &delivery,
+                                 SyncEvents &events, const SyncServiceOptions &options, QObject *parent)
+    : QObject(parent)
+    , m_db(db)
+    , m_fullSync(fullSync)
+    , m_catchUp(catchUp)
+    , m_delivery(delivery)
+    , m_events(events)
+    , m_options(options)
 {
+    connect(&m_catchUp, &CatchUp::handled, this, &InboundDispatch::messageHandled);
+    connect(&m_delivery, &Delivery::handled, this, &InboundDispatch::messageHandled);
 }
 
 void InboundDispatch::onServerMessageReceived(Json payload, const QString &peerId)
@@ -98,8 +93,8 @@ void InboundDispatch::receive(Json payload, const QString &peerId)
         if (!message)
             return std::make_shared<Result<Message>>(fail(message.error()));
         return std::make_shared<Result<Message>>(std::move(message));
-    }).then(this, [this, seq, drop](std::shared_ptr<Result<Message>> result) {
-        m_decoded.emplace(seq, Decoded{std::move(result), drop});
+    }).then(this, [this, seq, drop, peerId](std::shared_ptr<Result<Message>> result) {
+        m_decoded.emplace(seq, Decoded{std::move(result), drop, peerId});
         while (!m_decoded.empty() && m_decoded.begin()->first == m_nextDispatch) {
             Decoded next = std::move(m_decoded.begin()->second);
             m_decoded.erase(m_decoded.begin());
@@ -107,14 +102,16 @@ void InboundDispatch::receive(Json payload, const QString &peerId)
             if (!next.result->ok())
                 next.drop(next.result->error());
             else
-                dispatch(std::move(*next.result).value());
+                dispatch(std::move(*next.result).value(), next.peerId);
         }
     });
 }
 
-void InboundDispatch::dispatch(Message m)
+void InboundDispatch::dispatch(Message m, const QString &peerId)
 {
     const QString &t = m.title;
+    if (m_catchUp.handle(m, peerId) || m_delivery.handle(m))
+        return; // they report their own end
     if (t == QLatin1String(title::orderMade))
         handleOrderMade(std::move(m));
     else if (t == QLatin1String(title::orderChanged))
@@ -166,21 +163,17 @@ QCoro::Task<void> InboundDispatch::handleOrderMade(Message m)
         if (!bill) {
             qCWarning(lcSync).noquote() << "orderMade: unreadable bill:" << bill.error();
         } else {
-            auto storing = m_db.run([b = *bill](DatabaseWorker &w) {
-                StoredBill s;
-                auto added = storeNewBill(w, b);
-                if (!added)
-                    s.stored = fail(added.error());
-                else if (!*added)
-                    s.here = standingBill(w, b); // known already: as it is here
-                return s;
-            });
-            StoredBill stored = co_await storing;
+            auto storing = m_db.run([b = *bill](DatabaseWorker &w) { return storeReceivedBill(w, b); });
+            auto stored = co_await storing;
             TB_RESUME_OR_RETURN;
-            if (!stored.stored)
-                qCWarning(lcSync).noquote() << "orderMade:" << stored.stored.error();
+            if (!stored) {
+                qCWarning(lcSync).noquote() << "orderMade:" << stored.error();
+                Q_EMIT storeFailed();
+            }
             // Heard of even when the bill was already here or could not be stored.
-            Q_EMIT m_events.orderMade(stored.here.value_or(*bill));
+            Q_EMIT m_events.orderMade(stored ? stored->here : *bill);
+            if (stored)
+                Q_EMIT billStored(stored->here);
         }
     }
     Q_EMIT messageHandled(m.title);
@@ -194,19 +187,16 @@ QCoro::Task<void> InboundDispatch::handleOrderChanged(Message m)
     if (!bill) {
         qCWarning(lcSync).noquote() << "orderChanged: unreadable bill:" << bill.error();
     } else {
-        auto storing = m_db.run([b = *bill](DatabaseWorker &w) {
-            StoredBill s;
-            s.stored = storeChangedBill(w, b);
-            if (s.stored)
-                s.here = standingBill(w, b); // a cooked or paid bill stays so
-            return s;
-        });
-        StoredBill stored = co_await storing;
+        auto storing = m_db.run([b = *bill](DatabaseWorker &w) { return storeReceivedBill(w, b); });
+        auto stored = co_await storing;
         TB_RESUME_OR_RETURN;
-        if (!stored.stored)
-            qCWarning(lcSync).noquote() << "orderChanged:" << stored.stored.error();
-        else
-            Q_EMIT m_events.orderChanged(stored.here.value_or(*bill));
+        if (!stored) {
+            qCWarning(lcSync).noquote() << "orderChanged:" << stored.error();
+            Q_EMIT storeFailed();
+        } else {
+            Q_EMIT m_events.orderChanged(stored->here);
+            Q_EMIT billStored(stored->here);
+        }
     }
     Q_EMIT messageHandled(m.title);
 }
@@ -217,10 +207,23 @@ QCoro::Task<void> InboundDispatch::handleCheckout(Message m)
     auto number = infoText(m.userInfo, "orderNumber");
     if (!number)
         number = infoText(m.userInfo, "billNmber");
+    // How many lines the kitchen marked ready; older kitchens say nothing, meaning all of them.
+    std::optional<int> lines;
+    if (auto it = m.userInfo.is_object() ? m.userInfo.find("cookedLines") : m.userInfo.end();
+        m.userInfo.is_object() && it != m.userInfo.end() && !it->is_null()) {
+        if (!it->is_number_integer() || it->get<qint64>() < 0 || it->get<qint64>() > (1 << 20)) {
+            qCWarning(lcSync) << "checkout: \"cookedLines\" is not a line count; dropped";
+            Q_EMIT messageHandled(m.title);
+            co_return;
+        }
+        lines = int(it->get<qint64>());
+    }
     if (number) {
-        auto marking = m_db.markBillAsCooked(*number);
-        co_await marking;
+        auto marking = m_db.markBillAsCooked(*number, lines);
+        const bool marked = co_await marking;
         TB_RESUME_OR_RETURN;
+        if (!marked)
+            Q_EMIT storeFailed();
         // Heard of even when the local mark failed.
         Q_EMIT m_events.checkout(*number);
     }
@@ -239,6 +242,8 @@ QCoro::Task<void> InboundDispatch::handleBillAlreadyPaid(Message m)
         TB_RESUME_OR_RETURN;
         if (marked)
             Q_EMIT m_events.billPaid(*number);
+        else
+            Q_EMIT storeFailed();
     }
     Q_EMIT messageHandled(m.title);
 }

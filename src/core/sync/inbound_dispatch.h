@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catch_up.h"
+#include "delivery.h"
 #include "database/database_service.h"
 #include "full_sync.h"
 #include "hive_protocols.h"
@@ -28,8 +30,8 @@ namespace tablebee {
 class InboundDispatch : public QObject, public HiveMessagesDelegate {
     Q_OBJECT
 public:
-    InboundDispatch(DatabaseService &db, FullSync &fullSync, SyncEvents &events, const SyncServiceOptions &options,
-                    QObject *parent = nullptr);
+    InboundDispatch(DatabaseService &db, FullSync &fullSync, CatchUp &catchUp, Delivery &delivery, SyncEvents &events,
+                    const SyncServiceOptions &options, QObject *parent = nullptr);
 
     // HiveMessagesDelegate
     void onServerMessageReceived(Json payload, const QString &peerId) override;
@@ -40,10 +42,14 @@ Q_SIGNALS:
     void messageHandled(const QString &title);
     /// A received message was dropped before any handler ran; `reason` says why.
     void messageDropped(const QString &reason);
+    /// A received change could not be written here: what it carried is missing until caught up.
+    void storeFailed();
+    /// A received bill was stored (or found stored); `bill` as it now stands here.
+    void billStored(const tablebee::Bill &bill);
 
 private:
     void receive(Json payload, const QString &peerId);
-    void dispatch(sync::Message message);
+    void dispatch(sync::Message message, const QString &peerId);
 
     QCoro::Task<void> handleOrderMade(sync::Message m);
     QCoro::Task<void> handleOrderChanged(sync::Message m);
@@ -57,6 +63,8 @@ private:
 
     DatabaseService &m_db;
     FullSync &m_fullSync;
+    CatchUp &m_catchUp;
+    Delivery &m_delivery;
     SyncEvents &m_events;
     const SyncServiceOptions &m_options;
 
@@ -64,6 +72,7 @@ private:
     struct Decoded {
         std::shared_ptr<Result<sync::Message>> result;
         std::function<void(const QString &)> drop;
+        QString peerId;
     };
     quint64 m_nextArrival = 0;
     quint64 m_nextDispatch = 0;

@@ -113,6 +113,22 @@ void OutboundQueue::remember(Json entry)
     m_recent.push_back(std::move(entry));
 }
 
+QCoro::Task<bool> OutboundQueue::sendNow(QString title, Json userInfo, QString peerId)
+{
+    if (!canSend())
+        co_return false;
+    QPointer<OutboundQueue> alive(this);
+    auto message = std::make_shared<const Json>(envelope(title, {}, std::move(userInfo)));
+    auto enciphering = encipherOnPool(message, m_options.passPhrase);
+    Result<QString> cipher = co_await enciphering;
+    if (!alive || !cipher || !canSend())
+        co_return false;
+    const bool sent = peerId.isEmpty() ? m_client->sendServerMessage(*cipher)
+                                       : m_client->sendServerMessageTo(peerId, *cipher);
+    Q_EMIT messageSent(title, sent);
+    co_return sent;
+}
+
 QCoro::Task<void> OutboundQueue::resendRecent()
 {
     if (m_resending)

@@ -44,6 +44,10 @@ public:
     /// Hands the queued messages to the client in order while in the room; each is removed
     /// (and the stored queue rewritten) once handed over. Runs once at a time.
     QCoro::Task<void> flush();
+    /// Hands a message to the client now, to `peerId` alone or (empty) to the room; nothing is
+    /// queued or kept: a message of the moment (the catch-up) is worth nothing later. False
+    /// when not in the room or the client did not take it.
+    QCoro::Task<bool> sendNow(QString title, Json userInfo, QString peerId = {});
     /// Sends the recent messages again for a device that arrived (those within the window).
     QCoro::Task<void> resendRecent();
     [[nodiscard]] bool hasRecent() const { return !m_recent.empty(); }

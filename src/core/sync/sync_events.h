@@ -37,6 +37,9 @@ Q_SIGNALS:
     void syncRequested();
     /// A full sync ended: `merged` when other devices' data was merged into the database.
     void syncCompleted(bool merged);
+    /// Whether the kitchen has the order changed (acknowledged, or late in coming); read it
+    /// from the sync service's delivery.
+    void deliveryChanged(const QString &orderNumber);
 };
 
 } // namespace tablebee

@@ -1,7 +1,11 @@
 #include "sync_messages.h"
 
+#include "bill_merge.h"
+
 #include <QHash>
 #include <QSet>
+
+#include <functional>
 
 namespace tablebee::sync {
 
@@ -53,6 +57,14 @@ Json orderNumberInfo(const char *action, const QString &orderNumber)
     Json j = Json::object();
     j["action"] = action;
     j["orderNumber"] = toStd(orderNumber);
+    return j;
+}
+
+Json checkoutInfo(const QString &orderNumber, std::optional<int> cookedLines)
+{
+    Json j = orderNumberInfo(title::checkout, orderNumber);
+    if (cookedLines)
+        j["cookedLines"] = *cookedLines;
     return j;
 }
 
@@ -208,6 +220,11 @@ public:
     /// `kept`: a member that a later entry without it (absent, null or "") does not wipe out,
     /// so that an answer from a device that lacks a dish's photo cannot drop it.
     explicit KeyedMerge(const char *key, const char *kept = nullptr) : m_key(key), m_kept(kept) {}
+    /// `combine`: how an entry meets an earlier one with its key, in place of replacing it.
+    KeyedMerge(const char *key, std::function<Json(const Json &earlier, const Json &later)> combine)
+        : m_key(key), m_kept(nullptr), m_combine(std::move(combine))
+    {
+    }
     void add(const Json &entry)
     {
         if (!entry.is_object())
@@ -218,6 +235,10 @@ public:
         const std::string &key = it->get_ref<const std::string &>();
         if (auto found = m_index.find(key); found != m_index.end()) {
             Json &previous = m_entries[found->second];
+            if (m_combine) {
+                previous = m_combine(previous, entry);
+                return;
+            }
             Json keep;
             if (m_kept && !present(entry, m_kept) && present(previous, m_kept))
                 keep = std::move(previous[m_kept]);
@@ -240,6 +261,7 @@ private:
 
     const char *m_key;
     const char *m_kept;
+    std::function<Json(const Json &, const Json &)> m_combine;
     std::unordered_map<std::string, size_t> m_index;
     std::vector<Json> m_entries;
 };
@@ -279,7 +301,15 @@ void pickNewest(const Json &answer, const char *key, std::optional<Json> &best, 
 Result<MergedSync> mergeAnswers(const std::vector<Json> &answers)
 {
     MergedSync merged;
-    KeyedMerge dishes("name", "photoDataString"), staff("code"), bills("orderNumber");
+    KeyedMerge dishes("name", "photoDataString"), staff("code");
+    // Two answers holding one bill: both copies merged, whichever came first.
+    KeyedMerge bills("orderNumber", [](const Json &earlier, const Json &later) {
+        auto a = Bill::fromJson(earlier);
+        auto b = Bill::fromJson(later);
+        if (a && b)
+            return mergeBills(*a, *b).toJson();
+        return a ? earlier : later;
+    });
     QSet<QString> seenCategories;
     qint64 passwordTime = 0, brandingTime = 0;
     try {

@@ -53,6 +53,9 @@ struct Message {
 // userInfo of the real-time messages, as senders write them.
 [[nodiscard]] Json orderInfo(const char *action, const Bill &bill);
 [[nodiscard]] Json orderNumberInfo(const char *action, const QString &orderNumber);
+/// "checkout": the order number and, when known, "cookedLines": how many of the bill's lines
+/// the kitchen marked ready (receivers without it take all the lines they hold).
+[[nodiscard]] Json checkoutInfo(const QString &orderNumber, std::optional<int> cookedLines);
 /// "previousName"/"previousCategory" are added for a renamed dish.
 [[nodiscard]] Json dishInfo(const char *action, const Dish &dish, const std::optional<Dish> &previous = std::nullopt);
 [[nodiscard]] Json dishDeletedInfo(const Dish &dish);
@@ -80,7 +83,8 @@ struct MergedSync {
     [[nodiscard]] bool isEmpty() const;
 };
 
-/// Merges answers in buffer order: later entries replace earlier ones with the same key; the
+/// Merges answers in buffer order: later entries replace earlier ones with the same key, except
+/// bills, whose copies merge (mergeBills; an unreadable copy gives way to a readable one); the
 /// administrator password and the branding go to the greatest "lastModified" above 0 (ties
 /// keep the earlier). A member of the wrong JSON type fails the whole merge.
 [[nodiscard]] Result<MergedSync> mergeAnswers(const std::vector<Json> &answers);

@@ -24,6 +24,13 @@ struct SyncServiceOptions {
     /// or sent with no other device in the room) are sent again, for this long, whenever a
     /// device arrives in the room; receivers take a repeat as no change.
     std::chrono::milliseconds resendWindow{10 * 60 * 1000};
+    /// Catch-up: how often a device in the room tells the others what bills it holds, and how
+    /// long after a join, an arrival or a failed write it does so.
+    std::chrono::milliseconds catchUpInterval{30000};
+    std::chrono::milliseconds catchUpDelay{1000};
+    /// An order the kitchen has not acknowledged this long after it was sent, while a kitchen
+    /// is in the room, is late.
+    std::chrono::milliseconds ackDeadline{60000};
 };
 
 } // namespace tablebee

@@ -8,8 +8,17 @@ SyncService::SyncService(DatabaseService &db, SyncServiceOptions options, QObjec
     , m_outbound(m_connection, m_options)
     , m_membership(m_connection, m_options)
     , m_fullSync(db, m_outbound, m_membership, m_connection, m_events, m_options)
-    , m_inbound(db, m_fullSync, m_events, m_options)
+    , m_delivery(
+          m_outbound, m_events, m_options, [this] { return m_membership.currentRole(); },
+          [this] { return m_membership.connectedPeers(); })
+    , m_catchUp(db, m_outbound, m_connection, m_events, m_options)
+    , m_inbound(db, m_fullSync, m_catchUp, m_delivery, m_events, m_options)
 {
+    m_catchUp.setRole([this] { return m_membership.currentRole(); });
+    connect(&m_catchUp, &CatchUp::peerRole, &m_delivery, &Delivery::notePeerRole);
+    connect(&m_catchUp, &CatchUp::peerHoldsDays, &m_delivery, &Delivery::notePeerHolds);
+    connect(&m_catchUp, &CatchUp::billStored, &m_delivery, &Delivery::noteStored);
+    connect(&m_inbound, &InboundDispatch::billStored, &m_delivery, &Delivery::noteStored);
     m_membership.setMessagesDelegate(&m_inbound);
     // Back in the room: what waited goes out. A device arrived: what it may have missed goes
     // again. Direct connections: both run inside the membership's report, as one step.
@@ -22,6 +31,11 @@ SyncService::SyncService(DatabaseService &db, SyncServiceOptions options, QObjec
         if (m_outbound.hasRecent())
             m_outbound.resendRecent();
     });
+    // In the room again, another device arrived, or a received change could not be stored:
+    // the devices compare what they hold.
+    connect(&m_membership, &RoomMembership::joined, &m_catchUp, &CatchUp::soon);
+    connect(&m_membership, &RoomMembership::peerArrived, &m_catchUp, &CatchUp::soon);
+    connect(&m_inbound, &InboundDispatch::storeFailed, &m_catchUp, &CatchUp::soon);
 
     connect(&m_membership, &RoomMembership::joinFinished, this, &SyncService::joinFinished);
     connect(&m_outbound, &OutboundQueue::queueLengthChanged, this, &SyncService::queueLengthChanged);
@@ -38,6 +52,12 @@ SyncService::~SyncService()
 
 QCoro::Task<void> SyncService::sendMessage(QString body, QString title, Json userInfo)
 {
+    // An order or a change of this device's own: the kitchen is expected to acknowledge it.
+    if (title == QLatin1String(sync::title::orderMade) || title == QLatin1String(sync::title::orderChanged))
+        if (auto bill = userInfo.is_object() && userInfo.contains("bill") ? Bill::fromJson(userInfo["bill"])
+                                                                          : Result<Bill>(fail(QString()));
+            bill)
+            m_delivery.noteSent(*bill);
     return m_outbound.sendMessage(std::move(body), std::move(title), std::move(userInfo));
 }
 

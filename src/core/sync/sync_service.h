@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catch_up.h"
 #include "connection_state.h"
 #include "database/database_service.h"
 #include "full_sync.h"
@@ -28,7 +29,9 @@ namespace tablebee {
 /// - `RoomMembership` — the room client, joining, the peers, reconnection; writes `connection()`;
 /// - `OutboundQueue` — sending, the stored offline queue, resending to arriving devices;
 /// - `InboundDispatch` — ordered deciphering and decoding, the handlers, the database effects;
-/// - `FullSync` — the request, the answer, collecting and merging answers.
+/// - `FullSync` — the request, the answer, collecting and merging answers;
+/// - `CatchUp` — summaries of the bills held, and the exchange of what one device lacks;
+/// - `Delivery` — the kitchen's acknowledgements: whether it has each order.
 ///
 /// What it applied from other devices is told through `events()` (one signal per kind of
 /// change, whatever station the device works as); the service owns that object and the
@@ -53,6 +56,8 @@ public:
     [[nodiscard]] OutboundQueue &outbound() { return m_outbound; }
     [[nodiscard]] InboundDispatch &inbound() { return m_inbound; }
     [[nodiscard]] FullSync &fullSync() { return m_fullSync; }
+    [[nodiscard]] CatchUp &catchUp() { return m_catchUp; }
+    [[nodiscard]] Delivery &delivery() { return m_delivery; }
 
     /// Where the room client comes from; set before initialize().
     void setRoomClientFactory(HiveRoomClientFactory factory) { m_membership.setRoomClientFactory(std::move(factory)); }
@@ -117,6 +122,8 @@ private:
     OutboundQueue m_outbound;
     RoomMembership m_membership;
     FullSync m_fullSync;
+    Delivery m_delivery;
+    CatchUp m_catchUp;
     InboundDispatch m_inbound;
 };
 

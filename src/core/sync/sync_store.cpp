@@ -40,34 +40,65 @@ Status inTransaction(DatabaseWorker &db, const char *what, Fn apply)
 
 } // namespace
 
-Result<bool> storeNewBill(DatabaseWorker &db, const Bill &bill)
+Result<MergedBill> storeReceivedBill(DatabaseWorker &db, const Bill &bill)
 {
     auto existing = db.getBillByOrderNumber(bill.orderNumber);
     if (!existing)
         return fail(existing.error());
-    if (existing->has_value())
-        return false;
-    if (!db.addBill(bill))
-        return fail(QStringLiteral("cannot add bill %1").arg(bill.orderNumber));
-    return true;
+    MergedBill out;
+    if (!existing->has_value()) {
+        // Normalised on the way in: a count of cooked lines that covers them all is cooked.
+        out.here = mergeBills(bill, bill);
+        out.here.id.reset();
+        if (!db.addBill(out.here))
+            return fail(QStringLiteral("cannot add bill %1").arg(bill.orderNumber));
+        out.added = out.changed = true;
+        return out;
+    }
+    const Bill &stored = **existing;
+    out.here = mergeBills(stored, bill);
+    if (sameBillState(out.here, stored) && out.here.billPrice == stored.billPrice)
+        return out;
+    if (!db.updateBill(out.here))
+        return fail(QStringLiteral("cannot store bill %1").arg(bill.orderNumber));
+    out.changed = true;
+    return out;
 }
 
-Status storeChangedBill(DatabaseWorker &db, const Bill &bill)
+Result<QList<MergedBill>> storeReceivedBills(DatabaseWorker &db, const QList<Bill> &bills, int *failed)
 {
-    auto existing = db.getBillByOrderNumber(bill.orderNumber);
-    if (!existing)
-        return fail(existing.error());
-    // Cooked and paid never go back: messages are handled in the order their deciphering
-    // finishes, so a change sent before the payment can arrive after it.
-    Bill merged = bill;
-    if (existing->has_value()) {
-        merged.isCooked = merged.isCooked || (*existing)->isCooked;
-        merged.alreadyPaid = merged.alreadyPaid || (*existing)->alreadyPaid;
-    }
-    const bool stored = existing->has_value() ? db.updateBill(merged) : db.addBill(merged);
-    if (!stored)
-        return fail(QStringLiteral("cannot store bill %1").arg(bill.orderNumber));
-    return ok();
+    QList<MergedBill> out;
+    int failures = 0;
+    auto s = inTransaction(db, "bills", [&]() -> Status {
+        for (const auto &bill : bills) {
+            auto stored = storeReceivedBill(db, bill);
+            if (stored) {
+                out.append(std::move(stored).value());
+            } else {
+                ++failures;
+                qCWarning(lcSync).noquote() << "could not store received bill:" << stored.error();
+            }
+        }
+        return ok();
+    });
+    if (failed)
+        *failed = failures;
+    if (!s)
+        return fail(s.error());
+    return out;
+}
+
+Result<DayIndex> dayIndex(DatabaseWorker &db, const QStringList &days)
+{
+    auto bills = days.isEmpty() ? db.getAllBills() : db.getBillsOfDays(days);
+    if (!bills)
+        return fail(bills.error());
+    DayIndex index;
+    for (const auto &d : days)
+        index[d]; // a day asked for and empty here is listed empty
+    for (const auto &b : *bills)
+        index[b.dateStr].push_back(markOf(b));
+    return index;
 }
 
 Result<bool> storeAddedDish(DatabaseWorker &db, const Dish &dish)
@@ -251,24 +282,14 @@ Status applyMerged(DatabaseWorker &db, const MergedSync &merged)
     }
     if (!merged.bills.empty()) {
         auto s = inTransaction(db, "bills", [&]() -> Status {
-            auto local = db.getAllBills();
-            if (!local)
-                return fail(local.error());
-            QSet<QString> numbers;
-            for (const auto &b : *local)
-                numbers.insert(b.orderNumber);
             for (const auto &json : merged.bills) {
                 auto bill = Bill::fromJson(json);
                 if (!bill) {
                     qCWarning(lcSync).noquote() << "skipped a received bill:" << bill.error();
                     continue;
                 }
-                if (numbers.contains(bill->orderNumber))
-                    continue;
-                if (db.addBill(*bill))
-                    numbers.insert(bill->orderNumber);
-                else
-                    qCWarning(lcSync).noquote() << "could not add received bill" << bill->orderNumber;
+                if (auto stored = storeReceivedBill(db, *bill); !stored)
+                    qCWarning(lcSync).noquote() << "could not store received bill:" << stored.error();
             }
             return ok();
         });

@@ -5,15 +5,28 @@
 // the steps of one message are never interleaved with those of another.
 
 #include "database/database_worker.h"
+#include "bill_merge.h"
+#include "catch_up_messages.h"
 #include "sync_messages.h"
 
 namespace tablebee::sync {
 
-/// Adds the bill unless its order number is known. True when added.
-Result<bool> storeNewBill(DatabaseWorker &db, const Bill &bill);
-/// Adds the bill, or replaces the stored one with the same order number; a stored bill that
-/// is cooked or paid stays so.
-Status storeChangedBill(DatabaseWorker &db, const Bill &bill);
+/// What storing a received bill did.
+struct MergedBill {
+    bool added = false;   ///< the order number was new here
+    bool changed = false; ///< the stored bill took something from the received one
+    Bill here;            ///< the bill as it now stands here
+};
+/// Adds the bill, or merges it into the stored one with the same order number (mergeBills)
+/// and writes the result when it differs from what was stored.
+Result<MergedBill> storeReceivedBill(DatabaseWorker &db, const Bill &bill);
+
+/// Stores each bill as storeReceivedBill does, in one transaction; a bill that cannot be
+/// stored is logged and left out. The failure of the whole is an error.
+Result<QList<MergedBill>> storeReceivedBills(DatabaseWorker &db, const QList<Bill> &bills, int *failed = nullptr);
+
+/// The marks of the bills of `days`, or of every bill when `days` is empty, by day.
+Result<DayIndex> dayIndex(DatabaseWorker &db, const QStringList &days = {});
 
 /// "dishAdded": adds the dish unless one with its name exists. True when added.
 Result<bool> storeAddedDish(DatabaseWorker &db, const Dish &dish);
@@ -30,7 +43,8 @@ Result<bool> storeNewStaff(DatabaseWorker &db, const Staff &staff);
 /// administrator password and the branding settings. Fails when any of them cannot be read.
 Result<Json> buildAnswer(DatabaseWorker &db);
 
-/// Applies merged answers: nothing is deleted; known staff and bills are kept; dishes are
+/// Applies merged answers: nothing is deleted; known staff are kept; bills merge with the
+/// stored ones (storeReceivedBill); dishes are
 /// overwritten by name (photo included); password and branding only when newer. Each kind
 /// is applied in one transaction; a failure stops there and what was applied stays.
 Status applyMerged(DatabaseWorker &db, const MergedSync &merged);

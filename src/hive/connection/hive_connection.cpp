@@ -281,6 +281,11 @@ QCoro::Task<void> HiveConnection::disconnect()
     m_roomId.reset();
 }
 
+bool HiveConnection::sendServerMessageTo(const QString &peerId, const QString &text)
+{
+    return m_signaling && m_signaling->sendPrivateMessage(peerId, text);
+}
+
 bool HiveConnection::sendServerMessage(const QString &text)
 {
     return m_signaling->sendServerMessage(text);

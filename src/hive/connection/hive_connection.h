@@ -64,6 +64,8 @@ public:
     /// Hands `text` to the signalling client as a message for the whole room. False when there
     /// is no signalling socket (never connected, or released by disconnect).
     bool sendServerMessage(const QString &text) override;
+    /// The same for one device of the room; the server relays it to that device only.
+    bool sendServerMessageTo(const QString &peerId, const QString &text) override;
 
     /// The room credential for `roomName` at `instant`; reads nothing but the secret.
     [[nodiscard]] QString calculateCredentials(const QString &roomName, const QDateTime &instant) const;

@@ -303,6 +303,14 @@ bool SignalingClient::sendServerMessage(const QString &text)
     return send(std::move(m));
 }
 
+bool SignalingClient::sendPrivateMessage(const QString &target, const QString &text)
+{
+    Json m = envelope("private");
+    m["target"] = toStd(target);
+    m["data"] = toStd(text);
+    return send(std::move(m));
+}
+
 bool SignalingClient::sendOffer(const QString &target, const QString &sdp)
 {
     Json m = envelope("offer");

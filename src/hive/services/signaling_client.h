@@ -73,6 +73,8 @@ public:
     // Each builds one message and hands it to the socket whenever one exists, connected or
     // not (the socket holds it until "connect"). False when there is no socket.
     bool sendServerMessage(const QString &text);
+    /// A message for one peer of the room ("private" with "target").
+    bool sendPrivateMessage(const QString &target, const QString &text);
     bool sendOffer(const QString &target, const QString &sdp);
     bool sendAnswer(const QString &target, const QString &sdp);
     bool sendCandidate(const QString &target, const QString &candidate, const QString &sdpMid, int sdpMLineIndex);

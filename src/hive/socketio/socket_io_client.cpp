@@ -358,8 +358,8 @@ void SocketIoClient::handleEnginePacket(const EioPacket &packet)
         }
         m_sid = info->sid;
         m_engineOpen = true;
-        m_pingTimer.setInterval(info->pingIntervalMs);
-        m_pongTimer.setInterval(info->pingTimeoutMs);
+        m_pingTimer.setInterval(std::min(info->pingIntervalMs, m_options.maxPingIntervalMs));
+        m_pongTimer.setInterval(std::min(info->pingTimeoutMs, m_options.maxPingTimeoutMs));
         m_pingTimer.start();
         qCDebug(lcHive).noquote() << "engine open over" << transport() << "ping" << info->pingIntervalMs
                                   << "timeout" << info->pingTimeoutMs;

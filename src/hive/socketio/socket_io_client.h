@@ -34,6 +34,11 @@ struct SocketIoOptions {
     bool websocket = true;
     /// Long polling, used when the websocket cannot be opened (or alone when websocket is off).
     bool polling = true;
+    /// The heartbeat this client keeps whatever a server asks for: it pings at least this often
+    /// and takes a pong later than this as a dead connection, so that a connection cut without
+    /// a close (a stalled router) is noticed within the sum.
+    int maxPingIntervalMs = 5000;
+    int maxPingTimeoutMs = 10000;
 };
 
 /// One Socket.IO connection to the default namespace over Engine.IO revision 3: a websocket

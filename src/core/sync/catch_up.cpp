@@ -1,0 +1,269 @@
+#include "catch_up.h"
+
+#include "catch_up_messages.h"
+#include "sync_store.h"
+#include "util/clock.h"
+#include "util/logging.h"
+
+#include <QPointer>
+
+#include <QCoro/QCoroFuture>
+
+namespace tablebee {
+
+using namespace sync;
+
+namespace {
+// Bills per "catchUpBills" message: a few tens of kilobytes.
+constexpr int kBillsPerMessage = 40;
+constexpr int kMarksPerIndex = 2000;
+constexpr int kNumbersPerWant = 500;
+} // namespace
+
+CatchUp::CatchUp(DatabaseService &db, OutboundQueue &outbound, const ConnectionState &connection, SyncEvents &events,
+                 const SyncServiceOptions &options, QObject *parent)
+    : QObject(parent), m_db(db), m_outbound(outbound), m_connection(connection), m_events(events), m_options(options)
+{
+    m_period.setInterval(m_options.catchUpInterval);
+    connect(&m_period, &QTimer::timeout, this, [this] { sendSummary(); });
+    m_period.start();
+    m_soon.setSingleShot(true);
+    m_soon.setInterval(m_options.catchUpDelay);
+    connect(&m_soon, &QTimer::timeout, this, [this] { sendSummary(); });
+}
+
+void CatchUp::soon()
+{
+    if (!m_soon.isActive())
+        m_soon.start();
+}
+
+QCoro::Task<void> CatchUp::sendSummary()
+{
+    if (!inRoomWithOthers() || m_summarising)
+        co_return;
+    m_summarising = true;
+    QPointer<CatchUp> alive(this);
+    auto reading = m_db.run([](DatabaseWorker &w) -> Result<Summary> {
+        auto index = dayIndex(w);
+        if (!index)
+            return fail(index.error());
+        return summaryOf(*index);
+    });
+    auto summary = co_await reading;
+    if (!alive)
+        co_return;
+    m_summarising = false;
+    // The next periodic one counts from now.
+    m_period.start();
+    if (!summary) {
+        qCWarning(lcSync).noquote() << "catch-up: cannot read the bills:" << summary.error();
+        co_return;
+    }
+    Json info = summaryInfo(*summary);
+    if (const auto role = m_role ? m_role() : std::nullopt)
+        info["role"] = toStd(userRoleName(*role));
+    auto sending = m_outbound.sendNow(QLatin1String(title::catchUpSummary), std::move(info));
+    co_await sending;
+}
+
+bool CatchUp::handle(const Message &m, const QString &peerId)
+{
+    if (m.title == QLatin1String(title::catchUpSummary))
+        onSummary(m.userInfo, peerId);
+    else if (m.title == QLatin1String(title::catchUpIndex))
+        onIndex(m.userInfo, peerId);
+    else if (m.title == QLatin1String(title::catchUpWant))
+        onWant(m.userInfo, peerId);
+    else if (m.title == QLatin1String(title::catchUpBills))
+        onBills(m.userInfo, peerId);
+    else
+        return false;
+    return true;
+}
+
+// Each handler's failures are logged; a malformed message is dropped with its reason.
+QCoro::Task<void> CatchUp::onSummary(Json userInfo, QString peerId)
+{
+    QPointer<CatchUp> alive(this);
+    auto theirs = readSummary(userInfo);
+    if (!theirs || peerId.isEmpty()) {
+        qCWarning(lcSync).noquote() << "catchUpSummary dropped:" << (theirs ? QStringLiteral("no sender") : theirs.error());
+        Q_EMIT handled(QLatin1String(title::catchUpSummary));
+        co_return;
+    }
+    if (auto role = userInfo.find("role"); role != userInfo.end() && role->is_string() && role->get_ref<const std::string &>().size() < 32)
+        Q_EMIT peerRole(peerId, fromStd(role->get<std::string>()));
+    auto reading = m_db.run([theirs = *theirs](DatabaseWorker &w) -> Result<std::pair<DayIndex, QStringList>> {
+        auto all = dayIndex(w);
+        if (!all)
+            return fail(all.error());
+        const Summary mine = summaryOf(*all);
+        const QStringList days = differingDays(mine, theirs);
+        DayIndex differing;
+        for (const auto &day : days)
+            differing[day] = all->contains(day) ? all->at(day) : std::vector<BillMark>{};
+        QStringList same;
+        for (const auto &[day, s] : mine)
+            if (auto it = theirs.find(day); it != theirs.end() && it->second == s)
+                same.append(day);
+        return std::make_pair(std::move(differing), std::move(same));
+    });
+    auto compared = co_await reading;
+    if (!alive)
+        co_return;
+    if (compared && !compared->second.isEmpty())
+        Q_EMIT peerHoldsDays(peerId, compared->second);
+    const Result<DayIndex> index = compared ? Result<DayIndex>(std::move(compared->first)) : Result<DayIndex>(fail(compared.error()));
+    if (!index)
+        qCWarning(lcSync).noquote() << "catch-up: cannot read the bills:" << index.error();
+    else if (!index->empty()) {
+        qCInfo(lcSync).noquote() << "catch-up:" << index->size() << "day(s) differ from" << peerId;
+        for (Json &info : indexInfos(*index, kMarksPerIndex)) {
+            auto sending = m_outbound.sendNow(QLatin1String(title::catchUpIndex), std::move(info), peerId);
+            if (!co_await sending || !alive)
+                break;
+        }
+    }
+    if (alive)
+        Q_EMIT handled(QLatin1String(title::catchUpSummary));
+}
+
+QCoro::Task<void> CatchUp::onIndex(Json userInfo, QString peerId)
+{
+    QPointer<CatchUp> alive(this);
+    auto theirs = readIndex(userInfo);
+    if (!theirs || peerId.isEmpty()) {
+        qCWarning(lcSync).noquote() << "catchUpIndex dropped:" << (theirs ? QStringLiteral("no sender") : theirs.error());
+        Q_EMIT handled(QLatin1String(title::catchUpIndex));
+        co_return;
+    }
+    QStringList days;
+    for (const auto &[day, marks] : *theirs)
+        days.append(day);
+    auto reading = m_db.run([days](DatabaseWorker &w) { return dayIndex(w, days); });
+    auto mine = co_await reading;
+    if (!alive)
+        co_return;
+    if (!mine) {
+        qCWarning(lcSync).noquote() << "catch-up: cannot read the bills:" << mine.error();
+        Q_EMIT handled(QLatin1String(title::catchUpIndex));
+        co_return;
+    }
+    Comparison c = compare(*mine, *theirs);
+    // Several devices answer one summary with the same index: what was asked of one of them
+    // a moment ago is not asked again of the next.
+    const qint64 now = clock::nowMs();
+    const qint64 recent = now - 2 * m_options.catchUpDelay.count() - 5000;
+    QStringList want;
+    for (const auto &n : c.want) {
+        if (m_asked.value(n, std::numeric_limits<qint64>::min()) >= recent)
+            continue;
+        m_asked.insert(n, now);
+        want.append(n);
+    }
+    if (m_asked.size() > 20000)
+        m_asked.removeIf([recent](auto it) { return it.value() < recent; });
+    if (!c.push.isEmpty() || !want.isEmpty())
+        qCInfo(lcSync).noquote() << "catch-up with" << peerId << ":" << c.push.size() << "to send," << want.size()
+                                 << "to ask for";
+    for (Json &info : wantInfos(want, kNumbersPerWant)) {
+        auto sending = m_outbound.sendNow(QLatin1String(title::catchUpWant), std::move(info), peerId);
+        if (!co_await sending || !alive)
+            break;
+    }
+    if (!alive)
+        co_return;
+    if (!c.push.isEmpty()) {
+        auto pushing = sendBills(c.push, peerId);
+        co_await pushing;
+    }
+    if (alive)
+        Q_EMIT handled(QLatin1String(title::catchUpIndex));
+}
+
+QCoro::Task<void> CatchUp::onWant(Json userInfo, QString peerId)
+{
+    QPointer<CatchUp> alive(this);
+    auto wanted = readWant(userInfo);
+    if (!wanted || peerId.isEmpty()) {
+        qCWarning(lcSync).noquote() << "catchUpWant dropped:" << (wanted ? QStringLiteral("no sender") : wanted.error());
+    } else {
+        auto sending = sendBills(*wanted, peerId);
+        co_await sending;
+    }
+    if (alive)
+        Q_EMIT handled(QLatin1String(title::catchUpWant));
+}
+
+QCoro::Task<void> CatchUp::sendBills(QStringList orderNumbers, QString peerId)
+{
+    QPointer<CatchUp> alive(this);
+    auto reading = m_db.run([orderNumbers](DatabaseWorker &w) { return w.getBillsByOrderNumbers(orderNumbers); });
+    auto bills = co_await reading;
+    if (!alive)
+        co_return;
+    if (!bills) {
+        qCWarning(lcSync).noquote() << "catch-up: cannot read the bills asked for:" << bills.error();
+        co_return;
+    }
+    for (Json &info : billsInfos(*bills, kBillsPerMessage)) {
+        auto sending = m_outbound.sendNow(QLatin1String(title::catchUpBills), std::move(info), peerId);
+        if (!co_await sending || !alive)
+            co_return;
+    }
+}
+
+QCoro::Task<void> CatchUp::onBills(Json userInfo, QString peerId)
+{
+    QPointer<CatchUp> alive(this);
+    auto bills = readBills(userInfo);
+    if (!bills) {
+        qCWarning(lcSync).noquote() << "catchUpBills from" << peerId << "dropped:" << bills.error();
+        Q_EMIT handled(QLatin1String(title::catchUpBills));
+        co_return;
+    }
+    auto storing = m_db.run([bills = *bills](DatabaseWorker &w) {
+        int failed = 0;
+        auto stored = storeReceivedBills(w, bills, &failed);
+        return std::make_pair(std::move(stored), failed);
+    });
+    auto [stored, failed] = co_await storing;
+    if (!alive)
+        co_return;
+    if (!stored || failed > 0) {
+        qCWarning(lcSync).noquote() << "catch-up: received bills not stored:"
+                                    << (stored ? QStringLiteral("%1 failed").arg(failed) : stored.error());
+        Q_EMIT storeFailed();
+        m_asked.clear(); // what was asked for did not stay: ask again next time
+        // Again later, each time later while writes keep failing (a full disk), up to the period.
+        ++m_failedWrites;
+        const auto delay = std::min<qint64>(m_options.catchUpDelay.count() << std::min(m_failedWrites, 10),
+                                            m_options.catchUpInterval.count());
+        m_soon.start(std::chrono::milliseconds(delay));
+    }
+    else
+        m_failedWrites = 0;
+    if (stored) {
+        int added = 0, changed = 0;
+        for (const auto &s : *stored) {
+            Q_EMIT billStored(s.here);
+            if (s.added) {
+                ++added;
+                Q_EMIT m_events.orderMade(s.here);
+            } else if (s.changed) {
+                ++changed;
+                Q_EMIT m_events.orderChanged(s.here);
+            }
+        }
+        if (added + changed > 0) {
+            qCInfo(lcSync).noquote() << "catch-up from" << peerId << ":" << added << "new bill(s)," << changed
+                                     << "brought up to date";
+            Q_EMIT billsCaughtUp(added, changed);
+            soon(); // the others learn that this device holds them now
+        }
+    }
+    Q_EMIT handled(QLatin1String(title::catchUpBills));
+}
+
+} // namespace tablebee
