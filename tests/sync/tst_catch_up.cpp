@@ -165,7 +165,13 @@ private Q_SLOTS:
         inRoom(b, QStringLiteral("A"));
         Room room(a, b);
         b.sync.catchUp().sendSummary();
-        QVERIFY(room.settle());
+        // A quiet spell can come while a device still reads its 20,000 bills (slow under the
+        // sanitizers): the room settles again until the missed bills are in, within a bound.
+        QElapsedTimer waited;
+        waited.start();
+        do
+            QVERIFY(room.settle());
+        while (b.wait(b.db.getAllBills())->size() < 20000 + 30 && waited.elapsed() < 120000);
         QCOMPARE(b.wait(b.db.getAllBills())->size(), 20000 + 30);
         QCOMPARE(billsOf(b), billsOf(a));
         qsizetype restaurant = 0;
