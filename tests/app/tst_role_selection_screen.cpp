@@ -1,14 +1,12 @@
 // Qt Quick Test of the role selection screen over a fake messaging port: the connection step
 // after the first frame, the status line it leads to, the cards and what they open.
 
-#include "connection_status.h"
+#include "screen_test_environment.h"
 #include "fakes.h"
 #include "screen_plugins.h"
-#include "theme_colors.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
-#include <QTranslator>
 #include <QtQuickTest>
 
 #include <memory>
@@ -101,25 +99,15 @@ class Setup : public QObject {
 public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        if (m_english.load(QStringLiteral(TABLEBEE_CATALOGUES "/tablebee_en.qm")))
-            QCoreApplication::installTranslator(&m_english);
-        ThemeForeign::provide(&m_theme);
-        ConnectionStateForeign::provide(&m_connection);
-        // Made here: the status follows the application's language, which exists only now.
-        m_status = std::make_unique<ConnectionStatus>(m_connection);
-        ConnectionStatusForeign::provide(m_status.get());
+        m_environment.provide(engine);
         m_fixture.reset();
         qmlRegisterSingletonInstance("Fixture", 1, 0, "Fixture", &m_fixture);
     }
     void cleanupTestCase() { m_fixture.release(); }
 
 private:
-    QTranslator m_english;
-    ThemeColors m_theme;
-    ConnectionState m_connection;
-    std::unique_ptr<ConnectionStatus> m_status;
-    Fixture m_fixture{m_connection};
+    testing::ScreenTestEnvironment m_environment;
+    Fixture m_fixture{m_environment.connection()};
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(role_selection_screen, Setup)

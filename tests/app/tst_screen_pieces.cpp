@@ -1,14 +1,12 @@
 // Qt Quick Test of the shared screen pieces: the station tool bar with the connection state,
 // the count badge, the dialogs' keys, the stepper and the grid's columns.
 
-#include "connection_status.h"
+#include "screen_test_environment.h"
 #include "navigation.h"
 #include "screen_plugins.h"
-#include "theme_colors.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
-#include <QTranslator>
 #include <QtQuickTest>
 
 #include <memory>
@@ -37,25 +35,15 @@ class Setup : public QObject {
 public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        if (m_english.load(QStringLiteral(TABLEBEE_CATALOGUES "/tablebee_en.qm")))
-            QCoreApplication::installTranslator(&m_english);
-        ThemeForeign::provide(&m_theme);
-        ConnectionStateForeign::provide(&m_connection);
-        // Made here: the status follows the application's language, which exists only now.
-        m_status = std::make_unique<ConnectionStatus>(m_connection);
-        ConnectionStatusForeign::provide(m_status.get());
+        m_environment.provide(engine);
         NavigationForeign::provide(&m_navigation);
         qmlRegisterSingletonInstance("PiecesFixture", 1, 0, "PiecesFixture", &m_fixture);
     }
 
 private:
-    QTranslator m_english;
-    ThemeColors m_theme;
-    ConnectionState m_connection;
-    std::unique_ptr<ConnectionStatus> m_status;
+    testing::ScreenTestEnvironment m_environment;
     Navigation m_navigation{NavigationRegistry{}};
-    PiecesFixture m_fixture{m_connection};
+    PiecesFixture m_fixture{m_environment.connection()};
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(screen_pieces, Setup)
