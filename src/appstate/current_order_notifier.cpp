@@ -12,9 +12,12 @@ CurrentOrderNotifier::CurrentOrderNotifier(QObject *parent) : Notifier(parent)
 
 void CurrentOrderNotifier::addDish(const Dish &dish)
 {
+    // A dish is known by its name within its category: two categories may each hold a dish of
+    // the same name at different prices, and each is its own line.
     const auto &lines = m_model.items();
-    const auto same =
-        std::find_if(lines.cbegin(), lines.cend(), [&](const OrderedDish &l) { return l.dish.name == dish.name; });
+    const auto same = std::find_if(lines.cbegin(), lines.cend(), [&](const OrderedDish &l) {
+        return l.dish.name == dish.name && l.dish.category == dish.category;
+    });
     if (same == lines.cend())
         m_model.insertAt(m_model.rowCount(), OrderedDish::make(dish, 1));
     else

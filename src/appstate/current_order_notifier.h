@@ -22,7 +22,7 @@ public:
     [[nodiscard]] const QList<OrderedDish> &lines() const { return m_model.items(); }
     [[nodiscard]] bool isEmpty() const { return m_model.items().isEmpty(); }
 
-    /// One more of `dish`: the first line whose dish has the same name (whatever its category)
+    /// One more of `dish`: the line whose dish has the same name and category
     /// counts one more, keeping its note and time; otherwise a new line of one is appended.
     Q_INVOKABLE void addDish(const tablebee::Dish &dish);
     /// Sets the count of line `index`; a count of 0 or less removes the line. An index out

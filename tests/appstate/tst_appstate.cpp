@@ -639,7 +639,7 @@ private Q_SLOTS:
         QCOMPARE(text(0, BillListModel::TotalTextRole), QStringLiteral("$4.00")); // the same in every language
     }
 
-    void cartCountsLinesByDishName()
+    void cartCountsLinesByDishNameAndCategory()
     {
         clock::setForTesting([] { return qint64(1000); });
         CurrentOrderNotifier cart;
@@ -653,26 +653,30 @@ private Q_SLOTS:
         cart.addDish(tea);
         clock::setForTesting([] { return qint64(2000); });
         cart.addDish(tea);
-        cart.addDish(teaElsewhere); // same name, other category: the same line
+        cart.addDish(teaElsewhere); // same name, other category: a line of its own at its own price
+        cart.addDish(tea);
         cart.addDish(cake);
         clock::setForTesting({});
 
-        QCOMPARE(cart.lines().size(), 2);
+        QCOMPARE(cart.lines().size(), 3);
         QCOMPARE(cart.lines()[0].dish.category, QStringLiteral("Beverage"));
         QCOMPARE(cart.lines()[0].count, 3);
         QCOMPARE(cart.lines()[0].addedAt, qint64(1000)); // the line keeps its time
+        QCOMPARE(cart.lines()[1].dish.category, QStringLiteral("Specials"));
         QCOMPARE(cart.lines()[1].count, 1);
-        QCOMPARE(cart.totalPrice(), 3 * 2.0 + 4.0);
-        QCOMPARE(cart.totalText(), QStringLiteral("$10.00"));
-        QCOMPARE(rows.inserted, 2);
+        QCOMPARE(cart.lines()[2].count, 1);
+        QCOMPARE(cart.totalPrice(), 3 * 2.0 + 9.0 + 4.0);
+        QCOMPARE(cart.totalText(), QStringLiteral("$19.00"));
+        QCOMPARE(rows.inserted, 3);
         QCOMPARE(rows.changed, 2);
         const QModelIndex first = cart.model()->index(0);
         QCOMPARE(first.data(CartModel::RowPriceTextRole).toString(), QStringLiteral("$6.00"));
-        QCOMPARE(cart.model()->index(1).data(CartModel::UnitPriceTextRole).toString(), QStringLiteral("$4.00"));
+        QCOMPARE(cart.model()->index(1).data(CartModel::RowPriceTextRole).toString(), QStringLiteral("$9.00"));
+        QCOMPARE(cart.model()->index(2).data(CartModel::UnitPriceTextRole).toString(), QStringLiteral("$4.00"));
 
         cart.clear();
         QVERIFY(cart.lines().isEmpty());
-        QCOMPARE(rows.removed, 2);
+        QCOMPARE(rows.removed, 3);
         QCOMPARE(cart.totalPrice(), 0.0);
     }
 
