@@ -77,11 +77,12 @@ QCoro::Task<bool> BillsNotifier::addBill(Bill bill)
         m_sender, {jsonText(bill.toJson()), QLatin1String(title::orderMade), sync::orderInfo(title::orderMade, bill)});
 }
 
-QCoro::Task<std::optional<Bill>> BillsNotifier::addDishesToBill(QString orderNumber, QList<OrderedDish> lines)
+QCoro::Task<std::optional<Bill>> BillsNotifier::addDishesToBill(QString orderNumber, QList<OrderedDish> lines,
+                                                                QString addedNote)
 {
     QPointer<BillsNotifier> alive(this);
     MessageSender &sender = m_sender;
-    auto writing = m_db.addDishesToBill(orderNumber, lines);
+    auto writing = m_db.addDishesToBill(orderNumber, lines, addedNote);
     std::optional<Bill> updated = co_await writing;
     if (!updated)
         co_return std::nullopt;

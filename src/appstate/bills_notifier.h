@@ -26,9 +26,11 @@ public:
     /// order number that is already stored). Nothing changes and nothing is sent when it is
     /// false.
     QCoro::Task<bool> addBill(Bill bill);
-    /// Appends `lines` to an open bill; the updated bill, or none when the bill is missing,
-    /// cooked, paid or cannot be written (then nothing changes and nothing is sent).
-    QCoro::Task<std::optional<Bill>> addDishesToBill(QString orderNumber, QList<OrderedDish> lines);
+    /// Appends `lines` to an open bill, and `addedNote` (trimmed, when not blank) to its general
+    /// note on a line of its own; the updated bill, or none when the bill is missing, cooked,
+    /// paid or cannot be written (then nothing changes and nothing is sent).
+    QCoro::Task<std::optional<Bill>> addDishesToBill(QString orderNumber, QList<OrderedDish> lines,
+                                                     QString addedNote = {});
     /// The table's bills that can still take dishes, newest first; the state is not touched.
     QCoro::Task<Result<QList<Bill>>> getModifiableBillsForTable(QString tableNumber);
     /// Write, show the row paid, announce "billAlreadyPaid"; the database's answer.

@@ -80,7 +80,7 @@ QCoro::Task<OrderOutcome> OrderPlacement::addToExistingOrder(QString orderNumber
 {
     if (auto refusal = check(request))
         co_return *refusal;
-    auto adding = m_state.bills().addDishesToBill(orderNumber, std::move(request.lines));
+    auto adding = m_state.bills().addDishesToBill(orderNumber, std::move(request.lines), request.generalNote.trimmed());
     const std::optional<Bill> updated = co_await adding;
     if (!updated)
         co_return failed(QStringLiteral("the bill cannot take more dishes (unknown, cooked or paid)"));

@@ -59,8 +59,8 @@ struct OrderRequest {
 /// are different tables), a staff member. A new bill gets a fresh order number, today's date,
 /// the lines as they are and their total (in cents), the trimmed note or none; it is stored
 /// and announced as "orderMade" through the bills holder. Lines added to an open bill are
-/// appended after its own and announced as "orderChanged"; a bill cooked, paid or gone
-/// meanwhile refuses them. Failures leave the cart as it was.
+/// appended after its own, the note after its note, and announced as "orderChanged"; a bill
+/// cooked, paid or gone meanwhile refuses them. Failures leave the cart as it was.
 ///
 /// For QML, send() runs the whole procedure from the cart: when the table has open bills it
 /// asks for a choice (choiceNeeded) and waits for chooseBill / chooseNewOrder /
@@ -80,8 +80,8 @@ public:
     [[nodiscard]] static std::optional<OrderOutcome> check(const OrderRequest &request);
     /// Checks, then stores and announces a new bill.
     QCoro::Task<OrderOutcome> createNewOrder(OrderRequest request);
-    /// Checks, then appends the lines to the open bill `orderNumber`. The request's note is
-    /// not used.
+    /// Checks, then appends the lines to the open bill `orderNumber`, and the request's note
+    /// (trimmed, when not blank) to the bill's general note, on a line of its own.
     QCoro::Task<OrderOutcome> addToExistingOrder(QString orderNumber, OrderRequest request);
 
     [[nodiscard]] bool busy() const { return m_busy; }

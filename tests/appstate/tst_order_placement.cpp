@@ -26,6 +26,7 @@ struct Send {
     QString note = {};
     Answer answer = Answer::none;
     bool dayIsFull = false;
+    std::optional<QString> billNote = {}; ///< the open bill's general note before
 };
 
 struct Expected {
@@ -35,6 +36,7 @@ struct Expected {
     bool cartKept;
     int billsInserted;  ///< rows the bills model gained
     int billsChanged;
+    std::optional<QString> note = {}; ///< the stored (and announced) bill's general note
 };
 
 } // namespace
@@ -75,6 +77,21 @@ private Q_SLOTS:
         QTest::newRow("append to the older open bill")
             << Send{.answer = Answer::older}
             << Expected{S::Appended, qtTrId("itemsAddedToOrder").arg(kOpenBill), {"orderChanged"}, false, 0, 1};
+        QTest::newRow("append a note to a bill without one")
+            << Send{.note = QStringLiteral("  no ice \n"), .answer = Answer::older}
+            << Expected{S::Appended, qtTrId("itemsAddedToOrder").arg(kOpenBill), {"orderChanged"}, false, 0, 1,
+                        QStringLiteral("no ice")};
+        QTest::newRow("append a note to the bill's note")
+            << Send{.note = QStringLiteral("no ice"), .answer = Answer::older, .billNote = QStringLiteral("window seat")}
+            << Expected{S::Appended, qtTrId("itemsAddedToOrder").arg(kOpenBill), {"orderChanged"}, false, 0, 1,
+                        QStringLiteral("window seat\nno ice")};
+        QTest::newRow("a blank note keeps the bill's note")
+            << Send{.note = QStringLiteral("   "), .answer = Answer::older, .billNote = QStringLiteral("window seat")}
+            << Expected{S::Appended, qtTrId("itemsAddedToOrder").arg(kOpenBill), {"orderChanged"}, false, 0, 1,
+                        QStringLiteral("window seat")};
+        QTest::newRow("new order with a note")
+            << Send{.table = QStringLiteral("12"), .note = QStringLiteral(" no ice ")}
+            << Expected{S::Created, qtTrId("orderSucceeded"), {"orderMade"}, false, 1, 0, QStringLiteral("no ice")};
         QTest::newRow("new order although bills are open")
             << Send{.answer = Answer::newOrder}
             << Expected{S::Created, qtTrId("orderSucceeded"), {"orderMade"}, false, 1, 0};
@@ -94,6 +111,11 @@ private Q_SLOTS:
         Station here;
         QVERIFY(here.prepare());
         QVERIFY(wait(here.db.addBill(makeBill(kNewerOpenBill)))); // table 4 has two open bills
+        if (send.billNote) {
+            Bill open = makeBill(kOpenBill);
+            open.generalNote = send.billNote;
+            QVERIFY(wait(here.db.updateBill(open)));
+        }
         here.app.invalidateBills();
         QTRY_COMPARE(here.app.bills().items().size(), 3);
         if (send.dayIsFull) {
@@ -163,7 +185,7 @@ private Q_SLOTS:
             const auto stored = storedBill(here.db, outcome.orderNumber);
             QVERIFY(stored);
             QCOMPARE(stored->tableNumber, send.table.trimmed());
-            QVERIFY(!stored->generalNote);
+            QCOMPARE(stored->generalNote, expected.note);
             QCOMPARE(stored->staffCode, QStringLiteral("W01"));
             QCOMPARE(stored->orderedDishes.size(), lines.size());
             // Cake twice at 2.675 (2.68) and, with two lines, soup at 5: added in cents.
@@ -175,6 +197,10 @@ private Q_SLOTS:
             QCOMPARE(stored->orderedDishes.size(), 1 + lines.size());
             QCOMPARE(stored->orderedDishes.last().addedAt, lines.last().addedAt); // the cart's own times
             QCOMPARE(stored->billPrice, 4.0 + 10.36);
+            QCOMPARE(stored->generalNote, expected.note);
+            const auto announced = Bill::fromJson(here.sender.sent.first().userInfo["bill"]);
+            QVERIFY(announced);
+            QCOMPARE(announced->generalNote, expected.note);
         }
         if (send.dayIsFull)
             QCOMPARE(outcome.detail, OrderNumberGenerator::limitMessage());

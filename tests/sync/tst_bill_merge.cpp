@@ -24,7 +24,8 @@ OrderedDish line(const char *name, qint64 addedAt, int count = 1, std::optional<
     return OrderedDish{d, count, std::move(note), addedAt};
 }
 
-Bill bill(QList<OrderedDish> lines, bool paid = false, int cooked = 0, bool isCooked = false)
+Bill bill(QList<OrderedDish> lines, bool paid = false, int cooked = 0, bool isCooked = false,
+          std::optional<QString> note = std::nullopt)
 {
     Bill b;
     b.orderNumber = QStringLiteral("20251215-AAA-001");
@@ -37,7 +38,13 @@ Bill bill(QList<OrderedDish> lines, bool paid = false, int cooked = 0, bool isCo
     b.alreadyPaid = paid;
     b.cookedLines = cooked;
     b.isCooked = isCooked;
+    b.generalNote = std::move(note);
     return b;
+}
+
+Bill noted(QList<OrderedDish> lines, const char *note)
+{
+    return bill(std::move(lines), false, 0, false, QString::fromUtf8(note));
 }
 
 // The bill as every device should hold it: lines by their identity, flags, count, total.
@@ -47,12 +54,13 @@ QString canonical(const Bill &b)
     for (const auto &l : b.orderedDishes)
         lines.append(QStringLiteral("%1/%2x%3/%4").arg(l.addedAt).arg(l.dish.name).arg(l.count).arg(l.note.value_or("-")));
     lines.sort();
-    return QStringLiteral("%1 paid=%2 cooked=%3 (%4 lines) total=%5")
+    return QStringLiteral("%1 paid=%2 cooked=%3 (%4 lines) total=%5 note=%6")
         .arg(lines.join(QLatin1Char(',')))
         .arg(b.alreadyPaid)
         .arg(b.isCooked)
         .arg(b.cookedLineCount())
-        .arg(b.billPrice);
+        .arg(b.billPrice)
+        .arg(b.generalNote ? QStringLiteral("[%1]").arg(*b.generalNote) : QStringLiteral("none"));
 }
 
 Bill foldAll(const QList<Bill> &copies)
@@ -93,6 +101,22 @@ private Q_SLOTS:
                                                     << canonical(bill({a, b, c}, false, 2, false));
         QTest::newRow("paid before cooked, cooked later")
             << QList<Bill>{bill({a}, true), bill({a}, false, 1, true), bill({a})} << canonical(bill({a}, true, 1, true));
+        // A waiter adding to an open bill appends the note typed in the cart to the bill's.
+        QTest::newRow("a note where there was none") << QList<Bill>{bill({a}), noted({a, b}, "no ice")}
+                                                     << canonical(noted({a, b}, "no ice"));
+        QTest::newRow("an empty note is none") << QList<Bill>{noted({a}, ""), bill({a})} << canonical(bill({a}));
+        QTest::newRow("the longer note that starts with the other")
+            << QList<Bill>{noted({a}, "window seat"), noted({a, b}, "window seat\nno ice")}
+            << canonical(noted({a, b}, "window seat\nno ice"));
+        QTest::newRow("two devices add notes at once")
+            << QList<Bill>{noted({a}, "window seat"), noted({a, c}, "window seat\nno nuts"),
+                           noted({a, b}, "window seat\nno ice")}
+            << canonical(noted({a, b, c}, "window seat\nno ice\nno nuts"));
+        QTest::newRow("the same note added on both") << QList<Bill>{noted({a, b}, "hot\nhot"), noted({a, c}, "hot\nhot")}
+                                                     << canonical(noted({a, b, c}, "hot\nhot"));
+        QTest::newRow("the same lines in another order")
+            << QList<Bill>{noted({a}, "vegan\nbirthday"), noted({a}, "birthday\nvegan")}
+            << canonical(noted({a}, "birthday\nvegan"));
     }
     void anyOrderAnyRepeatOneResult()
     {
@@ -115,6 +139,34 @@ private Q_SLOTS:
         } while (std::next_permutation(order.begin(), order.end()));
     }
 
+    // Three devices that add notes at the same moment: every grouping keeps every line, and
+    // the results, merged once more (as the catch-up does), are one note.
+    void notesOfThreeAtOnceSettle()
+    {
+        const std::optional<QString> p = QStringLiteral("window seat"), x = QStringLiteral("window seat\nno ice"),
+                                     y = QStringLiteral("window seat\nno nuts"),
+                                     z = QStringLiteral("window seat\nno salt\nextra bread");
+        const QList<std::optional<QString>> results{
+            mergeNotes(mergeNotes(x, y), z), mergeNotes(x, mergeNotes(y, z)), mergeNotes(mergeNotes(x, z), y),
+            mergeNotes(mergeNotes(mergeNotes(p, z), y), x)};
+        for (const auto &r : results) {
+            QStringList lines = r->split(QLatin1Char('\n'));
+            QCOMPARE(lines.first(), QStringLiteral("window seat"));
+            lines.sort();
+            QCOMPARE(lines, (QStringList{"extra bread", "no ice", "no nuts", "no salt", "window seat"}));
+            // Within one device's note its lines keep their order.
+            QVERIFY(r->indexOf(QStringLiteral("no salt\nextra bread")) > 0);
+        }
+        const auto settled = mergeNotes(results[0], results[2]);
+        for (const auto &r : results) {
+            QCOMPARE(mergeNotes(settled, r), settled);
+            QCOMPARE(mergeNotes(r, settled), settled);
+        }
+        QCOMPARE(mergeNotes(results[2], results[0]), settled);
+        QCOMPARE(mergeNotes(std::nullopt, std::nullopt), std::nullopt);
+        QCOMPARE(mergeNotes(QString(), std::nullopt), std::nullopt);
+    }
+
     void keepsWhatWasStored()
     {
         const auto a = line("Soup", kT0 + 50), b = line("Tea", kT0);
@@ -131,6 +183,11 @@ private Q_SLOTS:
         QCOMPARE(linesDigest(stored.orderedDishes), linesDigest(received.orderedDishes));
         QVERIFY(linesDigest({a}) != linesDigest({a, a}));
         QVERIFY(linesDigest({line("Soup", kT0, 1)}) != linesDigest({line("Soup", kT0, 2)}));
+        // The catch-up compares the note too; a bill without one keeps the digest of its lines.
+        QCOMPARE(contentDigest(stored), linesDigest(stored.orderedDishes));
+        QCOMPARE(contentDigest(noted({a, b}, "")), linesDigest(stored.orderedDishes));
+        QVERIFY(contentDigest(noted({a, b}, "no ice")) != contentDigest(noted({a, b}, "no ice\nno salt")));
+        QVERIFY(!sameBillState(noted({a, b}, "no ice"), received));
     }
 };
 

@@ -73,9 +73,10 @@ QFuture<bool> DatabaseService::saveBrandingSettings(const BrandingSettings &sett
     return TB_DB_CALL(saveBrandingSettings(settings));
 }
 QFuture<std::optional<Bill>> DatabaseService::addDishesToBill(const QString &orderNumber,
-                                                               const QList<OrderedDish> &lines)
+                                                               const QList<OrderedDish> &lines,
+                                                               const QString &addedNote)
 {
-    return TB_DB_CALL(addDishesToBill(orderNumber, lines));
+    return TB_DB_CALL(addDishesToBill(orderNumber, lines, addedNote));
 }
 QFuture<Status> DatabaseService::open() { return TB_DB_CALL(ensureOpen()); }
 QFuture<void> DatabaseService::close() { return TB_DB_CALL(close()); }

@@ -53,7 +53,8 @@ public:
     QFuture<bool> changeAdminPassword(const QString &current, const QString &next);
     QFuture<bool> updateBrandingSettingsFromSync(const BrandingSettings &settings);
     QFuture<bool> saveBrandingSettings(const BrandingSettings &settings);
-    QFuture<std::optional<Bill>> addDishesToBill(const QString &orderNumber, const QList<OrderedDish> &lines);
+    QFuture<std::optional<Bill>> addDishesToBill(const QString &orderNumber, const QList<OrderedDish> &lines,
+                                                 const QString &addedNote = {});
 
     /// Opens the file now (it opens by itself on first use); the result says why it could not.
     QFuture<Status> open();

@@ -729,7 +729,8 @@ bool DatabaseWorker::updateAdminPasswordFromSync(const QString &password, qint64
     return *r > 0;
 }
 
-std::optional<Bill> DatabaseWorker::addDishesToBill(const QString &orderNumber, const QList<OrderedDish> &lines)
+std::optional<Bill> DatabaseWorker::addDishesToBill(const QString &orderNumber, const QList<OrderedDish> &lines,
+                                                    const QString &addedNote)
 {
     auto found = getBillByOrderNumber(orderNumber);
     if (!found) {
@@ -751,7 +752,8 @@ std::optional<Bill> DatabaseWorker::addDishesToBill(const QString &orderNumber, 
     }
     QList<OrderedDish> all = bill.orderedDishes;
     all.append(lines);
-    const Bill updated = bill.copyWith(all, Bill::totalOf(all));
+    Bill updated = bill.copyWith(all, Bill::totalOf(all));
+    updated.generalNote = Bill::noteWithAdded(bill.generalNote, addedNote);
     QVariantList values = valuesOf(updated.toMap(), kBillWriteColumns);
     values.append(orderNumber);
     auto r = write(updateSql("t_bill", kBillWriteColumns, "billNmber = ?"), values);

@@ -69,7 +69,11 @@ public:
     /// Makes `settings` the only branding row, whatever was stored and whatever its age
     /// (the settings station's own save); all or nothing. The record's id is not used.
     bool saveBrandingSettings(const BrandingSettings &settings);
-    std::optional<Bill> addDishesToBill(const QString &orderNumber, const QList<OrderedDish> &lines);
+    /// Appends `lines` to an open bill and `addedNote` (trimmed; nothing when blank) to its
+    /// general note, on a line of its own; the updated bill, or none when the bill is missing,
+    /// cooked, paid or cannot be written.
+    std::optional<Bill> addDishesToBill(const QString &orderNumber, const QList<OrderedDish> &lines,
+                                        const QString &addedNote = {});
 
     // Used when applying changes from other devices, where dishes are known by name and
     // category rather than by this database's ids.

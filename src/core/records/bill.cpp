@@ -40,6 +40,16 @@ Bill Bill::copyWith(QList<OrderedDish> lines, double price) const
     return copy;
 }
 
+std::optional<QString> Bill::noteWithAdded(const std::optional<QString> &note, const QString &added)
+{
+    const QString text = added.trimmed();
+    if (text.isEmpty())
+        return note;
+    if (!note || note->isEmpty())
+        return text;
+    return *note + QLatin1Char('\n') + text;
+}
+
 std::string Bill::linesToJsonText(const QList<OrderedDish> &lines)
 {
     Json array = Json::array();

@@ -65,6 +65,10 @@ public:
     [[nodiscard]] QVariantList orderedDishesList() const;
     [[nodiscard]] int lineCount() const { return int(orderedDishes.size()); }
 
+    /// `note` with `added` (trimmed) on a line of its own after it; `note` alone when `added`
+    /// is blank, `added` alone when there was no note.
+    [[nodiscard]] static std::optional<QString> noteWithAdded(const std::optional<QString> &note,
+                                                              const QString &added);
     /// A copy with new lines and total; every other field, id included, is kept.
     [[nodiscard]] Bill copyWith(QList<OrderedDish> lines, double price) const;
 

@@ -1,6 +1,8 @@
 #include "bill_merge.h"
 
 #include <QCryptographicHash>
+#include <QHash>
+#include <QStringList>
 
 #include <algorithm>
 #include <tuple>
@@ -53,9 +55,80 @@ bool sameLines(const QList<OrderedDish> &sortedA, const QList<OrderedDish> &sort
 
 auto creationKey(const Bill &b)
 {
-    return std::make_tuple(b.createdAt, b.dateStr, b.staffCode, b.tableNumber, b.generalNote.has_value(),
-                           b.generalNote.value_or(QString()));
+    return std::make_tuple(b.createdAt, b.dateStr, b.staffCode, b.tableNumber);
 }
+
+quint64 first8(const QByteArray &r)
+{
+    quint64 v = 0;
+    for (int i = 0; i < 8; ++i)
+        v = (v << 8) | quint8(r[i]);
+    return v;
+}
+
+using LineCounts = QHash<QString, int>;
+
+LineCounts countsOf(const QStringList &lines)
+{
+    LineCounts out;
+    for (const auto &l : lines)
+        ++out[l];
+    return out;
+}
+
+// Whether `big` holds every line of `small` at least as many times.
+bool holds(const LineCounts &big, const LineCounts &small)
+{
+    for (auto it = small.cbegin(); it != small.cend(); ++it)
+        if (big.value(it.key()) < it.value())
+            return false;
+    return true;
+}
+
+QString noteText(const std::optional<QString> &note) { return note.value_or(QString()); }
+
+} // namespace
+
+std::optional<QString> mergeNotes(const std::optional<QString> &a, const std::optional<QString> &b)
+{
+    const QString ta = noteText(a), tb = noteText(b);
+    if (ta.isEmpty() && tb.isEmpty())
+        return std::nullopt;
+    if (tb.isEmpty() || ta == tb)
+        return ta;
+    if (ta.isEmpty())
+        return tb;
+    const QStringList la = ta.split(QLatin1Char('\n')), lb = tb.split(QLatin1Char('\n'));
+    const LineCounts ca = countsOf(la), cb = countsOf(lb);
+    const bool aHoldsB = holds(ca, cb), bHoldsA = holds(cb, ca);
+    if (aHoldsB && bHoldsA)
+        return ta < tb ? ta : tb;
+    if (aHoldsB)
+        return ta;
+    if (bHoldsA)
+        return tb;
+
+    qsizetype common = 0;
+    while (common < la.size() && common < lb.size() && la[common] == lb[common])
+        ++common;
+    const QStringList restA = la.mid(common), restB = lb.mid(common);
+    const bool aFirst = restA.join(QLatin1Char('\n')) < restB.join(QLatin1Char('\n'));
+    QStringList out = la.mid(0, common) + (aFirst ? restA : restB);
+    const QStringList &second = aFirst ? restB : restA;
+    // The union of the two as line counts: a line of the other rest goes in when the note
+    // holds it fewer times than the other does up to there.
+    LineCounts have = countsOf(out);
+    LineCounts wanted = countsOf(la.mid(0, common));
+    for (const auto &line : second) {
+        if (++wanted[line] > have.value(line)) {
+            out.append(line);
+            ++have[line];
+        }
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
+namespace {
 
 } // namespace
 
@@ -79,12 +152,14 @@ Bill mergeBills(const Bill &a, const Bill &b)
     merged.cookedLines = std::min(std::max(a.cookedLineCount(), b.cookedLineCount()), lineCount);
     merged.isCooked = merged.cookedLines > 0 && merged.cookedLines >= lineCount;
     merged.alreadyPaid = a.alreadyPaid || b.alreadyPaid;
+    merged.generalNote = mergeNotes(a.generalNote, b.generalNote);
     return merged;
 }
 
 bool sameBillState(const Bill &a, const Bill &b)
 {
     return a.alreadyPaid == b.alreadyPaid && a.isCooked == b.isCooked && a.cookedLineCount() == b.cookedLineCount()
+        && noteText(a.generalNote) == noteText(b.generalNote)
         && sameLines(sortedLines(a.orderedDishes), sortedLines(b.orderedDishes));
 }
 
@@ -101,13 +176,18 @@ quint64 linesDigest(const QList<OrderedDish> &lines)
             h.addData(text->toUtf8());
         }
         h.addData(QByteArray::number(std::get<3>(key)) + (std::get<4>(key) ? "n" : "-"));
-        const QByteArray r = h.result();
-        quint64 v = 0;
-        for (int i = 0; i < 8; ++i)
-            v = (v << 8) | quint8(r[i]);
-        sum += v;
+        sum += first8(h.result());
     }
     return sum;
+}
+
+quint64 contentDigest(const Bill &bill)
+{
+    const QString note = noteText(bill.generalNote);
+    if (note.isEmpty())
+        return linesDigest(bill.orderedDishes);
+    return linesDigest(bill.orderedDishes)
+        + first8(QCryptographicHash::hash("note\x1f" + note.toUtf8(), QCryptographicHash::Sha1));
 }
 
 } // namespace tablebee::sync

@@ -64,7 +64,7 @@ bool isCount(const Json &j) { return j.is_number_integer() && j.get<qint64>() >=
 
 BillMark markOf(const Bill &bill)
 {
-    return BillMark{bill.orderNumber, int(bill.orderedDishes.size()), linesDigest(bill.orderedDishes),
+    return BillMark{bill.orderNumber, int(bill.orderedDishes.size()), contentDigest(bill),
                     bill.cookedLineCount(), bill.alreadyPaid};
 }
 

@@ -5,7 +5,8 @@
 //
 // 1. "catchUpSummary", to the room: per day, the number of bills and a digest of their states.
 // 2. "catchUpIndex", to the summary's sender alone: for each day whose digest differs, every
-//    bill's state (order number, line count, digest of the lines, cooked line count, paid).
+//    bill's state (order number, line count, digest of the lines and the general note, cooked
+//    line count, paid).
 // 3. "catchUpWant", to the index's sender alone: the order numbers it should send.
 // 4. "catchUpBills", to one device: bills in their JSON form, a bounded number per message,
 //    merged on arrival.
@@ -33,7 +34,7 @@ inline constexpr char catchUpBills[] = "catchUpBills";
 struct BillMark {
     QString orderNumber;
     int lines = 0;
-    quint64 linesDigest = 0;
+    quint64 linesDigest = 0; ///< contentDigest: the lines and the general note
     int cookedLines = 0;
     bool paid = false;
     friend bool operator==(const BillMark &, const BillMark &) = default;
