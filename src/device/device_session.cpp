@@ -78,17 +78,11 @@ DeviceSession::DeviceSession(const QStringList &arguments, QObject *parent)
         m_longestStallMs = std::max(m_longestStallMs, m_lastTick.restart() - 5);
     });
     m_stallProbe.start(5);
-    // Joining a room resets the sync service's role; the station keeps its own.
-    connect(&m_services.sync.connection(), &ConnectionState::phaseChanged, this, [this] {
-        if (m_role && m_services.sync.currentRole() != m_role)
-            m_services.sync.setCurrentRole(m_role);
-    });
 }
 
 void DeviceSession::setRole(std::optional<UserRole> role)
 {
-    m_role = role;
-    m_services.sync.setCurrentRole(role);
+    // The composition hands the state's role on to the sync service.
     m_state.setCurrentRole(role);
 }
 

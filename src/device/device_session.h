@@ -63,9 +63,6 @@ private:
     AppState &m_state = m_device.state;
     OrderPlacement &m_placement = m_device.placement;
     std::optional<QString> m_room;
-    /// The station this device works as; joining a room (which announces no role) does not
-    /// change it.
-    std::optional<UserRole> m_role;
     /// Events as they happened: {"event", "detail", "atUs"} (microseconds, system clock).
     std::vector<Json> m_events;
     /// The event loop's longest pause since the last reset: a 5 ms timer that came late.

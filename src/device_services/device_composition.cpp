@@ -8,6 +8,10 @@ DeviceComposition::DeviceComposition(const QStringList &arguments, UnifiedMessag
     , router(services.sync.events(), state)
     , placement(state, services.orderNumbers)
 {
+    // The station chosen on the screen (or by the device program) is what the sync service
+    // announces and acts as: a kitchen acknowledges orders, the others learn it is there.
+    QObject::connect(&state, &AppState::currentRoleChanged, &services.sync,
+                     [this] { services.sync.setCurrentRole(state.currentRole()); });
 }
 
 } // namespace tablebee

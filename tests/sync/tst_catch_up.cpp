@@ -201,9 +201,7 @@ private Q_SLOTS:
         QCOMPARE(state(), Delivery::State::Sent);
         QTRY_COMPARE((room.settle(), state()), Delivery::State::InKitchen);
         QCOMPARE(room.messages.value(QStringLiteral("orderAck")), 2);
-        // The kitchen announced itself in its summary.
-        QVERIFY(!waiter.sync.delivery().kitchenInRoom());
-        kitchen.sync.catchUp().sendSummary();
+        // The kitchen announced itself in its summary, which follows its station being set.
         QTRY_VERIFY((room.settle(), waiter.sync.delivery().kitchenInRoom()));
     }
 

@@ -27,8 +27,8 @@ struct Station {
     ScriptedRoomClient *client = nullptr;
 
     explicit Station(KeyValueStore *store = nullptr, std::chrono::milliseconds delay = 10ms,
-                     std::chrono::milliseconds maxDelay = 40ms)
-        : sync(db, SyncServiceOptions{kPassPhrase, 64 * 1024 * 1024, 5000ms, delay, maxDelay})
+                     std::chrono::milliseconds maxDelay = 40ms, std::chrono::milliseconds catchUpDelay = 1000ms)
+        : sync(db, SyncServiceOptions{kPassPhrase, 64 * 1024 * 1024, 5000ms, delay, maxDelay, 10 * 60s, 30s, catchUpDelay})
     {
         sync.setRoomClientFactory([this] {
             auto c = std::make_unique<ScriptedRoomClient>();
@@ -56,14 +56,29 @@ struct Station {
         auto task = sync.sendMessage(body, QString::fromLatin1(title), std::move(info));
         QVERIFY(QTest::qWaitFor([&] { return task.isReady(); }, 10000));
     }
-    /// Titles of what the client was handed, in order.
+    /// What the client was handed, in order.
+    [[nodiscard]] std::vector<Json> sentMessages() const
+    {
+        std::vector<Json> out;
+        for (const QString &c : client->sent)
+            out.push_back(Json::parse(CryptoJSAES::decryptString(c, kPassPhrase).value().toStdString()));
+        return out;
+    }
     [[nodiscard]] QStringList sentTitles() const
     {
         QStringList titles;
-        for (const QString &c : client->sent)
-            titles << QString::fromStdString(
-                Json::parse(CryptoJSAES::decryptString(c, kPassPhrase).value().toStdString())["title"].get<std::string>());
+        for (const Json &m : sentMessages())
+            titles << QString::fromStdString(m["title"].get<std::string>());
         return titles;
+    }
+    /// The roles the summaries handed over so far announced ("" for none).
+    [[nodiscard]] QStringList summaryRoles() const
+    {
+        QStringList roles;
+        for (const Json &m : sentMessages())
+            if (m["title"] == "catchUpSummary")
+                roles << QString::fromStdString(m["userInfo"].value("role", std::string()));
+        return roles;
     }
 };
 
@@ -102,6 +117,37 @@ private Q_SLOTS:
         using Phase = ConnectionState::Phase;
         const QList<Phase> expected{Phase::connecting, accepted ? Phase::joined : Phase::offline};
         QCOMPARE(phases, expected);
+    }
+
+    // The station's role is the station's: joins without one (the connection step, which
+    // comes late or again, and the service's own reconnection) keep it, every join announces
+    // it, and one chosen in the room reaches the others in the next summary.
+    void stationRoleOutlivesJoins()
+    {
+        Station s(nullptr, 10ms, 40ms, 20ms);
+        const QMap<QString, QString> cook{{QStringLiteral("role"), QStringLiteral("cook")}};
+        s.sync.setCurrentRole(UserRole::cook); // chosen before the room was joined
+        QVERIFY(s.join(std::nullopt).ok());
+        QCOMPARE(s.sync.currentRole(), UserRole::cook);
+        s.client->drop();
+        QVERIFY(QTest::qWaitFor([&] { return s.sync.isConnected(); }, 5000));
+        QVERIFY(s.join(std::nullopt).ok()); // a late connection step
+        QCOMPARE(s.client->userData, (QList<QMap<QString, QString>>{cook, cook, cook}));
+        QCOMPARE(s.sync.currentRole(), UserRole::cook);
+
+        s.membership.onRemotePeerJoined(QStringLiteral("B"), Json::object(), false);
+        QTRY_COMPARE(s.summaryRoles(), QStringList{QStringLiteral("cook")});
+        s.sync.setCurrentRole(UserRole::casher);
+        QTRY_COMPARE(s.summaryRoles(), (QStringList{QStringLiteral("cook"), QStringLiteral("casher")}));
+        s.sync.setCurrentRole(UserRole::casher); // the same station: nothing to tell
+        QTest::qWait(60);
+        QCOMPARE(s.summaryRoles().size(), 2);
+
+        // A join given a role makes it the station's.
+        s.client->drop();
+        QVERIFY(s.join(UserRole::waiter).ok());
+        QCOMPARE(s.client->userData.last(), (QMap<QString, QString>{{QStringLiteral("role"), QStringLiteral("waiter")}}));
+        QCOMPARE(s.sync.currentRole(), UserRole::waiter);
     }
 
     void peersCountedOnce()

@@ -87,15 +87,28 @@ QCoro::Task<Result<Done>> RoomMembership::connectToRoom(QString roomName, std::o
         qCWarning(lcSync).noquote() << "cannot join" << roomName << "-" << ready.error();
         co_return ready;
     }
-    auto joining = join(std::move(roomName), role);
+    if (role)
+        setCurrentRole(role);
+    auto joining = join(std::move(roomName));
     Result<Done> joined = co_await joining;
     co_return joined;
 }
 
-QCoro::Task<Result<Done>> RoomMembership::join(QString roomName, std::optional<UserRole> role)
+void RoomMembership::setCurrentRole(std::optional<UserRole> role)
+{
+    if (role == m_role)
+        return;
+    m_role = role;
+    qCInfo(lcSync).noquote() << "this device works as" << (role ? userRoleName(*role) : QStringLiteral("no station"));
+    Q_EMIT roleChanged();
+}
+
+QCoro::Task<Result<Done>> RoomMembership::join(QString roomName)
 {
     QPointer<RoomMembership> alive(this);
-    m_role = role;
+    // The role as it stands when the join starts; one set meanwhile reaches the room in the
+    // catch-up summary that follows the join.
+    const std::optional<UserRole> role = m_role;
     m_connection.setRoomName(roomName);
     if (!m_roomClient) {
         Result<Done> missing = fail(QStringLiteral("Hive connection not initialized"));
@@ -270,7 +283,7 @@ QCoro::Task<void> RoomMembership::reconnect()
         m_reconnecting = false;
         co_return;
     }
-    auto joining = join(m_connection.roomName(), m_role);
+    auto joining = join(m_connection.roomName());
     Result<Done> joined = co_await joining;
     if (!alive)
         co_return;

@@ -44,9 +44,11 @@ public:
     /// Makes the room client and hands it the delegates; idempotent.
     QCoro::Task<Result<Done>> initialize();
     [[nodiscard]] bool isInitialized() const { return m_roomClient != nullptr; }
-    /// Joins `roomName` announcing `role`; completes when the room is joined. While a join is
-    /// running, a second call waits for it and gets its result; a pending reconnection
-    /// attempt is started at once as this join.
+    /// Joins `roomName`; completes when the room is joined. A `role` given becomes the
+    /// station's role; none (the connection step, which knows no station) keeps the station's
+    /// role as it is. Every join announces the station's role. While a join is running, a
+    /// second call waits for it and gets its result; a pending reconnection attempt is started
+    /// at once as this join.
     QCoro::Task<Result<Done>> connectToRoom(QString roomName, std::optional<UserRole> role);
     /// Leaves the room for good (program end): no reconnection follows.
     QCoro::Task<void> shutdown();
@@ -61,9 +63,11 @@ public:
     [[nodiscard]] std::chrono::milliseconds pendingReconnectDelay() const { return m_backoff.last(); }
     [[nodiscard]] const QStringList &connectedPeers() const { return m_peers; }
     void setConnectedPeers(QStringList peers);
-    /// The station announced when joining (and in a full-sync request); a join sets it.
+    /// The station this device works as: announced when joining, in catch-up summaries and in
+    /// full-sync requests. Only the station (setCurrentRole) or a join given a role changes it;
+    /// joins and reconnections without one keep it.
     [[nodiscard]] std::optional<UserRole> currentRole() const { return m_role; }
-    void setCurrentRole(std::optional<UserRole> role) { m_role = role; }
+    void setCurrentRole(std::optional<UserRole> role);
 
     // HiveLifecycleDelegate
     void onConnectedToRoom() override;
@@ -90,6 +94,8 @@ Q_SIGNALS:
     void peerArrived(const QString &peerId);
     /// A join ended (also one that a second caller waits for).
     void joinFinished(bool ok, const QString &error);
+    /// The station's role changed; the room has not heard of it yet.
+    void roleChanged();
 
 private:
     void addPeer(const QString &peerId);
@@ -97,7 +103,7 @@ private:
     void lost();
     void scheduleReconnect();
     QCoro::Task<void> reconnect();
-    QCoro::Task<Result<Done>> join(QString roomName, std::optional<UserRole> role);
+    QCoro::Task<Result<Done>> join(QString roomName);
 
     ConnectionState &m_connection;
     HiveMessagesDelegate *m_messages = nullptr;

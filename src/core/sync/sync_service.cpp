@@ -36,6 +36,9 @@ SyncService::SyncService(DatabaseService &db, SyncServiceOptions options, QObjec
     connect(&m_membership, &RoomMembership::joined, &m_catchUp, &CatchUp::soon);
     connect(&m_membership, &RoomMembership::peerArrived, &m_catchUp, &CatchUp::soon);
     connect(&m_inbound, &InboundDispatch::storeFailed, &m_catchUp, &CatchUp::soon);
+    // The summary carries the role: a station chosen while in the room is known at once (a
+    // kitchen is acknowledged as one, a waiter's orders are expected to be acknowledged).
+    connect(&m_membership, &RoomMembership::roleChanged, &m_catchUp, &CatchUp::soon);
 
     connect(&m_membership, &RoomMembership::joinFinished, this, &SyncService::joinFinished);
     connect(&m_outbound, &OutboundQueue::queueLengthChanged, this, &SyncService::queueLengthChanged);

@@ -71,7 +71,7 @@ public:
     /// Makes the room client and hands it the parts as its delegates; idempotent.
     QCoro::Task<Result<Done>> initialize() { return m_membership.initialize(); }
     [[nodiscard]] bool isInitialized() const { return m_membership.isInitialized(); }
-    /// Joins `roomName` announcing `role` (see RoomMembership::connectToRoom).
+    /// Joins `roomName`, a `role` given becoming the station's (see RoomMembership::connectToRoom).
     QCoro::Task<Result<Done>> connectToRoom(QString roomName, std::optional<UserRole> role)
     {
         return m_membership.connectToRoom(std::move(roomName), role);
@@ -89,7 +89,8 @@ public:
     [[nodiscard]] const QStringList &connectedPeers() const { return m_membership.connectedPeers(); }
     void setConnectedPeers(QStringList peers) { m_membership.setConnectedPeers(std::move(peers)); }
     [[nodiscard]] int peerCount() const { return m_connection.peerCount(); }
-    /// The station announced when joining and in a full-sync request; a join sets it.
+    /// The station announced when joining, in catch-up summaries and in a full-sync request;
+    /// a join without a role keeps it.
     [[nodiscard]] std::optional<UserRole> currentRole() const { return m_membership.currentRole(); }
     void setCurrentRole(std::optional<UserRole> role) { m_membership.setCurrentRole(role); }
 
