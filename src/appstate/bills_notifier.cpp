@@ -95,6 +95,13 @@ QCoro::Task<std::optional<Bill>> BillsNotifier::addDishesToBill(QString orderNum
     co_return updated;
 }
 
+QCoro::Task<Result<std::optional<Bill>>> BillsNotifier::findBill(QString orderNumber)
+{
+    auto reading = m_db.getBillByOrderNumber(orderNumber);
+    auto found = co_await reading;
+    co_return found;
+}
+
 QCoro::Task<Result<QList<Bill>>> BillsNotifier::getModifiableBillsForTable(QString tableNumber)
 {
     auto listing = m_db.getModifiableBillsForTable(tableNumber);

@@ -31,6 +31,8 @@ public:
     /// paid or cannot be written (then nothing changes and nothing is sent).
     QCoro::Task<std::optional<Bill>> addDishesToBill(QString orderNumber, QList<OrderedDish> lines,
                                                      QString addedNote = {});
+    /// The stored bill numbered `orderNumber`, or none; the state is not touched.
+    QCoro::Task<Result<std::optional<Bill>>> findBill(QString orderNumber);
     /// The table's bills that can still take dishes, newest first; the state is not touched.
     QCoro::Task<Result<QList<Bill>>> getModifiableBillsForTable(QString tableNumber);
     /// Write, show the row paid, announce "billAlreadyPaid"; the database's answer.

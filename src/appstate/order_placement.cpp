@@ -50,11 +50,36 @@ std::optional<OrderOutcome> OrderPlacement::check(const OrderRequest &request)
     return std::nullopt;
 }
 
+QCoro::Task<Result<QString>> OrderPlacement::drawUnusedNumber()
+{
+    // A number already stored here was not drawn by this device before (the generator never
+    // draws one twice): another device numbers its bills under this device's id. Then this
+    // device takes a new id and draws again.
+    constexpr int kAttempts = 3;
+    for (int attempt = 1;; ++attempt) {
+        Result<QString> number = m_numbers.generateOrderNumber();
+        if (!number)
+            co_return number;
+        auto looking = m_state.bills().findBill(*number);
+        const Result<std::optional<Bill>> found = co_await looking;
+        if (!found)
+            co_return Result<QString>(fail(found.error()));
+        if (!found->has_value())
+            co_return number;
+        if (attempt == kAttempts)
+            co_return Result<QString>(fail(QStringLiteral("order number %1 is already stored").arg(*number)));
+        auto renewed = m_numbers.renewDeviceId(QStringLiteral("order number %1 is already stored").arg(*number));
+        if (!renewed)
+            co_return Result<QString>(fail(renewed.error()));
+    }
+}
+
 QCoro::Task<OrderOutcome> OrderPlacement::createNewOrder(OrderRequest request)
 {
     if (auto refusal = check(request))
         co_return *refusal;
-    const auto number = m_numbers.generateOrderNumber();
+    auto drawing = drawUnusedNumber();
+    const Result<QString> number = co_await drawing;
     if (!number) {
         const bool limit = number.error() == OrderNumberGenerator::limitMessage();
         co_return failed(number.error(), limit ? qtTrId("dailyOrderLimitReached") : number.error());

@@ -56,7 +56,9 @@ struct OrderRequest {
 /// "order" and "addToOrder" commands run the same steps.
 ///
 /// The checks, in order: lines in the cart, a table number (blanks trimmed; "5" and "05"
-/// are different tables), a staff member. A new bill gets a fresh order number, today's date,
+/// are different tables), a staff member. A new bill gets a fresh order number (never one
+/// already stored: that would be another device's, under this device's id, which then takes a
+/// new id), today's date,
 /// the lines as they are and their total (in cents), the trimmed note or none; it is stored
 /// and announced as "orderMade" through the bills holder. Lines added to an open bill are
 /// appended after its own, the note after its note, and announced as "orderChanged"; a bill
@@ -106,6 +108,8 @@ Q_SIGNALS:
 private:
     enum class Choice { cancel, newOrder, bill };
     QCoro::Task<void> run(int requestId, OrderRequest request);
+    /// A fresh order number that no stored bill carries.
+    QCoro::Task<Result<QString>> drawUnusedNumber();
     void setBusy(bool busy);
 
     AppState &m_state;

@@ -36,6 +36,7 @@ DeviceServices::DeviceServices(const QStringList &arguments, UnifiedMessagingSer
 {
     sync.setRoomClientFactory(roomClientFactory(settings, webrtc));
     sync.setQueueStore(preferencesStore.get());
+    sync.setOrderNumbers(&orderNumbers);
 }
 
 DeviceServices::~DeviceServices() = default;

@@ -27,6 +27,7 @@ struct Send {
     Answer answer = Answer::none;
     bool dayIsFull = false;
     std::optional<QString> billNote = {}; ///< the open bill's general note before
+    bool numberTaken = false; ///< the next number is stored already (another device, this id)
 };
 
 struct Expected {
@@ -99,6 +100,9 @@ private Q_SLOTS:
                                           << Expected{S::Cancelled, QString(), none, true, 0, 0};
         QTest::newRow("bill cooked while choosing") << Send{.answer = Answer::olderCookedMeanwhile}
                                                     << Expected{S::Failed, failed, none, true, 0, 0};
+        QTest::newRow("next number stored already: a new id")
+            << Send{.table = QStringLiteral("12"), .numberTaken = true}
+            << Expected{S::Created, qtTrId("orderSucceeded"), {"orderMade"}, false, 1, 0};
         QTest::newRow("the 1000th order of the day")
             << Send{.table = QStringLiteral("12"), .dayIsFull = true}
             << Expected{S::Failed, failed + QStringLiteral(": ") + qtTrId("dailyOrderLimitReached"), none, true, 0, 0};
@@ -116,8 +120,14 @@ private Q_SLOTS:
             open.generalNote = send.billNote;
             QVERIFY(wait(here.db.updateBill(open)));
         }
+        const QString taken = AppDateUtils::getCurrentDateStr() + QStringLiteral("-ABC-001");
+        if (send.numberTaken) {
+            here.store.values[QStringLiteral("device_id")] = QStringLiteral("ABC");
+            QVERIFY(wait(here.db.addBill(makeBill(taken, QStringLiteral("77")))));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("device id ABC is another device's too")));
+        }
         here.app.invalidateBills();
-        QTRY_COMPARE(here.app.bills().items().size(), 3);
+        QTRY_COMPARE(here.app.bills().items().size(), send.numberTaken ? 4 : 3);
         if (send.dayIsFull) {
             here.store.values[QStringLiteral("order_last_date")] = AppDateUtils::getCurrentDateStr();
             here.store.values[QStringLiteral("order_sequence")] = QStringLiteral("999");
@@ -204,6 +214,11 @@ private Q_SLOTS:
         }
         if (send.dayIsFull)
             QCOMPARE(outcome.detail, OrderNumberGenerator::limitMessage());
+        if (send.numberTaken) {
+            QVERIFY(outcome.orderNumber != taken);
+            QVERIFY(outcome.orderNumber.endsWith(QLatin1String("-001")));
+            QCOMPARE(storedBill(here.db, taken)->tableNumber, QStringLiteral("77")); // left as it was
+        }
     }
 };
 

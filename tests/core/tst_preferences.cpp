@@ -84,6 +84,79 @@ private Q_SLOTS:
         QCOMPARE(store.values.value(QStringLiteral("order_last_date")).toString(), QStringLiteral("20241124"));
     }
 
+    // Which numbers this device drew under its id: those up to each day's count, a day from
+    // before it kept count (an id of an older version) as its own, anything else not.
+    void numbersDrawnHere_data()
+    {
+        QTest::addColumn<bool>("olderVersion"); // A3F with 5 numbers today; else a fresh device
+        QTest::addColumn<QString>("number");    // %1: the device's id, %2: another
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("older: today's count") << true << "20241123-%1-005" << true;
+        QTest::newRow("older: beyond today's count") << true << "20241123-%1-006" << false;
+        QTest::newRow("older: a day before the count") << true << "20241120-%1-040" << true;
+        QTest::newRow("older: tomorrow") << true << "20241124-%1-001" << false;
+        QTest::newRow("fresh: yesterday's count") << false << "20241122-%1-002" << true;
+        QTest::newRow("fresh: beyond yesterday's") << false << "20241122-%1-003" << false;
+        QTest::newRow("fresh: today's") << false << "20241123-%1-003" << true;
+        QTest::newRow("fresh: before the id was drawn") << false << "20241121-%1-001" << false;
+        QTest::newRow("another id") << false << "20241123-%2-001" << false;
+        QTest::newRow("not an order number") << true << "N-1" << false;
+    }
+    void numbersDrawnHere()
+    {
+        QFETCH(bool, olderVersion);
+        QFETCH(QString, number);
+        QFETCH(bool, expected);
+        MemoryStore store;
+        OrderNumberGenerator gen(store);
+        if (olderVersion) {
+            store.values = {{QStringLiteral("device_id"), QStringLiteral("A3F")},
+                            {QStringLiteral("order_last_date"), QStringLiteral("20241123")},
+                            {QStringLiteral("order_sequence"), 5}};
+        } else {
+            clock::setForTesting([] { return localMs(2024, 11, 22, 10, 0); });
+            for (int i = 0; i < 2; ++i)
+                QVERIFY(gen.generateOrderNumber().ok());
+            clock::setForTesting([] { return localMs(2024, 11, 23, 10, 0); });
+            for (int i = 0; i < 3; ++i)
+                QVERIFY(gen.generateOrderNumber().ok());
+        }
+        const QString id = gen.currentDeviceId();
+        const QString n = QString(number)
+                              .replace(QLatin1String("%1"), id)
+                              .replace(QLatin1String("%2"), id == QLatin1String("000") ? "001" : "000");
+        QCOMPARE(gen.drewHere(n), expected);
+        QCOMPARE(gen.notDrawnHere({n}).size(), !expected && n.contains(QLatin1Char('-') + id) ? 1 : 0);
+        // Drawing on keeps what was known.
+        QVERIFY(gen.generateOrderNumber().ok());
+        QCOMPARE(gen.drewHere(n), expected || n == QStringLiteral("20241123-A3F-006"));
+    }
+
+    // Another device uses this device's id: a new one, outside the ids in use, and the day's
+    // numbers start again under it; what the old id numbered is no longer this device's.
+    void renewedIdIsFree()
+    {
+        MemoryStore store;
+        store.values = {{QStringLiteral("device_id"), QStringLiteral("A3F")},
+                        {QStringLiteral("order_last_date"), QStringLiteral("20241123")},
+                        {QStringLiteral("order_sequence"), 5}};
+        OrderNumberGenerator gen(store);
+        for (int id = 0; id < 0x1000; ++id)
+            if (id != 0xABC)
+                gen.noteIdInUse(QStringLiteral("%1").arg(id, 3, 16, QLatin1Char('0')).toUpper());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("device id A3F .*ABC")));
+        QCOMPARE(gen.renewDeviceId(QStringLiteral("a test")).value(), QStringLiteral("ABC"));
+        QCOMPARE(gen.generateOrderNumber().value(), QStringLiteral("20241123-ABC-001"));
+        QVERIFY(gen.drewHere(QStringLiteral("20241123-ABC-001")));
+        QVERIFY(!gen.drewHere(QStringLiteral("20241123-A3F-001")));
+        QVERIFY(!gen.drewHere(QStringLiteral("20241122-ABC-001")));
+
+        store.failWrites = true;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("device id ABC")));
+        QVERIFY(!gen.renewDeviceId(QStringLiteral("a test")).ok());
+        QCOMPARE(gen.currentDeviceId(), QStringLiteral("ABC"));
+    }
+
     void storeFailureReachesCaller()
     {
         MemoryStore store;

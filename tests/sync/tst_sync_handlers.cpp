@@ -1,5 +1,10 @@
 #include "sync_fixture.h"
 
+#include "memory_store.h"
+
+#include "preferences/order_number_generator.h"
+#include "sync/catch_up_messages.h"
+#include "util/clock.h"
 #include "util/password_hash.h"
 
 using namespace tablebee;
@@ -313,6 +318,68 @@ private Q_SLOTS:
         QCOMPARE(d.wait(d.db.getAllStaff())->size(), 1);
         const Bill stored = *d.wait(d.db.getBillByOrderNumber(QStringLiteral("N-5"))).value();
         QVERIFY(stored.isCooked && stored.alreadyPaid);
+    }
+
+    // Two devices may draw the same id. A bill carrying this device's id that it did not
+    // number — received in any way, or found stored at start — makes it take a new id; its
+    // own bill coming back, changed elsewhere, does not.
+    void billsOfThisIdFromElsewhere_data()
+    {
+        QTest::addColumn<QString>("way"); // orderMade, orderChanged, catchUpBills or stored
+        QTest::addColumn<QString>("number"); // %1: this device's id
+        QTest::addColumn<qint64>("createdAt");
+        QTest::addColumn<bool>("renewed");
+        QTest::newRow("another device's id") << "orderMade" << "20241123-0F0-007" << qint64(1000) << false;
+        QTest::newRow("own bill changed elsewhere") << "orderChanged" << "20241123-%1-001" << qint64(1000) << false;
+        QTest::newRow("own bill caught up") << "catchUpBills" << "20241123-%1-002" << qint64(1000) << false;
+        QTest::newRow("not numbered here") << "orderMade" << "20241123-%1-007" << qint64(1000) << true;
+        QTest::newRow("not numbered here, caught up") << "catchUpBills" << "20241123-%1-003" << qint64(1000) << true;
+        QTest::newRow("own number, another bill") << "orderChanged" << "20241123-%1-001" << qint64(2000) << true;
+        QTest::newRow("found stored at start") << "stored" << "20241124-%1-001" << qint64(1000) << true;
+    }
+    void billsOfThisIdFromElsewhere()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, number);
+        QFETCH(qint64, createdAt);
+        QFETCH(bool, renewed);
+        clock::setForTesting([] { return QDateTime(QDate(2024, 11, 23), QTime(10, 0)).toMSecsSinceEpoch(); });
+        MemoryStore store;
+        OrderNumberGenerator numbers(store);
+        Device d(UserRole::waiter);
+        // This device numbered 001 and 002 and stored them; 0F0 is not its id.
+        store.values[QStringLiteral("device_id")] = QStringLiteral("ABC");
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(d.wait(d.db.addBill(makeBill(numbers.generateOrderNumber().value()))));
+        clock::setForTesting({});
+        Bill bill = makeBill(QString(number).arg(QStringLiteral("ABC")));
+        bill.createdAt = createdAt;
+        bill.orderedDishes.append(OrderedDish{makeDish(QStringLiteral("Pie"), QStringLiteral("Dessert"), 5.0), 1, {}, 3000});
+        if (way == QLatin1String("stored"))
+            QVERIFY(d.wait(d.db.addBill(bill)));
+
+        QSignalSpy renewals(&d.sync.deviceIdGuard(), &DeviceIdGuard::deviceIdRenewed);
+        QSignalSpy checked(&d.sync.deviceIdGuard(), &DeviceIdGuard::storedChecked);
+        if (renewed)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("device id ABC is another device's too")));
+        d.sync.setOrderNumbers(&numbers);
+        QVERIFY(checked.wait());
+        if (way == QLatin1String("catchUpBills"))
+            d.receive(sync::title::catchUpBills, {}, sync::billsInfos({bill}, 40).front());
+        else if (way != QLatin1String("stored"))
+            d.receive(way.toLatin1().constData(), {}, sync::orderInfo(way.toLatin1().constData(), bill));
+        if (way != QLatin1String("stored"))
+            QVERIFY(d.settle());
+        QCOMPARE(renewals.size(), renewed ? 1 : 0);
+        if (renewed) {
+            const QString id = renewals.first().first().toString();
+            QVERIFY(id != QLatin1String("ABC") && id != QLatin1String("0F0"));
+            QCOMPARE(numbers.currentDeviceId(), id);
+        } else {
+            QCOMPARE(numbers.currentDeviceId(), QStringLiteral("ABC"));
+        }
+        // The ids other devices use are never drawn.
+        QCOMPARE(numbers.idsInUse().contains(QStringLiteral("0F0")), way == QLatin1String("orderMade") && !renewed);
     }
 };
 

@@ -458,6 +458,20 @@ Result<QList<Bill>> DatabaseWorker::getBillsByOrderNumbers(const QStringList &or
     });
 }
 
+Result<QStringList> DatabaseWorker::getAllOrderNumbers()
+{
+    if (auto s = ensureOpen(); !s)
+        return fail(s.error());
+    auto rows = m_db.query(QStringLiteral("SELECT billNmber FROM t_bill"));
+    if (!rows)
+        return fail(rows.error());
+    QStringList numbers;
+    numbers.reserve(rows->size());
+    for (const auto &row : *rows)
+        numbers.append(row.value(QStringLiteral("billNmber")).toString());
+    return numbers;
+}
+
 Result<std::optional<Bill>> DatabaseWorker::getBillByOrderNumber(const QString &orderNumber)
 {
     auto found = bills(QStringLiteral("billNmber = ?"), {orderNumber}, "id ASC");

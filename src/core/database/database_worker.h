@@ -46,6 +46,8 @@ public:
     Result<QList<Bill>> getBillsOfDays(const QStringList &days);
     /// The bills with the given order numbers that are here, in no particular order.
     Result<QList<Bill>> getBillsByOrderNumbers(const QStringList &orderNumbers);
+    /// Every stored order number, in no particular order.
+    Result<QStringList> getAllOrderNumbers();
 
     std::optional<AdminPassword> getAdminPassword();
     std::optional<BrandingSettings> getBrandingSettings();

@@ -247,7 +247,7 @@ QCoro::Task<void> CatchUp::onBills(Json userInfo, QString peerId)
     if (stored) {
         int added = 0, changed = 0;
         for (const auto &s : *stored) {
-            Q_EMIT billStored(s.here);
+            Q_EMIT billStored(s.here, s.clash);
             if (s.added) {
                 ++added;
                 Q_EMIT m_events.orderMade(s.here);

@@ -48,8 +48,9 @@ public:
 Q_SIGNALS:
     /// Bills received through catch-up were stored: `added` new, `changed` merged into older copies.
     void billsCaughtUp(int added, int changed);
-    /// A received bill was stored; `bill` as it now stands here.
-    void billStored(const tablebee::Bill &bill);
+    /// A received bill was stored; `bill` as it now stands here. `clash`: another bill of that
+    /// number was stored here (see MergedBill).
+    void billStored(const tablebee::Bill &bill, bool clash);
     /// A device's summary shows it holds these days' bills exactly as this device does.
     void peerHoldsDays(const QString &peerId, const QStringList &days);
     /// A device said in its summary what it works as ("" for nothing).

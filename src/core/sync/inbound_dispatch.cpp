@@ -173,7 +173,7 @@ QCoro::Task<void> InboundDispatch::handleOrderMade(Message m)
             // Heard of even when the bill was already here or could not be stored.
             Q_EMIT m_events.orderMade(stored ? stored->here : *bill);
             if (stored)
-                Q_EMIT billStored(stored->here);
+                Q_EMIT billStored(stored->here, stored->clash);
         }
     }
     Q_EMIT messageHandled(m.title);
@@ -195,7 +195,7 @@ QCoro::Task<void> InboundDispatch::handleOrderChanged(Message m)
             Q_EMIT storeFailed();
         } else {
             Q_EMIT m_events.orderChanged(stored->here);
-            Q_EMIT billStored(stored->here);
+            Q_EMIT billStored(stored->here, stored->clash);
         }
     }
     Q_EMIT messageHandled(m.title);

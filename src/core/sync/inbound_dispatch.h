@@ -44,8 +44,9 @@ Q_SIGNALS:
     void messageDropped(const QString &reason);
     /// A received change could not be written here: what it carried is missing until caught up.
     void storeFailed();
-    /// A received bill was stored (or found stored); `bill` as it now stands here.
-    void billStored(const tablebee::Bill &bill);
+    /// A received bill was stored (or found stored); `bill` as it now stands here. `clash`:
+    /// another bill of that number was stored here (see MergedBill).
+    void billStored(const tablebee::Bill &bill, bool clash);
 
 private:
     void receive(Json payload, const QString &peerId);

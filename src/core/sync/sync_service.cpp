@@ -13,12 +13,20 @@ SyncService::SyncService(DatabaseService &db, SyncServiceOptions options, QObjec
           [this] { return m_membership.connectedPeers(); })
     , m_catchUp(db, m_outbound, m_connection, m_events, m_options)
     , m_inbound(db, m_fullSync, m_catchUp, m_delivery, m_events, m_options)
+    , m_deviceIdGuard(db)
 {
     m_catchUp.setRole([this] { return m_membership.currentRole(); });
     connect(&m_catchUp, &CatchUp::peerRole, &m_delivery, &Delivery::notePeerRole);
     connect(&m_catchUp, &CatchUp::peerHoldsDays, &m_delivery, &Delivery::notePeerHolds);
     connect(&m_catchUp, &CatchUp::billStored, &m_delivery, &Delivery::noteStored);
     connect(&m_inbound, &InboundDispatch::billStored, &m_delivery, &Delivery::noteStored);
+    // Bills of this device's id that it did not number: it takes a new id.
+    connect(&m_catchUp, &CatchUp::billStored, &m_deviceIdGuard, &DeviceIdGuard::noteReceived);
+    connect(&m_inbound, &InboundDispatch::billStored, &m_deviceIdGuard, &DeviceIdGuard::noteReceived);
+    connect(&m_events, &SyncEvents::syncCompleted, &m_deviceIdGuard, [this](bool merged) {
+        if (merged)
+            m_deviceIdGuard.checkStored();
+    });
     m_membership.setMessagesDelegate(&m_inbound);
     // Back in the room: what waited goes out. A device arrived: what it may have missed goes
     // again. Direct connections: both run inside the membership's report, as one step.
@@ -45,6 +53,13 @@ SyncService::SyncService(DatabaseService &db, SyncServiceOptions options, QObjec
     connect(&m_outbound, &OutboundQueue::messageSent, this, &SyncService::messageSent);
     connect(&m_inbound, &InboundDispatch::messageHandled, this, &SyncService::messageHandled);
     connect(&m_inbound, &InboundDispatch::messageDropped, this, &SyncService::messageDropped);
+}
+
+void SyncService::setOrderNumbers(OrderNumberGenerator *numbers)
+{
+    m_deviceIdGuard.setOrderNumbers(numbers);
+    if (numbers)
+        QMetaObject::invokeMethod(&m_deviceIdGuard, [this] { m_deviceIdGuard.checkStored(); }, Qt::QueuedConnection);
 }
 
 SyncService::~SyncService()

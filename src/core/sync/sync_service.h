@@ -3,6 +3,7 @@
 #include "catch_up.h"
 #include "connection_state.h"
 #include "database/database_service.h"
+#include "device_id_guard.h"
 #include "full_sync.h"
 #include "hive_protocols.h"
 #include "inbound_dispatch.h"
@@ -31,7 +32,8 @@ namespace tablebee {
 /// - `InboundDispatch` — ordered deciphering and decoding, the handlers, the database effects;
 /// - `FullSync` — the request, the answer, collecting and merging answers;
 /// - `CatchUp` — summaries of the bills held, and the exchange of what one device lacks;
-/// - `Delivery` — the kitchen's acknowledgements: whether it has each order.
+/// - `Delivery` — the kitchen's acknowledgements: whether it has each order;
+/// - `DeviceIdGuard` — a new device id when another device's bills carry this one's.
 ///
 /// What it applied from other devices is told through `events()` (one signal per kind of
 /// change, whatever station the device works as); the service owns that object and the
@@ -58,9 +60,13 @@ public:
     [[nodiscard]] FullSync &fullSync() { return m_fullSync; }
     [[nodiscard]] CatchUp &catchUp() { return m_catchUp; }
     [[nodiscard]] Delivery &delivery() { return m_delivery; }
+    [[nodiscard]] DeviceIdGuard &deviceIdGuard() { return m_deviceIdGuard; }
 
     /// Where the room client comes from; set before initialize().
     void setRoomClientFactory(HiveRoomClientFactory factory) { m_membership.setRoomClientFactory(std::move(factory)); }
+    /// The device's order numbers, kept its own (DeviceIdGuard): checked against the stored
+    /// bills once the event loop runs, then against every bill received. Not owned.
+    void setOrderNumbers(OrderNumberGenerator *numbers);
     /// Where the offline queue is kept ("hive_message_queue"); its stored entries are loaded
     /// at once. Not owned.
     void setQueueStore(KeyValueStore *store) { m_outbound.setStore(store); }
@@ -126,6 +132,7 @@ private:
     Delivery m_delivery;
     CatchUp m_catchUp;
     InboundDispatch m_inbound;
+    DeviceIdGuard m_deviceIdGuard;
 };
 
 } // namespace tablebee

@@ -56,6 +56,11 @@ Result<MergedBill> storeReceivedBill(DatabaseWorker &db, const Bill &bill)
         return out;
     }
     const Bill &stored = **existing;
+    // One bill keeps the time it was made on every device; another time is another bill.
+    out.clash = stored.createdAt != bill.createdAt && stored.createdAt != 0 && bill.createdAt != 0;
+    if (out.clash)
+        qCWarning(lcSync).noquote() << "two different bills are numbered" << bill.orderNumber << "(made at"
+                                    << stored.createdAt << "and" << bill.createdAt << "); merged";
     out.here = mergeBills(stored, bill);
     if (sameBillState(out.here, stored) && out.here.billPrice == stored.billPrice)
         return out;

@@ -15,6 +15,9 @@ namespace tablebee::sync {
 struct MergedBill {
     bool added = false;   ///< the order number was new here
     bool changed = false; ///< the stored bill took something from the received one
+    /// The stored bill of that number is another bill (made at another time): two devices
+    /// drew the same number. The two are merged all the same, so that no line is lost.
+    bool clash = false;
     Bill here;            ///< the bill as it now stands here
 };
 /// Adds the bill, or merges it into the stored one with the same order number (mergeBills)
