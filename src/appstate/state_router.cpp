@@ -33,13 +33,23 @@ void StateRouter::onOrderChanged(const Bill &bill)
         m_state.kitchenOrders().updateOrder(KitchenOrder::fromBill(bill));
 }
 
-void StateRouter::onCheckout(const QString &orderNumber)
+void StateRouter::onCheckout(const QString &orderNumber, const std::optional<Bill> &stored)
 {
+    // Shown as stored: the kitchen's ready may cover fewer lines than the bill holds here.
+    if (!stored) {
+        // Not stored here (or unreadable): a row the list holds shows what was heard.
+        if (BillsNotifier *bills = m_state.billsIfMade())
+            bills->showCooked(orderNumber);
+        if (isKitchen())
+            if (KitchenOrdersNotifier *board = m_state.kitchenOrdersIfMade())
+                board->showFinished(orderNumber);
+        return;
+    }
     if (BillsNotifier *bills = m_state.billsIfMade())
-        bills->showCooked(orderNumber);
+        bills->showBill(*stored);
     if (isKitchen())
         if (KitchenOrdersNotifier *board = m_state.kitchenOrdersIfMade())
-            board->showFinished(orderNumber);
+            board->updateOrder(KitchenOrder::fromBill(*stored));
 }
 
 void StateRouter::onBillPaid(const QString &orderNumber)

@@ -17,7 +17,8 @@ namespace tablebee {
 /// |---------------------|-----------------------|------------------------------------------------|-------------------|
 /// | orderMade           | the bill's row added  | cook: the order appended                       |                   |
 /// | orderChanged        | the bill's row changed| cook: the order's row changed (if on the board)|                   |
-/// | checkout            | the row shows cooked  | cook: the order shows finished                 |                   |
+/// | checkout            | the row as stored     | cook: the order as stored (finished, or open   |                   |
+/// |                     |                       | again with a line added after the ready)       |                   |
 /// | billPaid            | the row shows paid    | (a paid order stays until the board reloads)   |                   |
 /// | billsChanged        | read again, diffed    | read again, diffed                             |                   |
 /// | dishes/categories/staff/brandingChanged | |                                            | that list read again, diffed |
@@ -39,7 +40,7 @@ public:
 private:
     void onOrderMade(const Bill &bill);
     void onOrderChanged(const Bill &bill);
-    void onCheckout(const QString &orderNumber);
+    void onCheckout(const QString &orderNumber, const std::optional<Bill> &stored);
     void onBillPaid(const QString &orderNumber);
     void onBillsChanged();
     [[nodiscard]] bool isKitchen() const { return m_state.currentRole() == UserRole::cook; }

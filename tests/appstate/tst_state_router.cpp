@@ -117,7 +117,7 @@ private Q_SLOTS:
               }}},
             {"checkout",
              {[](Host &s) { QVERIFY(wait(s.db.markBillAsCooked(kOpenBill))); },
-              [](SyncEvents &e, Host &) { Q_EMIT e.checkout(kOpenBill); },
+              [](SyncEvents &e, Host &s) { Q_EMIT e.checkout(kOpenBill, storedBill(s.db, kOpenBill)); },
               {{"bills", {0, 1}}, {"kitchen", {0, 1}}},
               {{"bills", {0, 1}}},
               [](Host &s) {
@@ -125,6 +125,25 @@ private Q_SLOTS:
                       role(s.app.kitchenOrders().model(), kOpenBill, KitchenOrderListModel::IsFinishedRole).toBool();
                   return role(s.app.bills().model(), kOpenBill, BillListModel::IsCookedRole).toBool()
                       && boardFinished == (s.app.currentRole() == UserRole::cook);
+              }}},
+            // The kitchen marked ready the one line it had; a second came meanwhile: the bill
+            // stays open, on the board too, with both lines.
+            {"checkout of fewer lines",
+             {[](Host &s) {
+                  QVERIFY(wait(s.db.addDishesToBill(
+                      kOpenBill, {OrderedDish{makeDish(QStringLiteral("Cake"), QStringLiteral("Dessert"), 4.0), 1, {}, 9}})));
+                  QVERIFY(wait(s.db.markBillAsCooked(kOpenBill, 1)));
+              },
+              [](SyncEvents &e, Host &s) { Q_EMIT e.checkout(kOpenBill, storedBill(s.db, kOpenBill)); },
+              {{"bills", {0, 1}}, {"kitchen", {0, 1}}},
+              {{"bills", {0, 1}}},
+              [](Host &s) {
+                  const auto board = s.app.kitchenOrders().model();
+                  const bool boardShowsBoth = !role(board, kOpenBill, KitchenOrderListModel::IsFinishedRole).toBool()
+                      && role(board, kOpenBill, KitchenOrderListModel::LinesRole).toList().size()
+                          == (s.app.currentRole() == UserRole::cook ? 2 : 1);
+                  return role(s.app.bills().model(), kOpenBill, BillListModel::LineCountRole).toInt() == 2
+                      && !role(s.app.bills().model(), kOpenBill, BillListModel::IsCookedRole).toBool() && boardShowsBoth;
               }}},
             {"billPaid",
              {[](Host &s) { QVERIFY(wait(s.db.markBillAsPaid(kOpenBill))); },

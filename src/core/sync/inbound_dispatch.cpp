@@ -224,8 +224,12 @@ QCoro::Task<void> InboundDispatch::handleCheckout(Message m)
         TB_RESUME_OR_RETURN;
         if (!marked)
             Q_EMIT storeFailed();
+        // The bill as stored: the checkout may cover fewer lines than the bill holds here.
+        auto reading = m_db.getBillByOrderNumber(*number);
+        const Result<std::optional<Bill>> stored = co_await reading;
+        TB_RESUME_OR_RETURN;
         // Heard of even when the local mark failed.
-        Q_EMIT m_events.checkout(*number);
+        Q_EMIT m_events.checkout(*number, stored ? *stored : std::nullopt);
     }
     Q_EMIT messageHandled(m.title);
 }

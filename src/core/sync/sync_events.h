@@ -23,8 +23,10 @@ Q_SIGNALS:
     void orderMade(const tablebee::Bill &bill);
     /// Another device changed an order (dishes added); `bill` as it now stands here.
     void orderChanged(const tablebee::Bill &bill);
-    /// The kitchen finished an order.
-    void checkout(const QString &orderNumber);
+    /// The kitchen finished an order (or the lines it had seen of it); `stored`: the bill as
+    /// it now stands here, none when it is not stored here or could not be read. A line added
+    /// after the kitchen's ready leaves it open.
+    void checkout(const QString &orderNumber, const std::optional<tablebee::Bill> &stored);
     /// The counter took payment for an order.
     void billPaid(const QString &orderNumber);
     /// Bills changed in a way none of the signals above describes; lists of bills load again.
