@@ -313,6 +313,18 @@ All rights reserved.</source>
         <source>Delete succeeded</source>
         <translation>تم الحذف بنجاح</translation>
     </message>
+    <message id="deliveryInKitchen">
+        <source>In the kitchen</source>
+        <translation>في المطبخ</translation>
+    </message>
+    <message id="deliveryLate">
+        <source>Not confirmed by the kitchen</source>
+        <translation>لم يؤكده المطبخ</translation>
+    </message>
+    <message id="deliverySent">
+        <source>Sent</source>
+        <translation>تم الإرسال</translation>
+    </message>
     <message id="devicesConnected" numerus="yes">
         <source>%n device(s) connected</source>
         <translation>

@@ -313,6 +313,18 @@ Všechna práva vyhrazena.</translation>
         <source>Delete succeeded</source>
         <translation>Smazáno</translation>
     </message>
+    <message id="deliveryInKitchen">
+        <source>In the kitchen</source>
+        <translation>V kuchyni</translation>
+    </message>
+    <message id="deliveryLate">
+        <source>Not confirmed by the kitchen</source>
+        <translation>Kuchyně nepotvrdila</translation>
+    </message>
+    <message id="deliverySent">
+        <source>Sent</source>
+        <translation>Odesláno</translation>
+    </message>
     <message id="devicesConnected" numerus="yes">
         <source>%n device(s) connected</source>
         <translation>

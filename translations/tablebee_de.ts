@@ -313,6 +313,18 @@ Alle Rechte vorbehalten.</translation>
         <source>Delete succeeded</source>
         <translation>Erfolgreich gelöscht</translation>
     </message>
+    <message id="deliveryInKitchen">
+        <source>In the kitchen</source>
+        <translation>In der Küche</translation>
+    </message>
+    <message id="deliveryLate">
+        <source>Not confirmed by the kitchen</source>
+        <translation>Von der Küche nicht bestätigt</translation>
+    </message>
+    <message id="deliverySent">
+        <source>Sent</source>
+        <translation>Gesendet</translation>
+    </message>
     <message id="devicesConnected" numerus="yes">
         <source>%n device(s) connected</source>
         <translation>

@@ -313,6 +313,18 @@ All rights reserved.</translation>
         <source>Delete succeeded</source>
         <translation>Delete succeeded</translation>
     </message>
+    <message id="deliveryInKitchen">
+        <source>In the kitchen</source>
+        <translation>In the kitchen</translation>
+    </message>
+    <message id="deliveryLate">
+        <source>Not confirmed by the kitchen</source>
+        <translation>Not confirmed by the kitchen</translation>
+    </message>
+    <message id="deliverySent">
+        <source>Sent</source>
+        <translation>Sent</translation>
+    </message>
     <message id="devicesConnected" numerus="yes">
         <source>%n device(s) connected</source>
         <translation>

@@ -313,6 +313,18 @@ Todos los derechos reservados.</translation>
         <source>Delete succeeded</source>
         <translation>Eliminado correctamente</translation>
     </message>
+    <message id="deliveryInKitchen">
+        <source>In the kitchen</source>
+        <translation>En la cocina</translation>
+    </message>
+    <message id="deliveryLate">
+        <source>Not confirmed by the kitchen</source>
+        <translation>No confirmado por la cocina</translation>
+    </message>
+    <message id="deliverySent">
+        <source>Sent</source>
+        <translation>Enviado</translation>
+    </message>
     <message id="devicesConnected" numerus="yes">
         <source>%n device(s) connected</source>
         <translation>

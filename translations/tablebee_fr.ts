@@ -313,6 +313,18 @@ Tous droits réservés.</translation>
         <source>Delete succeeded</source>
         <translation>Suppression réussie</translation>
     </message>
+    <message id="deliveryInKitchen">
+        <source>In the kitchen</source>
+        <translation>En cuisine</translation>
+    </message>
+    <message id="deliveryLate">
+        <source>Not confirmed by the kitchen</source>
+        <translation>Non confirmé par la cuisine</translation>
+    </message>
+    <message id="deliverySent">
+        <source>Sent</source>
+        <translation>Envoyé</translation>
+    </message>
     <message id="devicesConnected" numerus="yes">
         <source>%n device(s) connected</source>
         <translation>

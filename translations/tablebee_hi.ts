@@ -313,6 +313,18 @@ All rights reserved.</source>
         <source>Delete succeeded</source>
         <translation>सफलतापूर्वक हटाया गया</translation>
     </message>
+    <message id="deliveryInKitchen">
+        <source>In the kitchen</source>
+        <translation>रसोई में</translation>
+    </message>
+    <message id="deliveryLate">
+        <source>Not confirmed by the kitchen</source>
+        <translation>रसोई ने पुष्टि नहीं की</translation>
+    </message>
+    <message id="deliverySent">
+        <source>Sent</source>
+        <translation>भेजा गया</translation>
+    </message>
     <message id="devicesConnected" numerus="yes">
         <source>%n device(s) connected</source>
         <translation>

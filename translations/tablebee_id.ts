@@ -313,6 +313,18 @@ Hak cipta dilindungi undang-undang.</translation>
         <source>Delete succeeded</source>
         <translation>Berhasil dihapus</translation>
     </message>
+    <message id="deliveryInKitchen">
+        <source>In the kitchen</source>
+        <translation>Di dapur</translation>
+    </message>
+    <message id="deliveryLate">
+        <source>Not confirmed by the kitchen</source>
+        <translation>Belum dikonfirmasi dapur</translation>
+    </message>
+    <message id="deliverySent">
+        <source>Sent</source>
+        <translation>Terkirim</translation>
+    </message>
     <message id="devicesConnected" numerus="yes">
         <source>%n device(s) connected</source>
         <translation>

@@ -313,6 +313,18 @@ Tutti i diritti riservati.</translation>
         <source>Delete succeeded</source>
         <translation>Eliminazione riuscita</translation>
     </message>
+    <message id="deliveryInKitchen">
+        <source>In the kitchen</source>
+        <translation>In cucina</translation>
+    </message>
+    <message id="deliveryLate">
+        <source>Not confirmed by the kitchen</source>
+        <translation>Non confermato dalla cucina</translation>
+    </message>
+    <message id="deliverySent">
+        <source>Sent</source>
+        <translation>Inviato</translation>
+    </message>
     <message id="devicesConnected" numerus="yes">
         <source>%n device(s) connected</source>
         <translation>

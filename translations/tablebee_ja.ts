@@ -313,6 +313,18 @@ All rights reserved.</translation>
         <source>Delete succeeded</source>
         <translation>削除しました</translation>
     </message>
+    <message id="deliveryInKitchen">
+        <source>In the kitchen</source>
+        <translation>厨房に届きました</translation>
+    </message>
+    <message id="deliveryLate">
+        <source>Not confirmed by the kitchen</source>
+        <translation>厨房で未確認</translation>
+    </message>
+    <message id="deliverySent">
+        <source>Sent</source>
+        <translation>送信済み</translation>
+    </message>
     <message id="devicesConnected" numerus="yes">
         <source>%n device(s) connected</source>
         <translation>

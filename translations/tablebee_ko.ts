@@ -313,6 +313,18 @@ All rights reserved.</translation>
         <source>Delete succeeded</source>
         <translation>삭제했습니다</translation>
     </message>
+    <message id="deliveryInKitchen">
+        <source>In the kitchen</source>
+        <translation>주방에 전달됨</translation>
+    </message>
+    <message id="deliveryLate">
+        <source>Not confirmed by the kitchen</source>
+        <translation>주방에서 확인되지 않음</translation>
+    </message>
+    <message id="deliverySent">
+        <source>Sent</source>
+        <translation>전송됨</translation>
+    </message>
     <message id="devicesConnected" numerus="yes">
         <source>%n device(s) connected</source>
         <translation>

@@ -313,6 +313,18 @@ Hak cipta terpelihara.</translation>
         <source>Delete succeeded</source>
         <translation>Berjaya dipadam</translation>
     </message>
+    <message id="deliveryInKitchen">
+        <source>In the kitchen</source>
+        <translation>Di dapur</translation>
+    </message>
+    <message id="deliveryLate">
+        <source>Not confirmed by the kitchen</source>
+        <translation>Belum disahkan oleh dapur</translation>
+    </message>
+    <message id="deliverySent">
+        <source>Sent</source>
+        <translation>Dihantar</translation>
+    </message>
     <message id="devicesConnected" numerus="yes">
         <source>%n device(s) connected</source>
         <translation>

@@ -313,6 +313,18 @@ Wszelkie prawa zastrzeżone.</translation>
         <source>Delete succeeded</source>
         <translation>Usunięto</translation>
     </message>
+    <message id="deliveryInKitchen">
+        <source>In the kitchen</source>
+        <translation>W kuchni</translation>
+    </message>
+    <message id="deliveryLate">
+        <source>Not confirmed by the kitchen</source>
+        <translation>Niepotwierdzone przez kuchnię</translation>
+    </message>
+    <message id="deliverySent">
+        <source>Sent</source>
+        <translation>Wysłano</translation>
+    </message>
     <message id="devicesConnected" numerus="yes">
         <source>%n device(s) connected</source>
         <translation>

@@ -313,6 +313,18 @@ Todos os direitos reservados.</translation>
         <source>Delete succeeded</source>
         <translation>Excluído com sucesso</translation>
     </message>
+    <message id="deliveryInKitchen">
+        <source>In the kitchen</source>
+        <translation>Na cozinha</translation>
+    </message>
+    <message id="deliveryLate">
+        <source>Not confirmed by the kitchen</source>
+        <translation>Não confirmado pela cozinha</translation>
+    </message>
+    <message id="deliverySent">
+        <source>Sent</source>
+        <translation>Enviado</translation>
+    </message>
     <message id="devicesConnected" numerus="yes">
         <source>%n device(s) connected</source>
         <translation>

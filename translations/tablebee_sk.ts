@@ -313,6 +313,18 @@ Všetky práva vyhradené.</translation>
         <source>Delete succeeded</source>
         <translation>Úspešne odstránené</translation>
     </message>
+    <message id="deliveryInKitchen">
+        <source>In the kitchen</source>
+        <translation>V kuchyni</translation>
+    </message>
+    <message id="deliveryLate">
+        <source>Not confirmed by the kitchen</source>
+        <translation>Kuchyňa nepotvrdila</translation>
+    </message>
+    <message id="deliverySent">
+        <source>Sent</source>
+        <translation>Odoslané</translation>
+    </message>
     <message id="devicesConnected" numerus="yes">
         <source>%n device(s) connected</source>
         <translation>

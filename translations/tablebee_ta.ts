@@ -313,6 +313,18 @@ All rights reserved.</source>
         <source>Delete succeeded</source>
         <translation>வெற்றிகரமாக நீக்கப்பட்டது</translation>
     </message>
+    <message id="deliveryInKitchen">
+        <source>In the kitchen</source>
+        <translation>சமையலறையில்</translation>
+    </message>
+    <message id="deliveryLate">
+        <source>Not confirmed by the kitchen</source>
+        <translation>சமையலறை உறுதிப்படுத்தவில்லை</translation>
+    </message>
+    <message id="deliverySent">
+        <source>Sent</source>
+        <translation>அனுப்பப்பட்டது</translation>
+    </message>
     <message id="devicesConnected" numerus="yes">
         <source>%n device(s) connected</source>
         <translation>

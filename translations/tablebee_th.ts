@@ -313,6 +313,18 @@ All rights reserved.</source>
         <source>Delete succeeded</source>
         <translation>ลบเรียบร้อยแล้ว</translation>
     </message>
+    <message id="deliveryInKitchen">
+        <source>In the kitchen</source>
+        <translation>ถึงครัวแล้ว</translation>
+    </message>
+    <message id="deliveryLate">
+        <source>Not confirmed by the kitchen</source>
+        <translation>ครัวยังไม่ยืนยัน</translation>
+    </message>
+    <message id="deliverySent">
+        <source>Sent</source>
+        <translation>ส่งแล้ว</translation>
+    </message>
     <message id="devicesConnected" numerus="yes">
         <source>%n device(s) connected</source>
         <translation>

@@ -313,6 +313,18 @@ All rights reserved.</source>
         <source>Delete succeeded</source>
         <translation>Успішно видалено</translation>
     </message>
+    <message id="deliveryInKitchen">
+        <source>In the kitchen</source>
+        <translation>На кухні</translation>
+    </message>
+    <message id="deliveryLate">
+        <source>Not confirmed by the kitchen</source>
+        <translation>Кухня не підтвердила</translation>
+    </message>
+    <message id="deliverySent">
+        <source>Sent</source>
+        <translation>Надіслано</translation>
+    </message>
     <message id="devicesConnected" numerus="yes">
         <source>%n device(s) connected</source>
         <translation>

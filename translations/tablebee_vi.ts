@@ -313,6 +313,18 @@ Bảo lưu mọi quyền.</translation>
         <source>Delete succeeded</source>
         <translation>Đã xóa thành công</translation>
     </message>
+    <message id="deliveryInKitchen">
+        <source>In the kitchen</source>
+        <translation>Đã đến bếp</translation>
+    </message>
+    <message id="deliveryLate">
+        <source>Not confirmed by the kitchen</source>
+        <translation>Bếp chưa xác nhận</translation>
+    </message>
+    <message id="deliverySent">
+        <source>Sent</source>
+        <translation>Đã gửi</translation>
+    </message>
     <message id="devicesConnected" numerus="yes">
         <source>%n device(s) connected</source>
         <translation>

@@ -47,7 +47,18 @@ StaffNotifier &AppState::staff()
 }
 BillsNotifier &AppState::bills()
 {
-    return obtain(m_bills);
+    const bool made = m_bills != nullptr;
+    BillsNotifier &bills = obtain(m_bills);
+    if (!made)
+        bills.model()->setDeliveryLookup(m_deliveryLookup);
+    return bills;
+}
+
+void AppState::setDeliveryLookup(const DeliveryLookup *lookup)
+{
+    m_deliveryLookup = lookup;
+    if (m_bills)
+        m_bills->model()->setDeliveryLookup(lookup);
 }
 BrandingSettingsNotifier &AppState::brandingSettings()
 {

@@ -92,6 +92,10 @@ public:
     [[nodiscard]] std::optional<UserRole> currentRole() const { return m_currentRole; }
     void setCurrentRole(std::optional<UserRole> role);
 
+    /// Where the bills list reads whether the kitchen has this device's orders (none: it
+    /// shows nothing of it); not owned, outlives the state.
+    void setDeliveryLookup(const DeliveryLookup *lookup);
+
 Q_SIGNALS:
     /// A write failed; `message` is the text to show.
     void errorOccurred(const QString &message);
@@ -129,6 +133,7 @@ private:
 
     std::optional<Staff> m_currentStaff;
     std::optional<UserRole> m_currentRole;
+    const DeliveryLookup *m_deliveryLookup = nullptr;
 };
 
 } // namespace tablebee

@@ -44,6 +44,8 @@ public:
     /// Shows the bill cooked / paid; a bill the list does not hold is read from the database.
     void showCooked(const QString &orderNumber);
     void showPaid(const QString &orderNumber);
+    /// Whether the kitchen has the bill changed: its row shows it.
+    void showDelivery(const QString &orderNumber) { m_model.deliveryChanged(orderNumber); }
 
     /// Takes payment for a bill (the counter); a failure shows "Payment failed".
     Q_INVOKABLE int pay(const QString &orderNumber);

@@ -24,6 +24,17 @@ QString date(const QString &dateStr)
     return d.isValid() ? QLocale().toString(d, QLocale::ShortFormat) : dateStr;
 }
 
+QString delivery(const QString &state)
+{
+    if (state == QLatin1String("sent"))
+        return qtTrId("deliverySent");
+    if (state == QLatin1String("inKitchen"))
+        return qtTrId("deliveryInKitchen");
+    if (state == QLatin1String("late"))
+        return qtTrId("deliveryLate");
+    return {};
+}
+
 QString itemsCount(qsizetype lines)
 {
     return qtTrId("itemsCount").arg(lines);

@@ -15,6 +15,8 @@ namespace tablebee::texts {
 /// A stored yyyyMMdd date in the language's short date format; the text itself when it is
 /// not such a date.
 [[nodiscard]] QString date(const QString &dateStr);
+/// The short text of a delivery state ("sent", "inKitchen", "late"); "" for any other.
+[[nodiscard]] QString delivery(const QString &state);
 /// "3 items".
 [[nodiscard]] QString itemsCount(qsizetype lines);
 /// A category's display name: one of the predefined names (main, side, meat …, compared in

@@ -131,7 +131,22 @@ QHash<int, QByteArray> BillListModel::roleNames() const
             {PaymentStatusTextRole, "paymentStatusText"},
             {KitchenStatusTextRole, "kitchenStatusText"},
             {DateTextRole, "dateText"},
-            {CreatedAtRole, "createdAt"}};
+            {CreatedAtRole, "createdAt"},
+            {DeliveryStateRole, "deliveryState"},
+            {DeliveryTextRole, "deliveryText"}};
+}
+
+void BillListModel::setDeliveryLookup(const DeliveryLookup *lookup)
+{
+    m_delivery = lookup;
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0), index(rowCount() - 1), {DeliveryStateRole, DeliveryTextRole});
+}
+
+void BillListModel::deliveryChanged(const QString &orderNumber)
+{
+    if (const int row = indexOf(orderNumber); row >= 0)
+        Q_EMIT dataChanged(index(row), index(row), {DeliveryStateRole, DeliveryTextRole});
 }
 
 bool BillListModel::listedBefore(const Bill &a, const Bill &b)
@@ -168,6 +183,8 @@ QVariant BillListModel::roleData(const Bill &b, int role) const
     case KitchenStatusTextRole: return texts::kitchenStatus(b.isCooked);
     case DateTextRole: return texts::date(b.dateStr);
     case CreatedAtRole: return b.createdAt;
+    case DeliveryStateRole: return m_delivery ? m_delivery->deliveryState(b.orderNumber) : QString();
+    case DeliveryTextRole: return texts::delivery(m_delivery ? m_delivery->deliveryState(b.orderNumber) : QString());
     default: return {};
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "delivery_lookup.h"
 #include "record_list_model.h"
 
 #include "records/bill.h"
@@ -85,7 +86,10 @@ protected:
 /// Roles: `bill` (Bill), `orderNumber`, `tableNumber`, `staffCode`, `totalText` ("$"),
 /// `lines` (OrderedDish values), `lineCount`, `itemsCountText` ("3 items"), `generalNote`,
 /// `alreadyPaid`, `isCooked`, `paymentStatusText` (Paid / Pending), `kitchenStatusText`
-/// (Ready / Cooking), `dateText` (short date), `createdAt`.
+/// (Ready / Cooking), `dateText` (short date), `createdAt`, `deliveryState` (whether the
+/// kitchen has this device's order: "sent", "inKitchen", "late", or "" for another device's
+/// bill and while nothing is known) and `deliveryText` (its short text: Sent / In the kitchen /
+/// Not confirmed by the kitchen, "" with it).
 class BillListModel : public RecordListModel<Bill> {
     Q_OBJECT
 public:
@@ -105,10 +109,17 @@ public:
         KitchenStatusTextRole,
         DateTextRole,
         CreatedAtRole,
+        DeliveryStateRole,
+        DeliveryTextRole,
     };
     Q_ENUM(Role)
     using RecordListModel::RecordListModel;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+    /// Where the delivery roles come from (none: they are ""); not owned, outlives the model.
+    void setDeliveryLookup(const DeliveryLookup *lookup);
+    /// The delivery of the bill `orderNumber` changed: its row's delivery roles are read again.
+    void deliveryChanged(const QString &orderNumber);
 
     /// Whether `a` is listed before `b`: the database's order.
     [[nodiscard]] static bool listedBefore(const Bill &a, const Bill &b);
@@ -117,6 +128,9 @@ protected:
     [[nodiscard]] QString keyOf(const Bill &b) const override { return b.orderNumber; }
     [[nodiscard]] bool sameContent(const Bill &a, const Bill &b) const override;
     [[nodiscard]] QVariant roleData(const Bill &b, int role) const override;
+
+private:
+    const DeliveryLookup *m_delivery = nullptr;
 };
 
 /// The kitchen board: orders being cooked, then finished ones. Key: the order number.

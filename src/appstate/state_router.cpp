@@ -9,6 +9,10 @@ StateRouter::StateRouter(SyncEvents &events, AppState &state, QObject *parent) :
     connect(&events, &SyncEvents::checkout, this, &StateRouter::onCheckout);
     connect(&events, &SyncEvents::billPaid, this, &StateRouter::onBillPaid);
     connect(&events, &SyncEvents::billsChanged, this, &StateRouter::onBillsChanged);
+    connect(&events, &SyncEvents::deliveryChanged, this, [this](const QString &orderNumber) {
+        if (BillsNotifier *bills = m_state.billsIfMade())
+            bills->showDelivery(orderNumber);
+    });
     connect(&events, &SyncEvents::dishesChanged, &m_state, &AppState::invalidateDishes);
     connect(&events, &SyncEvents::categoriesChanged, &m_state, &AppState::invalidateCategories);
     connect(&events, &SyncEvents::staffChanged, &m_state, &AppState::invalidateStaff);

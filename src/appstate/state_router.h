@@ -20,6 +20,8 @@ namespace tablebee {
 /// | checkout            | the row as stored     | cook: the order as stored (finished, or open   |                   |
 /// |                     |                       | again with a line added after the ready)       |                   |
 /// | billPaid            | the row shows paid    | (a paid order stays until the board reloads)   |                   |
+/// | deliveryChanged     | the row's delivery    |                                                |                   |
+/// |                     | roles read again      |                                                |                   |
 /// | billsChanged        | read again, diffed    | read again, diffed                             |                   |
 /// | dishes/categories/staff/brandingChanged | |                                            | that list read again, diffed |
 /// | syncCompleted(true) | every shared list in use read again, diffed                                        |||

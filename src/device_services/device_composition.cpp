@@ -2,8 +2,15 @@
 
 namespace tablebee {
 
+QString SyncDeliveryLookup::deliveryState(const QString &orderNumber) const
+{
+    const Delivery::State state = m_delivery.ownStateOf(orderNumber);
+    return state == Delivery::State::Unknown ? QString() : Delivery::stateName(state);
+}
+
 DeviceComposition::DeviceComposition(const QStringList &arguments, UnifiedMessagingService::Options messaging)
     : services(arguments, messaging)
+    , delivery(services.sync.delivery())
     , state(services.database, services.sync, services.preferences)
     , router(services.sync.events(), state)
     , placement(state, services.orderNumbers)
@@ -12,6 +19,7 @@ DeviceComposition::DeviceComposition(const QStringList &arguments, UnifiedMessag
     // announces and acts as: a kitchen acknowledges orders, the others learn it is there.
     QObject::connect(&state, &AppState::currentRoleChanged, &services.sync,
                      [this] { services.sync.setCurrentRole(state.currentRole()); });
+    state.setDeliveryLookup(&delivery);
 }
 
 } // namespace tablebee

@@ -74,6 +74,12 @@ Bill newBill()
     return makeBill(kNewBill, QStringLiteral("11"));
 }
 
+/// Delivery states as the sync service would answer them.
+struct FakeDelivery final : DeliveryLookup {
+    QHash<QString, QString> states;
+    QString deliveryState(const QString &orderNumber) const override { return states.value(orderNumber); }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Change)
@@ -81,7 +87,66 @@ Q_DECLARE_METATYPE(Change)
 class TestStateRouter : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(useCatalogue(QStringLiteral("en")));
+    }
+
+    // Whether the kitchen has this device's orders reaches the bills list row by row: from a
+    // lookup the state layer is given, refreshed by the sync service's deliveryChanged.
+    void deliveryMarks()
+    {
+        Station station;
+        SyncEvents events;
+        StateRouter router(events, station.app);
+        Host host{station.db, station.app, events};
+        QVERIFY(prepare(host));
+        BillListModel *bills = station.app.bills().model();
+        const auto shown = [&](const QString &number) {
+            return QStringList{role(bills, number, BillListModel::DeliveryStateRole).toString(),
+                               role(bills, number, BillListModel::DeliveryTextRole).toString()};
+        };
+        QCOMPARE(shown(kOpenBill), (QStringList{"", ""})); // no lookup yet
+        FakeDelivery delivery;
+        delivery.states[kOpenBill] = QStringLiteral("sent");
+        station.app.setDeliveryLookup(&delivery);
+        QCOMPARE(shown(kOpenBill), (QStringList{"sent", "Sent"}));
+        QCOMPARE(shown(kCookedBill), (QStringList{"", ""}));
+
+        ModelWatch watch(bills);
+        QList<QList<int>> roles;
+        connect(bills, &QAbstractItemModel::dataChanged, this,
+                [&](const QModelIndex &, const QModelIndex &, const QList<int> &r) { roles << r; });
+        for (const auto &[state, text] : {std::pair{"late", "Not confirmed by the kitchen"}, {"inKitchen", "In the kitchen"}}) {
+            delivery.states[kOpenBill] = QString::fromLatin1(state);
+            Q_EMIT events.deliveryChanged(kOpenBill);
+            QCOMPARE(shown(kOpenBill), (QStringList{QString::fromLatin1(state), QString::fromUtf8(text)}));
+        }
+        Q_EMIT events.deliveryChanged(QStringLiteral("20241123-999")); // not listed: nothing
+        QCOMPARE(watch.changed, 2);
+        QCOMPARE(watch.signalCount(), 2);
+        const QList<int> deliveryRoles{BillListModel::DeliveryStateRole, BillListModel::DeliveryTextRole};
+        QCOMPARE(roles, (QList<QList<int>>{deliveryRoles, deliveryRoles}));
+
+        // A whole device: its own order is sent, then acknowledged by the kitchen; a bill
+        // it did not send shows nothing.
+        QTemporaryDir folder;
+        DeviceComposition device(QStringList{QStringLiteral("tablebee"), QStringLiteral("--data-dir"), folder.path()});
+        Host whole{device.services.database, device.state, device.services.sync.events()};
+        QVERIFY(prepare(whole));
+        BillListModel *list = device.state.bills().model();
+        const OrderOutcome outcome = QCoro::waitFor(device.placement.createNewOrder(OrderRequest{
+            {OrderedDish{makeDish(QStringLiteral("Tea"), QStringLiteral("Beverage"), 2.0), 1, {}, 5}},
+            QStringLiteral("12"), QStringLiteral("W01"), {}}));
+        QVERIFY(outcome.ok());
+        QTRY_COMPARE(role(list, outcome.orderNumber, BillListModel::DeliveryTextRole).toString(), QStringLiteral("Sent"));
+        QCOMPARE(role(list, kOpenBill, BillListModel::DeliveryStateRole).toString(), QString());
+        const Json ack{{"action", "orderAck"}, {"orders", Json::array({Json::array({toStd(outcome.orderNumber), 1})})}};
+        QVERIFY(device.services.sync.delivery().handle(sync::Message{QStringLiteral("orderAck"), {}, ack}));
+        QCOMPARE(role(list, outcome.orderNumber, BillListModel::DeliveryStateRole).toString(), QStringLiteral("inKitchen"));
+        QCOMPARE(role(list, outcome.orderNumber, BillListModel::DeliveryTextRole).toString(), QStringLiteral("In the kitchen"));
+    }
 
     // Each change signal × each role (× the router alone or inside a device): which models
     // change, by how many rows, and never a reset or a removal.

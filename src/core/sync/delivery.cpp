@@ -31,6 +31,14 @@ Delivery::Delivery(OutboundQueue &outbound, SyncEvents &events, const SyncServic
 
 void Delivery::noteSent(const Bill &bill)
 {
+    const State before = ownStateOf(bill.orderNumber);
+    track(bill).own = true;
+    if (ownStateOf(bill.orderNumber) != before)
+        Q_EMIT m_events.deliveryChanged(bill.orderNumber);
+}
+
+Delivery::Entry &Delivery::track(const Bill &bill)
+{
     Entry &e = m_bills[bill.orderNumber];
     e.day = bill.dateStr;
     const int lines = int(bill.orderedDishes.size());
@@ -41,11 +49,15 @@ void Delivery::noteSent(const Bill &bill)
     }
     if (m_role() == UserRole::cook)
         e.ackedLines = std::max(e.ackedLines, lines); // this device is the kitchen
+    return e;
 }
 
 void Delivery::noteStored(const Bill &bill)
 {
-    noteSent(bill);
+    const State before = ownStateOf(bill.orderNumber);
+    track(bill);
+    if (ownStateOf(bill.orderNumber) != before)
+        Q_EMIT m_events.deliveryChanged(bill.orderNumber); // lines added elsewhere to one of this device's
     if (m_role() != UserRole::cook)
         return;
     int &pending = m_pendingAcks[bill.orderNumber];
@@ -137,6 +149,12 @@ Delivery::State Delivery::stateOf(const QString &orderNumber) const
     if (it->ackedLines >= it->lines)
         return State::InKitchen;
     return it->late ? State::Late : State::Sent;
+}
+
+Delivery::State Delivery::ownStateOf(const QString &orderNumber) const
+{
+    auto it = m_bills.constFind(orderNumber);
+    return it != m_bills.cend() && it->own ? stateOf(orderNumber) : State::Unknown;
 }
 
 std::map<Delivery::State, int> Delivery::counts() const

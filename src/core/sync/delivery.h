@@ -39,7 +39,7 @@ public:
              std::function<std::optional<UserRole>()> role, std::function<QStringList()> peers,
              QObject *parent = nullptr);
 
-    /// This device announced the bill, or heard of it from another device.
+    /// This device announced the bill (made it, or added to it).
     void noteSent(const Bill &bill);
     /// A bill was stored here from another device: a kitchen acknowledges it (in batches).
     void noteStored(const Bill &bill);
@@ -51,6 +51,8 @@ public:
     bool handle(const sync::Message &message);
 
     [[nodiscard]] State stateOf(const QString &orderNumber) const;
+    /// stateOf for a bill this device announced since it started; Unknown for any other.
+    [[nodiscard]] State ownStateOf(const QString &orderNumber) const;
     [[nodiscard]] static QString stateName(State state);
     /// How many of the bills known here are in each state.
     [[nodiscard]] std::map<State, int> counts() const;
@@ -62,14 +64,16 @@ Q_SIGNALS:
 private:
     void sendAcks();
     void scanLate();
-
     struct Entry {
         int lines = 0;        ///< lines the bill holds as last sent or heard of
         int ackedLines = 0;   ///< lines the kitchen said it holds
         qint64 since = 0;     ///< when lines went beyond what was acknowledged
         bool late = false;
         QString day;          ///< the bill's date (yyyyMMdd)
+        bool own = false;     ///< this device announced it
     };
+    /// The entry of a bill sent or heard of, brought up to its lines.
+    Entry &track(const Bill &bill);
     OutboundQueue &m_outbound;
     SyncEvents &m_events;
     const SyncServiceOptions &m_options;
