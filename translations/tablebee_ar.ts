@@ -1122,6 +1122,10 @@ Please restart the app for changes to take effect.</source>
         <source>Online</source>
         <translation>متصل</translation>
     </message>
+    <message id="statusReconnecting">
+        <source>Connection lost – reconnecting…</source>
+        <translation>انقطع الاتصال – جارٍ إعادة الاتصال…</translation>
+    </message>
     <message id="success">
         <source>Success</source>
         <translation>تم بنجاح</translation>

@@ -1119,6 +1119,10 @@ Aby se změny projevily, restartujte aplikaci.</translation>
         <source>Online</source>
         <translation>Online</translation>
     </message>
+    <message id="statusReconnecting">
+        <source>Connection lost – reconnecting…</source>
+        <translation>Spojení ztraceno – znovu se připojuje…</translation>
+    </message>
     <message id="success">
         <source>Success</source>
         <translation>Hotovo</translation>

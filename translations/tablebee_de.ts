@@ -1118,6 +1118,10 @@ Bitte starten Sie die App neu, damit die Änderungen wirksam werden.</translatio
         <source>Online</source>
         <translation>Online</translation>
     </message>
+    <message id="statusReconnecting">
+        <source>Connection lost – reconnecting…</source>
+        <translation>Verbindung verloren – neuer Versuch…</translation>
+    </message>
     <message id="success">
         <source>Success</source>
         <translation>Erfolg</translation>

@@ -1118,6 +1118,10 @@ Please restart the app for changes to take effect.</translation>
         <source>Online</source>
         <translation>Online</translation>
     </message>
+    <message id="statusReconnecting">
+        <source>Connection lost – reconnecting…</source>
+        <translation>Connection lost – reconnecting…</translation>
+    </message>
     <message id="success">
         <source>Success</source>
         <translation>Success</translation>

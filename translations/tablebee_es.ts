@@ -1118,6 +1118,10 @@ Reinicia la app para aplicar los cambios.</translation>
         <source>Online</source>
         <translation>En línea</translation>
     </message>
+    <message id="statusReconnecting">
+        <source>Connection lost – reconnecting…</source>
+        <translation>Conexión perdida – reconectando…</translation>
+    </message>
     <message id="success">
         <source>Success</source>
         <translation>Éxito</translation>

@@ -1118,6 +1118,10 @@ Veuillez redémarrer l'application pour appliquer les modifications.</translatio
         <source>Online</source>
         <translation>En ligne</translation>
     </message>
+    <message id="statusReconnecting">
+        <source>Connection lost – reconnecting…</source>
+        <translation>Connexion perdue – reconnexion…</translation>
+    </message>
     <message id="success">
         <source>Success</source>
         <translation>Succès</translation>

@@ -1118,6 +1118,10 @@ Please restart the app for changes to take effect.</source>
         <source>Online</source>
         <translation>ऑनलाइन</translation>
     </message>
+    <message id="statusReconnecting">
+        <source>Connection lost – reconnecting…</source>
+        <translation>कनेक्शन टूट गया – फिर से जुड़ रहा है…</translation>
+    </message>
     <message id="success">
         <source>Success</source>
         <translation>सफल</translation>

@@ -1117,6 +1117,10 @@ Mulai ulang aplikasi agar perubahan diterapkan.</translation>
         <source>Online</source>
         <translation>Daring</translation>
     </message>
+    <message id="statusReconnecting">
+        <source>Connection lost – reconnecting…</source>
+        <translation>Koneksi terputus – menyambung ulang…</translation>
+    </message>
     <message id="success">
         <source>Success</source>
         <translation>Berhasil</translation>

@@ -1118,6 +1118,10 @@ Riavvia l'app per applicare le modifiche.</translation>
         <source>Online</source>
         <translation>Online</translation>
     </message>
+    <message id="statusReconnecting">
+        <source>Connection lost – reconnecting…</source>
+        <translation>Connessione persa – riconnessione…</translation>
+    </message>
     <message id="success">
         <source>Success</source>
         <translation>Operazione riuscita</translation>

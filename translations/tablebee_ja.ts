@@ -1117,6 +1117,10 @@ Please restart the app for changes to take effect.</source>
         <source>Online</source>
         <translation>オンライン</translation>
     </message>
+    <message id="statusReconnecting">
+        <source>Connection lost – reconnecting…</source>
+        <translation>接続が切れました – 再接続中…</translation>
+    </message>
     <message id="success">
         <source>Success</source>
         <translation>成功</translation>

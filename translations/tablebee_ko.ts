@@ -1117,6 +1117,10 @@ Please restart the app for changes to take effect.</source>
         <source>Online</source>
         <translation>온라인</translation>
     </message>
+    <message id="statusReconnecting">
+        <source>Connection lost – reconnecting…</source>
+        <translation>연결 끊김 – 다시 연결하는 중…</translation>
+    </message>
     <message id="success">
         <source>Success</source>
         <translation>성공</translation>

@@ -1117,6 +1117,10 @@ Sila mulakan semula aplikasi supaya perubahan berkuat kuasa.</translation>
         <source>Online</source>
         <translation>Dalam talian</translation>
     </message>
+    <message id="statusReconnecting">
+        <source>Connection lost – reconnecting…</source>
+        <translation>Sambungan terputus – menyambung semula…</translation>
+    </message>
     <message id="success">
         <source>Success</source>
         <translation>Berjaya</translation>

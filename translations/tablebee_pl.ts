@@ -1119,6 +1119,10 @@ Uruchom aplikację ponownie, aby zastosować zmiany.</translation>
         <source>Online</source>
         <translation>Online</translation>
     </message>
+    <message id="statusReconnecting">
+        <source>Connection lost – reconnecting…</source>
+        <translation>Utracono połączenie – ponowne łączenie…</translation>
+    </message>
     <message id="success">
         <source>Success</source>
         <translation>Sukces</translation>

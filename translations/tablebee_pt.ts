@@ -1118,6 +1118,10 @@ Reinicie o app para aplicar as alterações.</translation>
         <source>Online</source>
         <translation>Online</translation>
     </message>
+    <message id="statusReconnecting">
+        <source>Connection lost – reconnecting…</source>
+        <translation>Conexão perdida – reconectando…</translation>
+    </message>
     <message id="success">
         <source>Success</source>
         <translation>Sucesso</translation>

@@ -1119,6 +1119,10 @@ Please restart the app for changes to take effect.</source>
         <source>Online</source>
         <translation>В сети</translation>
     </message>
+    <message id="statusReconnecting">
+        <source>Connection lost – reconnecting…</source>
+        <translation>Соединение потеряно — переподключение…</translation>
+    </message>
     <message id="success">
         <source>Success</source>
         <translation>Успешно</translation>

@@ -1119,6 +1119,10 @@ Reštartujte aplikáciu, aby sa zmeny prejavili.</translation>
         <source>Online</source>
         <translation>Online</translation>
     </message>
+    <message id="statusReconnecting">
+        <source>Connection lost – reconnecting…</source>
+        <translation>Spojenie stratené – znova sa pripája…</translation>
+    </message>
     <message id="success">
         <source>Success</source>
         <translation>Hotovo</translation>

@@ -1118,6 +1118,10 @@ Please restart the app for changes to take effect.</source>
         <source>Online</source>
         <translation>இணைப்பில்</translation>
     </message>
+    <message id="statusReconnecting">
+        <source>Connection lost – reconnecting…</source>
+        <translation>இணைப்பு துண்டிக்கப்பட்டது – மீண்டும் இணைக்கிறது…</translation>
+    </message>
     <message id="success">
         <source>Success</source>
         <translation>வெற்றி</translation>

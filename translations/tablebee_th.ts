@@ -1117,6 +1117,10 @@ Please restart the app for changes to take effect.</source>
         <source>Online</source>
         <translation>ออนไลน์</translation>
     </message>
+    <message id="statusReconnecting">
+        <source>Connection lost – reconnecting…</source>
+        <translation>การเชื่อมต่อขาดหาย – กำลังเชื่อมต่อใหม่…</translation>
+    </message>
     <message id="success">
         <source>Success</source>
         <translation>สำเร็จ</translation>

@@ -1119,6 +1119,10 @@ Please restart the app for changes to take effect.</source>
         <source>Online</source>
         <translation>У мережі</translation>
     </message>
+    <message id="statusReconnecting">
+        <source>Connection lost – reconnecting…</source>
+        <translation>З’єднання втрачено — повторне підключення…</translation>
+    </message>
     <message id="success">
         <source>Success</source>
         <translation>Успішно</translation>

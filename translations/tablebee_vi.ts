@@ -1117,6 +1117,10 @@ Vui lòng khởi động lại ứng dụng để áp dụng thay đổi.</trans
         <source>Online</source>
         <translation>Trực tuyến</translation>
     </message>
+    <message id="statusReconnecting">
+        <source>Connection lost – reconnecting…</source>
+        <translation>Mất kết nối – đang kết nối lại…</translation>
+    </message>
     <message id="success">
         <source>Success</source>
         <translation>Thành công</translation>

@@ -1117,6 +1117,10 @@ Please restart the app for changes to take effect.</source>
         <source>Online</source>
         <translation>在线</translation>
     </message>
+    <message id="statusReconnecting">
+        <source>Connection lost – reconnecting…</source>
+        <translation>连接已断开 – 正在重新连接…</translation>
+    </message>
     <message id="success">
         <source>Success</source>
         <translation>成功</translation>

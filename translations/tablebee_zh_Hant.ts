@@ -1117,6 +1117,10 @@ Please restart the app for changes to take effect.</source>
         <source>Online</source>
         <translation>線上</translation>
     </message>
+    <message id="statusReconnecting">
+        <source>Connection lost – reconnecting…</source>
+        <translation>連線已中斷 – 正在重新連線…</translation>
+    </message>
     <message id="success">
         <source>Success</source>
         <translation>成功</translation>

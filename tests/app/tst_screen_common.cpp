@@ -154,15 +154,21 @@ private Q_SLOTS:
         QTest::addColumn<int>("peers");
         QTest::addColumn<QString>("online");
         QTest::addColumn<QString>("peersText");
-        QTest::newRow("en 1") << "en" << 1 << "Online" << "1 device connected";
-        QTest::newRow("en 3") << "en" << 3 << "Online" << "3 devices connected";
-        QTest::newRow("de 1") << "de" << 1 << "Online" << "1 Gerät verbunden";
-        QTest::newRow("de 2") << "de" << 2 << "Online" << "2 Geräte verbunden";
-        QTest::newRow("ru 2") << "ru" << 2 << "В сети" << "Подключено 2 устройства";
-        QTest::newRow("ru 5") << "ru" << 5 << "В сети" << "Подключено 5 устройств";
-        QTest::newRow("ar 2") << "ar" << 2 << "متصل" << "جهازان متصلان";
-        QTest::newRow("ar 11") << "ar" << 11 << "متصل" << "11 جهازًا متصلًا";
-        QTest::newRow("ja 4") << "ja" << 4 << "オンライン" << "4 台のデバイスが接続中";
+        QTest::addColumn<QString>("linkLost");
+        const QString en = QStringLiteral("Connection lost – reconnecting…");
+        const QString de = QStringLiteral("Verbindung verloren – neuer Versuch…");
+        const QString ru = QStringLiteral("Соединение потеряно — переподключение…");
+        const QString ar = QStringLiteral("انقطع الاتصال – جارٍ إعادة الاتصال…");
+        QTest::newRow("en 1") << "en" << 1 << "Online" << "1 device connected" << en;
+        QTest::newRow("en 3") << "en" << 3 << "Online" << "3 devices connected" << en;
+        QTest::newRow("de 1") << "de" << 1 << "Online" << "1 Gerät verbunden" << de;
+        QTest::newRow("de 2") << "de" << 2 << "Online" << "2 Geräte verbunden" << de;
+        QTest::newRow("ru 2") << "ru" << 2 << "В сети" << "Подключено 2 устройства" << ru;
+        QTest::newRow("ru 5") << "ru" << 5 << "В сети" << "Подключено 5 устройств" << ru;
+        QTest::newRow("ar 2") << "ar" << 2 << "متصل" << "جهازان متصلان" << ar;
+        QTest::newRow("ar 11") << "ar" << 11 << "متصل" << "11 جهازًا متصلًا" << ar;
+        QTest::newRow("ja 4") << "ja" << 4 << "オンライン" << "4 台のデバイスが接続中"
+                              << QStringLiteral("接続が切れました – 再接続中…");
     }
     void connectionStatus()
     {
@@ -170,6 +176,7 @@ private Q_SLOTS:
         QFETCH(int, peers);
         QFETCH(QString, online);
         QFETCH(QString, peersText);
+        QFETCH(QString, linkLost);
 
         ConnectionState state;
         ConnectionStatus status(state);
@@ -192,6 +199,24 @@ private Q_SLOTS:
         QCOMPARE(status.text(), online);
         QCOMPARE(status.peersText(), peersText);
         QVERIFY(changed.size() >= 3);
+
+        // The link fell silent: back to connecting, and the line says the link was lost until
+        // the room is joined again.
+        const QString connecting = [&] {
+            ConnectionState fresh;
+            fresh.setPhase(ConnectionState::Phase::connecting);
+            return ConnectionStatus(fresh).text();
+        }();
+        const auto before = changed.size();
+        state.setLinkLost(true);
+        state.setPhase(ConnectionState::Phase::connecting);
+        QVERIFY(changed.size() > before);
+        QCOMPARE(status.kind(), QStringLiteral("connecting"));
+        QCOMPARE(status.text(), linkLost);
+        QVERIFY(status.text() != connecting);
+        state.setLinkLost(false);
+        state.setPhase(ConnectionState::Phase::joined);
+        QCOMPARE(status.text(), online);
         QCoreApplication::removeTranslator(&translator);
     }
 

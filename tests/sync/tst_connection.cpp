@@ -117,6 +117,7 @@ private Q_SLOTS:
         using Phase = ConnectionState::Phase;
         const QList<Phase> expected{Phase::connecting, accepted ? Phase::joined : Phase::offline};
         QCOMPARE(phases, expected);
+        QVERIFY(!s.sync.connection().linkLost()); // a first join that fails lost no link
     }
 
     // The station's role is the station's: joins without one (the connection step, which
@@ -179,9 +180,14 @@ private Q_SLOTS:
         QVERIFY(s.join().ok());
         s.client->outcomes = {false, false, false, false, false, false, false};
         QList<qint64> delays;
-        s.client->drop();
+        QList<bool> lost; // what the status line shows through the attempts
+        QObject::connect(&s.sync.connection(), &ConnectionState::linkLostChanged,
+                         [&] { lost << s.sync.connection().linkLost(); });
+        s.client->drop(); // the server went, or the heartbeat ran out on a silent connection
         QVERIFY(!s.sync.isConnected());
         QVERIFY(s.sync.isReconnecting());
+        QCOMPARE(s.sync.connection().phase(), ConnectionState::Phase::connecting);
+        QVERIFY(s.sync.connection().linkLost());
         // Watch each scheduled delay until the eighth attempt succeeds.
         QVERIFY(QTest::qWaitFor(
             [&] {
@@ -191,6 +197,7 @@ private Q_SLOTS:
             },
             10000));
         QCOMPARE(s.client->joins, 1 + 8);
+        QCOMPARE(lost, (QList<bool>{true, false})); // lost through every failed attempt, until joined
         QCOMPARE(s.sync.reconnectAttempts(), 0);
         QVERIFY(!s.sync.isReconnecting());
         QCOMPARE(delays.size(), 8);

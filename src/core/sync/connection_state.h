@@ -16,6 +16,7 @@ class ConnectionState : public QObject {
     Q_PROPERTY(Phase phase READ phase NOTIFY phaseChanged)
     Q_PROPERTY(int peerCount READ peerCount NOTIFY peerCountChanged)
     Q_PROPERTY(QString roomName READ roomName NOTIFY roomNameChanged)
+    Q_PROPERTY(bool linkLost READ linkLost NOTIFY linkLostChanged)
 public:
     enum class Phase {
         offline,    ///< not in a room and not trying (no address, or stopped)
@@ -37,6 +38,10 @@ public:
     }
     /// The room joined or being joined; "" before the first attempt.
     [[nodiscard]] const QString &roomName() const { return m_roomName; }
+    /// The device was in its room and lost it without leaving (the server went, or the
+    /// connection fell silent and its heartbeat ran out): what follows is a reconnection.
+    /// Cleared once in the room again, or when the device leaves for good.
+    [[nodiscard]] bool linkLost() const { return m_linkLost; }
 
     void setPhase(Phase phase)
     {
@@ -59,16 +64,25 @@ public:
         m_roomName = name;
         Q_EMIT roomNameChanged();
     }
+    void setLinkLost(bool lost)
+    {
+        if (m_linkLost == lost)
+            return;
+        m_linkLost = lost;
+        Q_EMIT linkLostChanged();
+    }
 
 Q_SIGNALS:
     void phaseChanged();
     void peerCountChanged();
     void roomNameChanged();
+    void linkLostChanged();
 
 private:
     Phase m_phase = Phase::offline;
     int m_peerCount = 0;
     QString m_roomName;
+    bool m_linkLost = false;
 };
 
 } // namespace tablebee

@@ -147,6 +147,7 @@ QCoro::Task<void> RoomMembership::shutdown()
     m_shuttingDown = true;
     m_reconnectTimer.stop();
     m_reconnecting = false;
+    m_connection.setLinkLost(false);
     if (!m_connection.joined())
         setConnected(false);
     if (m_roomClient) {
@@ -193,6 +194,7 @@ void RoomMembership::onConnectedToRoom()
     m_reconnecting = false;
     m_backoff.reset();
     m_reconnectTimer.stop();
+    m_connection.setLinkLost(false);
     setConnected(true);
     qCInfo(lcSync).noquote() << "✅ in room" << m_connection.roomName();
     Q_EMIT joined();
@@ -201,6 +203,10 @@ void RoomMembership::onConnectedToRoom()
 void RoomMembership::onDisconnectedFromRoom(const std::optional<QString> &reason)
 {
     qCInfo(lcSync).noquote() << "disconnected from the room:" << reason.value_or(QStringLiteral("no reason given"));
+    if (m_connection.joined() && !m_shuttingDown) {
+        qCWarning(lcSync).noquote() << "the link to room" << m_connection.roomName() << "was lost; reconnecting";
+        m_connection.setLinkLost(true);
+    }
     setConnected(false);
     setConnectedPeers({});
     scheduleReconnect();
@@ -209,6 +215,8 @@ void RoomMembership::onDisconnectedFromRoom(const std::optional<QString> &reason
 void RoomMembership::onConnectionFailed(const QString &error)
 {
     qCWarning(lcSync).noquote() << "connection failed:" << error;
+    if (m_connection.joined() && !m_shuttingDown)
+        m_connection.setLinkLost(true);
     setConnected(false);
     scheduleReconnect();
 }

@@ -9,6 +9,7 @@ ConnectionStatus::ConnectionStatus(const ConnectionState &state, QObject *parent
 {
     connect(&state, &ConnectionState::phaseChanged, this, &ConnectionStatus::changed);
     connect(&state, &ConnectionState::peerCountChanged, this, &ConnectionStatus::changed);
+    connect(&state, &ConnectionState::linkLostChanged, this, &ConnectionStatus::changed);
     // The texts are translated here, not in QML: a new catalogue must reach them too.
     Q_ASSERT_X(QCoreApplication::instance(), "ConnectionStatus", "made before the application");
     if (QCoreApplication *app = QCoreApplication::instance())
@@ -42,6 +43,10 @@ QString ConnectionStatus::text() const
         //% "Online"
         return qtTrId("statusOnline");
     case ConnectionState::Phase::connecting:
+        // A link that was up and fell silent: say so, until the room is joined again.
+        if (m_state.linkLost())
+            //% "Connection lost – reconnecting…"
+            return qtTrId("statusReconnecting");
         //% "Connecting…"
         return qtTrId("statusConnecting");
     case ConnectionState::Phase::offline:

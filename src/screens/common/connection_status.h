@@ -17,7 +17,8 @@ class ConnectionStatus : public QObject {
     Q_OBJECT
     /// "online", "connecting" or "offline".
     Q_PROPERTY(QString kind READ kind NOTIFY changed)
-    /// "Online", "Connecting…" or "Offline" in the language in force.
+    /// "Online", "Connecting…" (or, after a link was lost, "Connection lost – reconnecting…")
+    /// or "Offline" in the language in force.
     Q_PROPERTY(QString text READ text NOTIFY changed)
     Q_PROPERTY(int peerCount READ peerCount NOTIFY changed)
     /// Whether the peer count is worth a line: only while in the room.
