@@ -10,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 
+#include <sqlite3.h>
+
 using e2e::DeviceProcess;
 
 namespace {
@@ -44,6 +46,35 @@ QStringList billsOf(DeviceProcess &d)
     out.sort();
     return out;
 }
+
+// Another connection to a device's database that holds its write lock: the device can read,
+// and every write it tries fails once its wait for the lock runs out. Works whoever runs the
+// test (file permissions do not stop a privileged user).
+class WriteLock {
+public:
+    explicit WriteLock(const QString &path)
+    {
+        if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(m_db, 20000); // a write of the device under way finishes first
+            m_held = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        }
+    }
+    ~WriteLock() { release(); }
+    [[nodiscard]] bool held() const { return m_held; }
+    void release()
+    {
+        if (m_held)
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        m_held = false;
+        if (m_db)
+            sqlite3_close(m_db);
+        m_db = nullptr;
+    }
+
+private:
+    sqlite3 *m_db = nullptr;
+    bool m_held = false;
+};
 
 QJsonObject orderOf(DeviceProcess &d, const QString &number)
 {
@@ -217,6 +248,32 @@ private Q_SLOTS:
             QTest::qWait(500);
         } while (acks.elapsed() < 30000);
         QCOMPARE(unacknowledged, 0);
+    }
+
+    // The counter cannot write its database for a while (another connection holds the write
+    // lock): the orders it hears meanwhile are not stored, nor are the bills the catch-up
+    // then brings; once it can write again, the catch-up, which asks again after a failed
+    // write, brings them.
+    void receiverCannotWriteForAWhile()
+    {
+        const int before = billsOf(waiter).size();
+        auto lock = std::make_unique<WriteLock>(QDir(counter.dataDir()).filePath(QStringLiteral("ordersystem.db")));
+        QVERIFY(lock->held());
+        QStringList taken;
+        for (int i = 0; i < 3; ++i)
+            taken << placeOrder(QStringLiteral("W%1").arg(i));
+        // Each write waits five seconds for the lock, then fails: the orders, then what the
+        // catch-up brings.
+        QTRY_VERIFY_WITH_TIMEOUT(counter.log().contains(QStringLiteral("cannot add bill ") + taken.first()), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(counter.log().contains(QStringLiteral("catch-up: received bills not stored")), 60000);
+        const qsizetype logged = counter.log().size();
+        lock.reset(); // writable again
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(counter.waitFor({{QStringLiteral("bills"), before + 3}}, 60000));
+        qInfo().noquote() << "the counter caught up" << t.elapsed() << "ms after it could write again";
+        QVERIFY(counter.log().mid(logged).contains(QRegularExpression(QStringLiteral("catch-up from \\S+ : [1-9]\\d* new bill"))));
+        sameBillsEverywhere(30000, before + 3);
     }
 
     // The waiter's connection stops carrying anything without closing: it notices within
