@@ -286,8 +286,8 @@ All rights reserved.</source>
         <translation>التاريخ</translation>
     </message>
     <message id="defaultPasswordIs">
-        <source>Default password: 804927</source>
-        <translation>كلمة المرور الافتراضية: 804927</translation>
+        <source>Default password: %1</source>
+        <translation>كلمة المرور الافتراضية: %1</translation>
     </message>
     <message id="delete">
         <source>Delete</source>

@@ -286,8 +286,8 @@ Všechna práva vyhrazena.</translation>
         <translation>Datum</translation>
     </message>
     <message id="defaultPasswordIs">
-        <source>Default password: 804927</source>
-        <translation>Výchozí heslo: 804927</translation>
+        <source>Default password: %1</source>
+        <translation>Výchozí heslo: %1</translation>
     </message>
     <message id="delete">
         <source>Delete</source>

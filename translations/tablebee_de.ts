@@ -286,8 +286,8 @@ Alle Rechte vorbehalten.</translation>
         <translation>Datum</translation>
     </message>
     <message id="defaultPasswordIs">
-        <source>Default password: 804927</source>
-        <translation>Standardpasswort: 804927</translation>
+        <source>Default password: %1</source>
+        <translation>Standardpasswort: %1</translation>
     </message>
     <message id="delete">
         <source>Delete</source>

@@ -286,8 +286,8 @@ All rights reserved.</translation>
         <translation>Date</translation>
     </message>
     <message id="defaultPasswordIs">
-        <source>Default password: 804927</source>
-        <translation>Default password: 804927</translation>
+        <source>Default password: %1</source>
+        <translation>Default password: %1</translation>
     </message>
     <message id="delete">
         <source>Delete</source>

@@ -286,8 +286,8 @@ Todos los derechos reservados.</translation>
         <translation>Fecha</translation>
     </message>
     <message id="defaultPasswordIs">
-        <source>Default password: 804927</source>
-        <translation>Contraseña predeterminada: 804927</translation>
+        <source>Default password: %1</source>
+        <translation>Contraseña predeterminada: %1</translation>
     </message>
     <message id="delete">
         <source>Delete</source>

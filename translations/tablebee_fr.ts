@@ -286,8 +286,8 @@ Tous droits réservés.</translation>
         <translation>Date</translation>
     </message>
     <message id="defaultPasswordIs">
-        <source>Default password: 804927</source>
-        <translation>Mot de passe par défaut : 804927</translation>
+        <source>Default password: %1</source>
+        <translation>Mot de passe par défaut : %1</translation>
     </message>
     <message id="delete">
         <source>Delete</source>

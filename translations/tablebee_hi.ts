@@ -286,8 +286,8 @@ All rights reserved.</source>
         <translation>तारीख</translation>
     </message>
     <message id="defaultPasswordIs">
-        <source>Default password: 804927</source>
-        <translation>डिफ़ॉल्ट पासवर्ड: 804927</translation>
+        <source>Default password: %1</source>
+        <translation>डिफ़ॉल्ट पासवर्ड: %1</translation>
     </message>
     <message id="delete">
         <source>Delete</source>

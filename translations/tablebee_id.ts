@@ -286,8 +286,8 @@ Hak cipta dilindungi undang-undang.</translation>
         <translation>Tanggal</translation>
     </message>
     <message id="defaultPasswordIs">
-        <source>Default password: 804927</source>
-        <translation>Kata sandi bawaan: 804927</translation>
+        <source>Default password: %1</source>
+        <translation>Kata sandi bawaan: %1</translation>
     </message>
     <message id="delete">
         <source>Delete</source>

@@ -286,8 +286,8 @@ Tutti i diritti riservati.</translation>
         <translation>Data</translation>
     </message>
     <message id="defaultPasswordIs">
-        <source>Default password: 804927</source>
-        <translation>Password predefinita: 804927</translation>
+        <source>Default password: %1</source>
+        <translation>Password predefinita: %1</translation>
     </message>
     <message id="delete">
         <source>Delete</source>

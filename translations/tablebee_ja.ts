@@ -286,8 +286,8 @@ All rights reserved.</translation>
         <translation>日付</translation>
     </message>
     <message id="defaultPasswordIs">
-        <source>Default password: 804927</source>
-        <translation>初期パスワード：804927</translation>
+        <source>Default password: %1</source>
+        <translation>初期パスワード：%1</translation>
     </message>
     <message id="delete">
         <source>Delete</source>

@@ -286,8 +286,8 @@ All rights reserved.</translation>
         <translation>날짜</translation>
     </message>
     <message id="defaultPasswordIs">
-        <source>Default password: 804927</source>
-        <translation>기본 비밀번호: 804927</translation>
+        <source>Default password: %1</source>
+        <translation>기본 비밀번호: %1</translation>
     </message>
     <message id="delete">
         <source>Delete</source>

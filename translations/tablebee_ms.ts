@@ -286,8 +286,8 @@ Hak cipta terpelihara.</translation>
         <translation>Tarikh</translation>
     </message>
     <message id="defaultPasswordIs">
-        <source>Default password: 804927</source>
-        <translation>Kata laluan lalai: 804927</translation>
+        <source>Default password: %1</source>
+        <translation>Kata laluan lalai: %1</translation>
     </message>
     <message id="delete">
         <source>Delete</source>

@@ -286,8 +286,8 @@ Wszelkie prawa zastrzeżone.</translation>
         <translation>Data</translation>
     </message>
     <message id="defaultPasswordIs">
-        <source>Default password: 804927</source>
-        <translation>Domyślne hasło: 804927</translation>
+        <source>Default password: %1</source>
+        <translation>Domyślne hasło: %1</translation>
     </message>
     <message id="delete">
         <source>Delete</source>

@@ -286,8 +286,8 @@ Todos os direitos reservados.</translation>
         <translation>Data</translation>
     </message>
     <message id="defaultPasswordIs">
-        <source>Default password: 804927</source>
-        <translation>Senha padrão: 804927</translation>
+        <source>Default password: %1</source>
+        <translation>Senha padrão: %1</translation>
     </message>
     <message id="delete">
         <source>Delete</source>

@@ -286,8 +286,8 @@ Všetky práva vyhradené.</translation>
         <translation>Dátum</translation>
     </message>
     <message id="defaultPasswordIs">
-        <source>Default password: 804927</source>
-        <translation>Predvolené heslo: 804927</translation>
+        <source>Default password: %1</source>
+        <translation>Predvolené heslo: %1</translation>
     </message>
     <message id="delete">
         <source>Delete</source>

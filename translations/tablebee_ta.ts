@@ -286,8 +286,8 @@ All rights reserved.</source>
         <translation>தேதி</translation>
     </message>
     <message id="defaultPasswordIs">
-        <source>Default password: 804927</source>
-        <translation>இயல்புநிலைக் கடவுச்சொல்: 804927</translation>
+        <source>Default password: %1</source>
+        <translation>இயல்புநிலைக் கடவுச்சொல்: %1</translation>
     </message>
     <message id="delete">
         <source>Delete</source>

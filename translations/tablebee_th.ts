@@ -286,8 +286,8 @@ All rights reserved.</source>
         <translation>วันที่</translation>
     </message>
     <message id="defaultPasswordIs">
-        <source>Default password: 804927</source>
-        <translation>รหัสผ่านเริ่มต้น: 804927</translation>
+        <source>Default password: %1</source>
+        <translation>รหัสผ่านเริ่มต้น: %1</translation>
     </message>
     <message id="delete">
         <source>Delete</source>

@@ -286,8 +286,8 @@ All rights reserved.</source>
         <translation>Дата</translation>
     </message>
     <message id="defaultPasswordIs">
-        <source>Default password: 804927</source>
-        <translation>Пароль за замовчуванням: 804927</translation>
+        <source>Default password: %1</source>
+        <translation>Пароль за замовчуванням: %1</translation>
     </message>
     <message id="delete">
         <source>Delete</source>

@@ -286,8 +286,8 @@ Bảo lưu mọi quyền.</translation>
         <translation>Ngày</translation>
     </message>
     <message id="defaultPasswordIs">
-        <source>Default password: 804927</source>
-        <translation>Mật khẩu mặc định: 804927</translation>
+        <source>Default password: %1</source>
+        <translation>Mật khẩu mặc định: %1</translation>
     </message>
     <message id="delete">
         <source>Delete</source>

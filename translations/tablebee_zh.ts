@@ -286,8 +286,8 @@ All rights reserved.</source>
         <translation>日期</translation>
     </message>
     <message id="defaultPasswordIs">
-        <source>Default password: 804927</source>
-        <translation>默认密码：804927</translation>
+        <source>Default password: %1</source>
+        <translation>默认密码：%1</translation>
     </message>
     <message id="delete">
         <source>Delete</source>

@@ -286,8 +286,8 @@ All rights reserved.</source>
         <translation>日期</translation>
     </message>
     <message id="defaultPasswordIs">
-        <source>Default password: 804927</source>
-        <translation>預設密碼：804927</translation>
+        <source>Default password: %1</source>
+        <translation>預設密碼：%1</translation>
     </message>
     <message id="delete">
         <source>Delete</source>

@@ -218,6 +218,9 @@ void TestCatalogues::englishTranslatesToItself()
         }
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    // Configured values are arguments, never catalogue text: the initial administrator
+    // password comes from the settings file (and matchesEnglish holds every language to it).
+    QCOMPARE(argumentsOf(m_english.messages[QStringLiteral("defaultPasswordIs")].source), QStringList{"%1"});
 }
 
 void TestCatalogues::matchesEnglish_data()
