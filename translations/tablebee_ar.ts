@@ -480,6 +480,10 @@ All rights reserved.</source>
         <source>Header Message</source>
         <translation>رسالة الترويسة</translation>
     </message>
+    <message id="hidePassword">
+        <source>Hide password</source>
+        <translation>إخفاء كلمة المرور</translation>
+    </message>
     <message id="history">
         <source>History</source>
         <translation>السجل</translation>
@@ -1061,6 +1065,10 @@ Please restart the app for changes to take effect.</source>
     <message id="showCategories">
         <source>Show Categories</source>
         <translation>عرض الفئات</translation>
+    </message>
+    <message id="showPassword">
+        <source>Show password</source>
+        <translation>إظهار كلمة المرور</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>

@@ -476,6 +476,10 @@ Alle Rechte vorbehalten.</translation>
         <source>Header Message</source>
         <translation>Kopfzeile</translation>
     </message>
+    <message id="hidePassword">
+        <source>Hide password</source>
+        <translation>Passwort verbergen</translation>
+    </message>
     <message id="history">
         <source>History</source>
         <translation>Verlauf</translation>
@@ -1057,6 +1061,10 @@ Bitte starten Sie die App neu, damit die Änderungen wirksam werden.</translatio
     <message id="showCategories">
         <source>Show Categories</source>
         <translation>Kategorien anzeigen</translation>
+    </message>
+    <message id="showPassword">
+        <source>Show password</source>
+        <translation>Passwort anzeigen</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>

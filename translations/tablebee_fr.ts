@@ -476,6 +476,10 @@ Tous droits réservés.</translation>
         <source>Header Message</source>
         <translation>Message d'en-tête</translation>
     </message>
+    <message id="hidePassword">
+        <source>Hide password</source>
+        <translation>Masquer le mot de passe</translation>
+    </message>
     <message id="history">
         <source>History</source>
         <translation>Historique</translation>
@@ -1057,6 +1061,10 @@ Veuillez redémarrer l'application pour appliquer les modifications.</translatio
     <message id="showCategories">
         <source>Show Categories</source>
         <translation>Afficher les catégories</translation>
+    </message>
+    <message id="showPassword">
+        <source>Show password</source>
+        <translation>Afficher le mot de passe</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>
