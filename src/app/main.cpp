@@ -14,6 +14,7 @@
 #include "stations.h"
 #include "state_foreign.h"
 #include "theme_colors.h"
+#include "waiter_foreign.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -130,6 +131,7 @@ int main(int argc, char *argv[])
     ConnectionStateForeign::provide(&connection);
     ConnectionStatusForeign::provide(&connectionStatus);
     NavigationForeign::provide(&navigation);
+    OrderPlacementForeign::provide(&device.placement);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -172,6 +174,8 @@ int main(int argc, char *argv[])
             return 2;
         }
         ScreenWalk walk(shell, state, theme, navigation, engine);
+        if (!parser.isSet(QStringLiteral("data-dir")))
+            walk.seedFreshRestaurant(services.database);
         (void)[](ScreenWalk &w, QString dir) -> QCoro::Task<void> {
             auto running = w.run(std::move(dir));
             const int failures = co_await running;

@@ -5,6 +5,7 @@
 #include "app_state.h"
 #include "navigation.h"
 #include "theme_colors.h"
+#include "tour_restaurant.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -96,6 +97,14 @@ QCoro::Task<int> ScreenWalk::run(QString directory)
         }
     }
     std::printf("%d QML files compiled\n", compiled);
+
+    if (m_freshRestaurant) {
+        auto seeding = tour::seedRestaurant(*m_freshRestaurant, m_state);
+        if (!co_await seeding) {
+            std::fprintf(stderr, "the tour's restaurant could not be written\n");
+            ++failures;
+        }
+    }
 
     m_engine.load(kSplash);
     {

@@ -10,6 +10,7 @@ namespace tablebee {
 
 class AppShell;
 class AppState;
+class DatabaseService;
 class Navigation;
 class ThemeColors;
 
@@ -25,6 +26,9 @@ public:
 
     /// Counts QML's warnings from now on (any of them fails the walk).
     static void countWarnings();
+    /// The walk runs over a fresh restaurant in `db` (its own folder): fill it with the tour's
+    /// restaurant before the first screen.
+    void seedFreshRestaurant(DatabaseService &db) { m_freshRestaurant = &db; }
 
     /// Loads the splash and the root window and shows every screen; with `directory`, writes
     /// one PNG per screen there. Answers the number of failures (QML warnings included).
@@ -36,6 +40,7 @@ private:
     ThemeColors &m_theme;
     Navigation &m_navigation;
     QQmlApplicationEngine &m_engine;
+    DatabaseService *m_freshRestaurant = nullptr;
 };
 
 } // namespace tablebee
