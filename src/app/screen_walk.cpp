@@ -113,6 +113,8 @@ QCoro::Task<int> ScreenWalk::run(QString directory)
     }
     save(windowFrom(m_engine, kSplash), QStringLiteral("00-splash"));
     m_engine.load(kMain);
+    if (QQuickWindow *window = windowFrom(m_engine, kMain); window && m_windowSize.isValid())
+        window->resize(m_windowSize);
     m_shell.setReady();
     int index = 1;
     for (const TourStop &stop : m_navigation.tour()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 #include <QCoro/QCoroTask>
@@ -29,6 +30,8 @@ public:
     /// The walk runs over a fresh restaurant in `db` (its own folder): fill it with the tour's
     /// restaurant before the first screen.
     void seedFreshRestaurant(DatabaseService &db) { m_freshRestaurant = &db; }
+    /// The root window's size during the walk (its own when invalid).
+    void setWindowSize(QSize size) { m_windowSize = size; }
 
     /// Loads the splash and the root window and shows every screen; with `directory`, writes
     /// one PNG per screen there. Answers the number of failures (QML warnings included).
@@ -41,6 +44,7 @@ private:
     Navigation &m_navigation;
     QQmlApplicationEngine &m_engine;
     DatabaseService *m_freshRestaurant = nullptr;
+    QSize m_windowSize;
 };
 
 } // namespace tablebee

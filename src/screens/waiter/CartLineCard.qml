@@ -39,6 +39,7 @@ AppCard {
             spacing: 2
             Label {
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: card.name
                 elide: Text.ElideRight
                 maximumLineCount: 2
@@ -50,6 +51,7 @@ AppCard {
             Label {
                 objectName: "unitPrice"
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: card.unitPriceText + " × " + card.count
                 elide: Text.ElideRight
                 font.pixelSize: Style.typeBody
@@ -57,6 +59,7 @@ AppCard {
             }
             Label {
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 visible: card.note.length > 0
                 text: qsTrId("note") + ": " + card.note
                 wrapMode: Text.Wrap

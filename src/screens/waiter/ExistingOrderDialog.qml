@@ -63,6 +63,7 @@ Dialog {
         Label {
             objectName: "title"
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             Layout.topMargin: Style.spaceXl
             Layout.rightMargin: Style.spaceXl
             text: qsTrId("existingOrderFound")
@@ -90,6 +91,7 @@ Dialog {
 
             Label {
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: qsTrId("existingOrderMessage")
                 wrapMode: Text.Wrap
                 font.pixelSize: Style.typeBody
@@ -125,6 +127,7 @@ Dialog {
                             Label {
                                 objectName: "orderNumber"
                                 Layout.fillWidth: true
+                                horizontalAlignment: Text.AlignLeft
                                 text: billCard.modelData.orderNumber
                                 elide: Text.ElideRight
                                 font.pixelSize: Style.typeBodyLarge
@@ -134,21 +137,24 @@ Dialog {
                             Label {
                                 objectName: "summary"
                                 Layout.fillWidth: true
+                                horizontalAlignment: Text.AlignLeft
+                                // The amount reads left to right in any language's sentence.
                                 text: billCard.modelData.lineCount + " " + qsTrId("items") + " - "
-                                      + billCard.modelData.billPriceText
+                                      + String.fromCharCode(0x2066) + billCard.modelData.billPriceText
+                                      + String.fromCharCode(0x2069)
                                 elide: Text.ElideRight
                                 font.pixelSize: Style.typeBody
                                 color: Theme.onSurfaceVariant
                             }
                         }
-                        Button {
+                        PrimaryButton {
                             objectName: "addToThis"
-                            Layout.minimumHeight: Style.touchTarget
-                            Layout.maximumWidth: billCard.availableWidth / 2
+                            Layout.maximumWidth: dialog.availableWidth / 2
+                            leftPadding: Style.spaceL
+                            rightPadding: Style.spaceL
+                            topPadding: Style.spaceS
+                            bottomPadding: Style.spaceS
                             text: qsTrId("addToThis")
-                            highlighted: true
-                            Material.accent: Theme.primary
-                            Material.foreground: Theme.onPrimary
                             onClicked: dialog.answer(billCard.modelData.orderNumber)
                         }
                     }
@@ -174,12 +180,12 @@ Dialog {
                 Layout.minimumHeight: Style.touchTarget
                 onClicked: dialog.answer(undefined)
             }
-            Button {
+            PrimaryButton {
                 objectName: "newOrder"
-                highlighted: true
-                Material.accent: Theme.primary
-                Material.foreground: Theme.onPrimary
-                Layout.minimumHeight: Style.touchTarget
+                leftPadding: Style.spaceL
+                rightPadding: Style.spaceXl
+                topPadding: Style.spaceS
+                bottomPadding: Style.spaceS
                 text: qsTrId("createNewOrder")
                 onClicked: dialog.answer("")
                 contentItem: RowLayout {
@@ -190,8 +196,11 @@ Dialog {
                         color: Theme.onPrimary
                     }
                     Label {
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
                         text: qsTrId("createNewOrder")
-                        font.pixelSize: Style.typeBody
+                        elide: Text.ElideRight
+                        font.pixelSize: Style.typeBodyLarge
                         font.weight: Font.Medium
                         color: Theme.onPrimary
                     }

@@ -18,7 +18,10 @@ AbstractButton {
     property string generalNote
 
     padding: Style.spaceL
-    Accessible.name: qsTrId("orderNumber") + " " + orderNumber
+    // The number reads left to right inside any language's sentence.
+    readonly property string isolatedNumber: String.fromCharCode(0x2066) + orderNumber + String.fromCharCode(0x2069)
+
+    Accessible.name: qsTrId("orderNumber") + " " + isolatedNumber
 
     background: Item {
         Rectangle {
@@ -49,7 +52,6 @@ AbstractButton {
             color: Theme.onSurfaceVariant
         }
         Label {
-            Layout.maximumWidth: infoRow.width * 0.6
             text: infoRow.label + ":"
             elide: Text.ElideRight
             font.pixelSize: Style.typeBody
@@ -58,6 +60,7 @@ AbstractButton {
         Label {
             objectName: "value"
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             text: infoRow.value
             elide: Text.ElideRight
             font.pixelSize: Style.typeBody
@@ -75,7 +78,8 @@ AbstractButton {
             Label {
                 objectName: "orderNumber"
                 Layout.fillWidth: true
-                text: qsTrId("orderNumber") + " " + card.orderNumber
+                horizontalAlignment: Text.AlignLeft
+                text: qsTrId("orderNumber") + " " + card.isolatedNumber
                 wrapMode: Text.Wrap
                 font.pixelSize: Style.typeBodyLarge
                 font.bold: true
@@ -168,6 +172,7 @@ AbstractButton {
             }
             Label {
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: card.generalNote
                 wrapMode: Text.Wrap
                 font.pixelSize: Style.typeBody

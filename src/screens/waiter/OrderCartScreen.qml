@@ -82,10 +82,15 @@ Item {
         }
     }
 
-    ColumnLayout {
+    // The lines above the summary; on a wide window side by side, the summary at the end.
+    GridLayout {
+        id: cartLayout
+        readonly property bool wide: screen.width > 900
         anchors.fill: parent
         visible: !AppState.currentOrder.isEmpty
-        spacing: 0
+        columns: wide ? 2 : 1
+        rowSpacing: 0
+        columnSpacing: 0
 
         ListView {
             id: lines
@@ -125,7 +130,9 @@ Item {
         Pane {
             id: summary
             objectName: "summary"
-            Layout.fillWidth: true
+            Layout.fillWidth: !cartLayout.wide
+            Layout.fillHeight: cartLayout.wide
+            Layout.preferredWidth: cartLayout.wide ? 420 : -1
             padding: Style.spaceL
             topPadding: Style.spaceXl
             background: Item {
@@ -176,6 +183,7 @@ Item {
                     spacing: Style.spaceM
                     Label {
                         Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
                         text: qsTrId("totalPrice")
                         elide: Text.ElideRight
                         font.pixelSize: Style.typeBodyLarge
@@ -213,6 +221,7 @@ Item {
                             }
                             Label {
                                 Layout.fillWidth: true
+                                horizontalAlignment: Text.AlignLeft
                                 text: sendButton.text
                                 elide: Text.ElideRight
                                 font.pixelSize: Style.typeBodyLarge

@@ -47,8 +47,10 @@ Page {
         onTriggered: screen.start()
     }
 
+    // The station's name on the bar: the question itself, too long for it in several
+    // languages, heads the page.
     header: StationToolBar {
-        title: qsTrId("chooseStaffCode")
+        title: qsTrId("roleWaiter")
         onChangeRole: Navigation.openHome()
     }
 
@@ -122,7 +124,8 @@ Page {
             GridLayout {
                 id: grid
                 readonly property int columnCount: ScreenRules.columnsFor(screen.width, [600], [2, 3])
-                readonly property real cardWidth: (width - (columnCount - 1) * columnSpacing) / columnCount
+                // From the column's set width, not the grid's own: that follows its cells.
+                readonly property real cardWidth: (content.width - (columnCount - 1) * columnSpacing) / columnCount
                 objectName: "staffGrid"
                 Layout.fillWidth: true
                 columns: columnCount
@@ -132,8 +135,8 @@ Page {
                 Repeater {
                     model: AppState.staff.model
                     delegate: StaffCard {
-                        required property string staffName
-                        required property string staffCode
+                        required staffName
+                        required staffCode
                         objectName: "staffCard_" + staffCode
                         Layout.preferredWidth: grid.cardWidth
                         Layout.preferredHeight: grid.cardWidth / 1.5
@@ -183,6 +186,7 @@ Page {
                     Label {
                         objectName: "noPasswordText"
                         Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
                         wrapMode: Text.Wrap
                         text: qsTrId("noPasswordRequiredFor").arg(logic.selectedName)
                         font.pixelSize: Style.typeBody

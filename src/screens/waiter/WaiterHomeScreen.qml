@@ -46,22 +46,26 @@ Page {
 
             BadgeTabButton {
                 objectName: "allTab"
+                textUnderIcon: true
                 text: qsTrId("all")
                 glyph: Icons.gridView
             }
             BadgeTabButton {
                 objectName: "categoryTab"
+                textUnderIcon: true
                 text: qsTrId("category")
                 glyph: Icons.restaurantMenu
             }
             BadgeTabButton {
                 objectName: "orderingTab"
+                textUnderIcon: true
                 text: qsTrId("ordering")
                 glyph: Icons.shoppingCart
                 count: cart.count
             }
             BadgeTabButton {
                 objectName: "historyTab"
+                textUnderIcon: true
                 text: qsTrId("history")
                 glyph: Icons.history
             }

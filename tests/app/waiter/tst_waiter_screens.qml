@@ -200,7 +200,7 @@ TestCase {
         const dialog = findChild(screen, "existingOrderDialog")
         compare(findChild(findChild(dialog.contentItem, "openBill_0"), "orderNumber").text, "32-newer")
         compare(findChild(findChild(dialog.contentItem, "openBill_1"), "orderNumber").text, "32-older")
-        compare(findChild(findChild(dialog.contentItem, "openBill_0"), "summary").text, "1 Items - $12.00")
+        compare(findChild(findChild(dialog.contentItem, "openBill_0"), "summary").text, "1 Items - \u2066$12.00\u2069")
         verify(OrderPlacement.busy)
         verify(!findChild(screen, "send").enabled)
         click(findChild(findChild(dialog.contentItem, "openBill_1"), "addToThis"))
