@@ -492,6 +492,10 @@ All rights reserved.</source>
         <source>Header Message</source>
         <translation>رسالة الترويسة</translation>
     </message>
+    <message id="hidePassword">
+        <source>Hide password</source>
+        <translation>إخفاء كلمة المرور</translation>
+    </message>
     <message id="history">
         <source>History</source>
         <translation>السجل</translation>
@@ -1073,6 +1077,10 @@ Please restart the app for changes to take effect.</source>
     <message id="showCategories">
         <source>Show Categories</source>
         <translation>عرض الفئات</translation>
+    </message>
+    <message id="showPassword">
+        <source>Show password</source>
+        <translation>إظهار كلمة المرور</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>

@@ -489,6 +489,10 @@ Všechna práva vyhrazena.</translation>
         <source>Header Message</source>
         <translation>Text záhlaví</translation>
     </message>
+    <message id="hidePassword">
+        <source>Hide password</source>
+        <translation>Skrýt heslo</translation>
+    </message>
     <message id="history">
         <source>History</source>
         <translation>Historie</translation>
@@ -1070,6 +1074,10 @@ Aby se změny projevily, restartujte aplikaci.</translation>
     <message id="showCategories">
         <source>Show Categories</source>
         <translation>Zobrazit kategorie</translation>
+    </message>
+    <message id="showPassword">
+        <source>Show password</source>
+        <translation>Zobrazit heslo</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>

@@ -488,6 +488,10 @@ Alle Rechte vorbehalten.</translation>
         <source>Header Message</source>
         <translation>Kopfzeile</translation>
     </message>
+    <message id="hidePassword">
+        <source>Hide password</source>
+        <translation>Passwort verbergen</translation>
+    </message>
     <message id="history">
         <source>History</source>
         <translation>Verlauf</translation>
@@ -1069,6 +1073,10 @@ Bitte starten Sie die App neu, damit die Änderungen wirksam werden.</translatio
     <message id="showCategories">
         <source>Show Categories</source>
         <translation>Kategorien anzeigen</translation>
+    </message>
+    <message id="showPassword">
+        <source>Show password</source>
+        <translation>Passwort anzeigen</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>

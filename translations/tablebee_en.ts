@@ -488,6 +488,10 @@ All rights reserved.</translation>
         <source>Header Message</source>
         <translation>Header Message</translation>
     </message>
+    <message id="hidePassword">
+        <source>Hide password</source>
+        <translation>Hide password</translation>
+    </message>
     <message id="history">
         <source>History</source>
         <translation>History</translation>
@@ -1069,6 +1073,10 @@ Please restart the app for changes to take effect.</translation>
     <message id="showCategories">
         <source>Show Categories</source>
         <translation>Show Categories</translation>
+    </message>
+    <message id="showPassword">
+        <source>Show password</source>
+        <translation>Show password</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>

@@ -488,6 +488,10 @@ Todos los derechos reservados.</translation>
         <source>Header Message</source>
         <translation>Mensaje de encabezado</translation>
     </message>
+    <message id="hidePassword">
+        <source>Hide password</source>
+        <translation>Ocultar contraseña</translation>
+    </message>
     <message id="history">
         <source>History</source>
         <translation>Historial</translation>
@@ -1069,6 +1073,10 @@ Reinicia la app para aplicar los cambios.</translation>
     <message id="showCategories">
         <source>Show Categories</source>
         <translation>Mostrar categorías</translation>
+    </message>
+    <message id="showPassword">
+        <source>Show password</source>
+        <translation>Mostrar contraseña</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>

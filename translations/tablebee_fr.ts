@@ -488,6 +488,10 @@ Tous droits réservés.</translation>
         <source>Header Message</source>
         <translation>Message d'en-tête</translation>
     </message>
+    <message id="hidePassword">
+        <source>Hide password</source>
+        <translation>Masquer le mot de passe</translation>
+    </message>
     <message id="history">
         <source>History</source>
         <translation>Historique</translation>
@@ -1069,6 +1073,10 @@ Veuillez redémarrer l'application pour appliquer les modifications.</translatio
     <message id="showCategories">
         <source>Show Categories</source>
         <translation>Afficher les catégories</translation>
+    </message>
+    <message id="showPassword">
+        <source>Show password</source>
+        <translation>Afficher le mot de passe</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>

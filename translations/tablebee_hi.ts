@@ -488,6 +488,10 @@ All rights reserved.</source>
         <source>Header Message</source>
         <translation>हेडर संदेश</translation>
     </message>
+    <message id="hidePassword">
+        <source>Hide password</source>
+        <translation>पासवर्ड छिपाएँ</translation>
+    </message>
     <message id="history">
         <source>History</source>
         <translation>इतिहास</translation>
@@ -1069,6 +1073,10 @@ Please restart the app for changes to take effect.</source>
     <message id="showCategories">
         <source>Show Categories</source>
         <translation>श्रेणियाँ दिखाएँ</translation>
+    </message>
+    <message id="showPassword">
+        <source>Show password</source>
+        <translation>पासवर्ड दिखाएँ</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>

@@ -487,6 +487,10 @@ Hak cipta dilindungi undang-undang.</translation>
         <source>Header Message</source>
         <translation>Pesan Header</translation>
     </message>
+    <message id="hidePassword">
+        <source>Hide password</source>
+        <translation>Sembunyikan kata sandi</translation>
+    </message>
     <message id="history">
         <source>History</source>
         <translation>Riwayat</translation>
@@ -1068,6 +1072,10 @@ Mulai ulang aplikasi agar perubahan diterapkan.</translation>
     <message id="showCategories">
         <source>Show Categories</source>
         <translation>Tampilkan Kategori</translation>
+    </message>
+    <message id="showPassword">
+        <source>Show password</source>
+        <translation>Tampilkan kata sandi</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>

@@ -488,6 +488,10 @@ Tutti i diritti riservati.</translation>
         <source>Header Message</source>
         <translation>Messaggio di intestazione</translation>
     </message>
+    <message id="hidePassword">
+        <source>Hide password</source>
+        <translation>Nascondi password</translation>
+    </message>
     <message id="history">
         <source>History</source>
         <translation>Cronologia</translation>
@@ -1069,6 +1073,10 @@ Riavvia l'app per applicare le modifiche.</translation>
     <message id="showCategories">
         <source>Show Categories</source>
         <translation>Mostra categorie</translation>
+    </message>
+    <message id="showPassword">
+        <source>Show password</source>
+        <translation>Mostra password</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>

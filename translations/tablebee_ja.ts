@@ -487,6 +487,10 @@ All rights reserved.</translation>
         <source>Header Message</source>
         <translation>ヘッダーメッセージ</translation>
     </message>
+    <message id="hidePassword">
+        <source>Hide password</source>
+        <translation>パスワードを隠す</translation>
+    </message>
     <message id="history">
         <source>History</source>
         <translation>履歴</translation>
@@ -1068,6 +1072,10 @@ Please restart the app for changes to take effect.</source>
     <message id="showCategories">
         <source>Show Categories</source>
         <translation>カテゴリを表示</translation>
+    </message>
+    <message id="showPassword">
+        <source>Show password</source>
+        <translation>パスワードを表示</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>

@@ -487,6 +487,10 @@ All rights reserved.</translation>
         <source>Header Message</source>
         <translation>상단 문구</translation>
     </message>
+    <message id="hidePassword">
+        <source>Hide password</source>
+        <translation>비밀번호 숨기기</translation>
+    </message>
     <message id="history">
         <source>History</source>
         <translation>내역</translation>
@@ -1068,6 +1072,10 @@ Please restart the app for changes to take effect.</source>
     <message id="showCategories">
         <source>Show Categories</source>
         <translation>카테고리 보기</translation>
+    </message>
+    <message id="showPassword">
+        <source>Show password</source>
+        <translation>비밀번호 표시</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>

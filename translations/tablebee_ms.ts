@@ -487,6 +487,10 @@ Hak cipta terpelihara.</translation>
         <source>Header Message</source>
         <translation>Mesej Pengepala</translation>
     </message>
+    <message id="hidePassword">
+        <source>Hide password</source>
+        <translation>Sembunyikan kata laluan</translation>
+    </message>
     <message id="history">
         <source>History</source>
         <translation>Sejarah</translation>
@@ -1068,6 +1072,10 @@ Sila mulakan semula aplikasi supaya perubahan berkuat kuasa.</translation>
     <message id="showCategories">
         <source>Show Categories</source>
         <translation>Tunjukkan Kategori</translation>
+    </message>
+    <message id="showPassword">
+        <source>Show password</source>
+        <translation>Tunjukkan kata laluan</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>

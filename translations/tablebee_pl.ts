@@ -489,6 +489,10 @@ Wszelkie prawa zastrzeżone.</translation>
         <source>Header Message</source>
         <translation>Tekst nagłówka</translation>
     </message>
+    <message id="hidePassword">
+        <source>Hide password</source>
+        <translation>Ukryj hasło</translation>
+    </message>
     <message id="history">
         <source>History</source>
         <translation>Historia</translation>
@@ -1070,6 +1074,10 @@ Uruchom aplikację ponownie, aby zastosować zmiany.</translation>
     <message id="showCategories">
         <source>Show Categories</source>
         <translation>Pokaż kategorie</translation>
+    </message>
+    <message id="showPassword">
+        <source>Show password</source>
+        <translation>Pokaż hasło</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>

@@ -488,6 +488,10 @@ Todos os direitos reservados.</translation>
         <source>Header Message</source>
         <translation>Mensagem de cabeçalho</translation>
     </message>
+    <message id="hidePassword">
+        <source>Hide password</source>
+        <translation>Ocultar senha</translation>
+    </message>
     <message id="history">
         <source>History</source>
         <translation>Histórico</translation>
@@ -1069,6 +1073,10 @@ Reinicie o app para aplicar as alterações.</translation>
     <message id="showCategories">
         <source>Show Categories</source>
         <translation>Mostrar categorias</translation>
+    </message>
+    <message id="showPassword">
+        <source>Show password</source>
+        <translation>Mostrar senha</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>

@@ -489,6 +489,10 @@ All rights reserved.</source>
         <source>Header Message</source>
         <translation>Текст вверху чека</translation>
     </message>
+    <message id="hidePassword">
+        <source>Hide password</source>
+        <translation>Скрыть пароль</translation>
+    </message>
     <message id="history">
         <source>History</source>
         <translation>История</translation>
@@ -1070,6 +1074,10 @@ Please restart the app for changes to take effect.</source>
     <message id="showCategories">
         <source>Show Categories</source>
         <translation>Показать категории</translation>
+    </message>
+    <message id="showPassword">
+        <source>Show password</source>
+        <translation>Показать пароль</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>

@@ -489,6 +489,10 @@ Všetky práva vyhradené.</translation>
         <source>Header Message</source>
         <translation>Text v hlavičke účtenky</translation>
     </message>
+    <message id="hidePassword">
+        <source>Hide password</source>
+        <translation>Skryť heslo</translation>
+    </message>
     <message id="history">
         <source>History</source>
         <translation>História</translation>
@@ -1070,6 +1074,10 @@ Reštartujte aplikáciu, aby sa zmeny prejavili.</translation>
     <message id="showCategories">
         <source>Show Categories</source>
         <translation>Zobraziť kategórie</translation>
+    </message>
+    <message id="showPassword">
+        <source>Show password</source>
+        <translation>Zobraziť heslo</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>

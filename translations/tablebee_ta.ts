@@ -488,6 +488,10 @@ All rights reserved.</source>
         <source>Header Message</source>
         <translation>தலைப்புச் செய்தி</translation>
     </message>
+    <message id="hidePassword">
+        <source>Hide password</source>
+        <translation>கடவுச்சொல்லை மறை</translation>
+    </message>
     <message id="history">
         <source>History</source>
         <translation>வரலாறு</translation>
@@ -1069,6 +1073,10 @@ Please restart the app for changes to take effect.</source>
     <message id="showCategories">
         <source>Show Categories</source>
         <translation>வகைகளைக் காட்டு</translation>
+    </message>
+    <message id="showPassword">
+        <source>Show password</source>
+        <translation>கடவுச்சொல்லைக் காட்டு</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>

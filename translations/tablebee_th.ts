@@ -487,6 +487,10 @@ All rights reserved.</source>
         <source>Header Message</source>
         <translation>ข้อความหัวใบเสร็จ</translation>
     </message>
+    <message id="hidePassword">
+        <source>Hide password</source>
+        <translation>ซ่อนรหัสผ่าน</translation>
+    </message>
     <message id="history">
         <source>History</source>
         <translation>ประวัติ</translation>
@@ -1068,6 +1072,10 @@ Please restart the app for changes to take effect.</source>
     <message id="showCategories">
         <source>Show Categories</source>
         <translation>แสดงหมวดหมู่</translation>
+    </message>
+    <message id="showPassword">
+        <source>Show password</source>
+        <translation>แสดงรหัสผ่าน</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>

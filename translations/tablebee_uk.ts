@@ -489,6 +489,10 @@ All rights reserved.</source>
         <source>Header Message</source>
         <translation>Текст угорі чека</translation>
     </message>
+    <message id="hidePassword">
+        <source>Hide password</source>
+        <translation>Приховати пароль</translation>
+    </message>
     <message id="history">
         <source>History</source>
         <translation>Історія</translation>
@@ -1070,6 +1074,10 @@ Please restart the app for changes to take effect.</source>
     <message id="showCategories">
         <source>Show Categories</source>
         <translation>Показати категорії</translation>
+    </message>
+    <message id="showPassword">
+        <source>Show password</source>
+        <translation>Показати пароль</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>

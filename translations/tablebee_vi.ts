@@ -487,6 +487,10 @@ Bảo lưu mọi quyền.</translation>
         <source>Header Message</source>
         <translation>Lời đầu trang</translation>
     </message>
+    <message id="hidePassword">
+        <source>Hide password</source>
+        <translation>Ẩn mật khẩu</translation>
+    </message>
     <message id="history">
         <source>History</source>
         <translation>Lịch sử</translation>
@@ -1068,6 +1072,10 @@ Vui lòng khởi động lại ứng dụng để áp dụng thay đổi.</trans
     <message id="showCategories">
         <source>Show Categories</source>
         <translation>Hiện danh mục</translation>
+    </message>
+    <message id="showPassword">
+        <source>Show password</source>
+        <translation>Hiện mật khẩu</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>

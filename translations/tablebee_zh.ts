@@ -487,6 +487,10 @@ All rights reserved.</source>
         <source>Header Message</source>
         <translation>页眉信息</translation>
     </message>
+    <message id="hidePassword">
+        <source>Hide password</source>
+        <translation>隐藏密码</translation>
+    </message>
     <message id="history">
         <source>History</source>
         <translation>历史记录</translation>
@@ -1068,6 +1072,10 @@ Please restart the app for changes to take effect.</source>
     <message id="showCategories">
         <source>Show Categories</source>
         <translation>显示分类</translation>
+    </message>
+    <message id="showPassword">
+        <source>Show password</source>
+        <translation>显示密码</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>

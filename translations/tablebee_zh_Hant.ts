@@ -487,6 +487,10 @@ All rights reserved.</source>
         <source>Header Message</source>
         <translation>頁首訊息</translation>
     </message>
+    <message id="hidePassword">
+        <source>Hide password</source>
+        <translation>隱藏密碼</translation>
+    </message>
     <message id="history">
         <source>History</source>
         <translation>歷史紀錄</translation>
@@ -1068,6 +1072,10 @@ Please restart the app for changes to take effect.</source>
     <message id="showCategories">
         <source>Show Categories</source>
         <translation>顯示分類</translation>
+    </message>
+    <message id="showPassword">
+        <source>Show password</source>
+        <translation>顯示密碼</translation>
     </message>
     <message id="soldOut">
         <source>Sold out</source>

@@ -6,7 +6,8 @@ import Tablebee.Common
 
 // The root window: the theme and language in force, and the stack whose first and only home
 // is the role selection. The navigation registry says what each request shows; a station
-// replaces the role selection, and its change-role action brings it back.
+// replaces the role selection, and its change-role action brings it back. Pages of a station
+// can be pushed over it and popped again (Navigation.push / back).
 ApplicationWindow {
     id: window
 
@@ -34,7 +35,16 @@ ApplicationWindow {
     Connections {
         target: Navigation
         function onPageRequested(url, properties, animated) {
+            // A message of the screens that go goes with them.
+            AppToast.dismiss()
             stack.replace(null, url, properties, animated ? StackView.ReplaceTransition : StackView.Immediate)
+        }
+        function onPagePushed(url, properties) {
+            stack.push(url, properties)
+        }
+        function onBackRequested() {
+            if (stack.depth > 1)
+                stack.pop()
         }
     }
 

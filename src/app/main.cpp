@@ -14,6 +14,7 @@
 #include "stations.h"
 #include "state_foreign.h"
 #include "theme_colors.h"
+#include "waiter_foreign.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -95,6 +96,8 @@ int main(int argc, char *argv[])
                       QStringLiteral("code")});
     parser.addOption({QStringLiteral("theme"), QStringLiteral("Brightness of the tour: light or dark."),
                       QStringLiteral("mode")});
+    parser.addOption({QStringLiteral("window-size"), QStringLiteral("Window size of the tour, WIDTHxHEIGHT (1366x768)."),
+                      QStringLiteral("size")});
     parser.addOption({QStringLiteral("exit-after-first-frame"),
                       QStringLiteral("Print the start-up time and memory at the role selection's first frame, then quit.")});
     parser.process(app);
@@ -130,6 +133,7 @@ int main(int argc, char *argv[])
     ConnectionStateForeign::provide(&connection);
     ConnectionStatusForeign::provide(&connectionStatus);
     NavigationForeign::provide(&navigation);
+    OrderPlacementForeign::provide(&device.placement);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -172,6 +176,12 @@ int main(int argc, char *argv[])
             return 2;
         }
         ScreenWalk walk(shell, state, theme, navigation, engine);
+        if (!parser.isSet(QStringLiteral("data-dir")))
+            walk.seedFreshRestaurant(services.database);
+        if (parser.isSet(QStringLiteral("window-size"))) {
+            const QStringList size = parser.value(QStringLiteral("window-size")).split(u'x');
+            walk.setWindowSize(QSize(size.value(0).toInt(), size.value(1).toInt()));
+        }
         (void)[](ScreenWalk &w, QString dir) -> QCoro::Task<void> {
             auto running = w.run(std::move(dir));
             const int failures = co_await running;

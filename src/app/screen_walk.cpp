@@ -5,6 +5,7 @@
 #include "app_state.h"
 #include "navigation.h"
 #include "theme_colors.h"
+#include "tour_restaurant.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -97,6 +98,14 @@ QCoro::Task<int> ScreenWalk::run(QString directory)
     }
     std::printf("%d QML files compiled\n", compiled);
 
+    if (m_freshRestaurant) {
+        auto seeding = tour::seedRestaurant(*m_freshRestaurant, m_state);
+        if (!co_await seeding) {
+            std::fprintf(stderr, "the tour's restaurant could not be written\n");
+            ++failures;
+        }
+    }
+
     m_engine.load(kSplash);
     {
         auto wait = settle();
@@ -104,6 +113,8 @@ QCoro::Task<int> ScreenWalk::run(QString directory)
     }
     save(windowFrom(m_engine, kSplash), QStringLiteral("00-splash"));
     m_engine.load(kMain);
+    if (QQuickWindow *window = windowFrom(m_engine, kMain); window && m_windowSize.isValid())
+        window->resize(m_windowSize);
     m_shell.setReady();
     int index = 1;
     for (const TourStop &stop : m_navigation.tour()) {

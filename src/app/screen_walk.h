@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 #include <QCoro/QCoroTask>
@@ -10,6 +11,7 @@ namespace tablebee {
 
 class AppShell;
 class AppState;
+class DatabaseService;
 class Navigation;
 class ThemeColors;
 
@@ -25,6 +27,11 @@ public:
 
     /// Counts QML's warnings from now on (any of them fails the walk).
     static void countWarnings();
+    /// The walk runs over a fresh restaurant in `db` (its own folder): fill it with the tour's
+    /// restaurant before the first screen.
+    void seedFreshRestaurant(DatabaseService &db) { m_freshRestaurant = &db; }
+    /// The root window's size during the walk (its own when invalid).
+    void setWindowSize(QSize size) { m_windowSize = size; }
 
     /// Loads the splash and the root window and shows every screen; with `directory`, writes
     /// one PNG per screen there. Answers the number of failures (QML warnings included).
@@ -36,6 +43,8 @@ private:
     ThemeColors &m_theme;
     Navigation &m_navigation;
     QQmlApplicationEngine &m_engine;
+    DatabaseService *m_freshRestaurant = nullptr;
+    QSize m_windowSize;
 };
 
 } // namespace tablebee

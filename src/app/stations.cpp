@@ -1,5 +1,7 @@
 #include "stations.h"
 
+#include "tour_restaurant.h"
+
 namespace tablebee {
 
 namespace {
@@ -7,6 +9,38 @@ namespace {
 QString app(const char *file)
 {
     return QStringLiteral("qrc:/qt/qml/Tablebee/App/") + QLatin1String(file);
+}
+
+QString waiter(const char *file)
+{
+    return QStringLiteral("qrc:/qt/qml/Tablebee/Waiter/") + QLatin1String(file);
+}
+
+/// The waiter station: the staff login first, then the home with its tabs. The tour shows each
+/// tab, a chosen staff card with and without a password (and a wrong one typed), and the
+/// choice among a table's open bills.
+StationEntry waiterStation()
+{
+    const QString login = waiter("StaffLoginScreen.qml");
+    const QString home = waiter("WaiterHomeScreen.qml");
+    const auto tab = [](int index) { return QVariantMap{{QStringLiteral("initialTab"), index}}; };
+    return {QStringLiteral("waiter"),
+            QStringLiteral("roleWaiter"),
+            {{QStringLiteral("login"), login, {}}, {QStringLiteral("home"), home, {}}},
+            {
+                {QStringLiteral("home-category"), home, tab(1)},
+                {QStringLiteral("home-cart"), home, tab(2)},
+                {QStringLiteral("home-history"), home, tab(3)},
+                {QStringLiteral("cart-existingOrder"),
+                 home,
+                 {{QStringLiteral("initialTab"), 2}, {QStringLiteral("sendForTable"), tour::kTableWithOpenBills}}},
+                {QStringLiteral("login-noPassword"), login, {{QStringLiteral("initialStaffCode"), tour::kStaffWithoutPassword}}},
+                {QStringLiteral("login-wrongPassword"),
+                 login,
+                 {{QStringLiteral("initialStaffCode"), tour::kStaffWithPassword},
+                  {QStringLiteral("initialPassword"), tour::kWrongPassword},
+                  {QStringLiteral("loginAtStart"), true}}},
+            }};
 }
 
 /// A station whose screens are still to come: the placeholder page with its tool bar.
@@ -31,7 +65,7 @@ NavigationRegistry appNavigation()
     return {
         {QStringLiteral("roleSelection"), app("RoleSelectionPage.qml"), {}},
         {
-            placeholder("waiter", "roleWaiter"),
+            waiterStation(),
             placeholder("cook", "roleKitchen"),
             placeholder("casher", "roleCounter"),
             placeholder("admin", "roleSettings"),

@@ -22,6 +22,7 @@ StatusColors statusColors(bool dark)
     const TonalPalette green(Hct::fromArgb(0xFF4CAF50).hue(), 48);
     const TonalPalette red(Hct::fromArgb(0xFFF44336).hue(), 84);
     const TonalPalette amber(Hct::fromArgb(0xFFFFA000).hue(), 48);
+    const TonalPalette orange(Hct::fromArgb(0xFFFF9800).hue(), 60);
     const TonalPalette grey(Hct::fromArgb(0xFF9E9E9E).hue(), 4);
     StatusColors c;
     // Toasts float over either theme: a mid-dark fill with white text in both.
@@ -29,6 +30,9 @@ StatusColors statusColors(bool dark)
     c.onSuccess = green.tone(100);
     c.failure = red.tone(40);
     c.onFailure = red.tone(100);
+    // The pending label's orange is dark enough for white bold text in both themes.
+    c.pending = orange.tone(40);
+    c.onPending = orange.tone(100);
     // Text on the surface: tone 40 on the light surfaces (98..90), tone 80 on the dark (6..22).
     c.online = green.tone(dark ? 80 : 40);
     c.connecting = amber.tone(dark ? 80 : 40);
@@ -51,6 +55,7 @@ std::vector<TextPair> textPairs(const Scheme &s, const StatusColors &status)
         {"inversePrimary/inverseSurface", s.inversePrimary, s.inverseSurface},
         {"onSuccess/success", status.onSuccess, status.success},
         {"onFailure/failure", status.onFailure, status.failure},
+        {"onPending/pending", status.onPending, status.pending},
     };
     // Text on every surface level: cards, fields, sheets, dialogs, the status pill (the
     // containers are checked above for their own text).

@@ -20,6 +20,8 @@ struct StatusColors {
     Argb onSuccess = 0; ///< its text
     Argb failure = 0;   ///< toast and snack bar of a failure, the badge
     Argb onFailure = 0; ///< its text
+    Argb pending = 0;   ///< the label of a bill waiting for payment (orange)
+    Argb onPending = 0; ///< its text
     Argb online = 0;     ///< the connection state's text and icon on the surface when joined
     Argb connecting = 0; ///< … while joining
     Argb offline = 0;    ///< … when not connected

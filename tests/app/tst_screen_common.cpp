@@ -146,6 +146,35 @@ private Q_SLOTS:
         QCOMPARE(requested.at(2).at(1).toMap().value(QStringLiteral("tab")).toInt(), 1);
     }
 
+    // A station's named pages: open replaces the stack, push goes on top, back returns; the
+    // call's properties go over the registry's own. Unknown pages show nothing.
+    void navigationOpensPushesAndGoesBack()
+    {
+        Navigation navigation(sampleRegistry());
+        QSignalSpy replaced(&navigation, &Navigation::pageRequested);
+        QSignalSpy pushed(&navigation, &Navigation::pagePushed);
+        QSignalSpy back(&navigation, &Navigation::backRequested);
+
+        QVERIFY(navigation.open(QStringLiteral("waiter"), QStringLiteral("menu")));
+        QVERIFY(navigation.push(QStringLiteral("waiter"), QStringLiteral("menu"),
+                                {{QStringLiteral("tab"), 3}, {QStringLiteral("category"), QStringLiteral("Soup")}}));
+        navigation.back();
+        QTest::ignoreMessage(QtWarningMsg, "No page \"nowhere\" in the station of \"waiter\"");
+        QVERIFY(!navigation.open(QStringLiteral("waiter"), QStringLiteral("nowhere")));
+        QTest::ignoreMessage(QtWarningMsg, "No page \"board\" in the station of \"casher\"");
+        QVERIFY(!navigation.push(QStringLiteral("casher"), QStringLiteral("board")));
+
+        QCOMPARE(replaced.size(), 1);
+        QCOMPARE(replaced.at(0).at(0).toString(), QStringLiteral("qrc:/Menu.qml"));
+        QCOMPARE(replaced.at(0).at(1).toMap(), (QVariantMap{{QStringLiteral("tab"), 1}}));
+        QCOMPARE(replaced.at(0).at(2).toBool(), true);
+        QCOMPARE(pushed.size(), 1);
+        QCOMPARE(pushed.at(0).at(0).toString(), QStringLiteral("qrc:/Menu.qml"));
+        QCOMPARE(pushed.at(0).at(1).toMap(),
+                 (QVariantMap{{QStringLiteral("tab"), 3}, {QStringLiteral("category"), QStringLiteral("Soup")}}));
+        QCOMPARE(back.size(), 1);
+    }
+
     // The status line in several languages: the kind follows the phase, and the peer count
     // takes the language's plural form.
     void connectionStatus_data()

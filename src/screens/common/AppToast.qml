@@ -11,7 +11,7 @@ import Tablebee.Common
 QtObject {
     id: messages
 
-    property QtObject current: null
+    property ToastPopup current: null
     readonly property Component popup: Component {
         ToastPopup {}
     }
@@ -30,6 +30,12 @@ QtObject {
         })
         messages.current = shown
         shown.open()
+    }
+
+    // Closes the message shown, if any (the screens it was shown for have gone).
+    function dismiss() {
+        if (messages.current)
+            messages.current.close()
     }
 
     function show(context, background, message, foreground) {

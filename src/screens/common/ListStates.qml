@@ -15,6 +15,9 @@ Item {
     property string emptyGlyph: Icons.inbox
     // The error's own text, shown after the catalogue's "An error occurred".
     property string errorText
+    // The whole error text when it is already formatted (a state holder's `error`); it takes
+    // the place of the above.
+    property string errorMessage
     property bool canRetry: true
     signal retry()
 
@@ -44,7 +47,8 @@ Item {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: states.phase === "error" ? qsTrId("errorOccurred").arg(states.errorText) : states.emptyText
+            text: states.phase !== "error" ? states.emptyText
+                  : states.errorMessage.length > 0 ? states.errorMessage : qsTrId("errorOccurred").arg(states.errorText)
             font.pixelSize: Style.typeBodyLarge
             color: Theme.onSurfaceVariant
         }

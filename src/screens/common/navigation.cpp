@@ -78,6 +78,52 @@ bool Navigation::openStation(const QString &role, bool animated)
     return true;
 }
 
+const PageEntry *Navigation::findPage(const QString &role, const QString &name) const
+{
+    if (const StationEntry *found = station(role)) {
+        for (const PageEntry &entry : found->pages) {
+            if (entry.name == name)
+                return &entry;
+        }
+    }
+    qCWarning(lcNavigation) << "No page" << name << "in the station of" << role;
+    return nullptr;
+}
+
+namespace {
+
+QVariantMap merged(QVariantMap properties, const QVariantMap &over)
+{
+    for (auto it = over.cbegin(); it != over.cend(); ++it)
+        properties.insert(it.key(), it.value());
+    return properties;
+}
+
+} // namespace
+
+bool Navigation::open(const QString &role, const QString &name, const QVariantMap &properties)
+{
+    const PageEntry *found = findPage(role, name);
+    if (!found)
+        return false;
+    Q_EMIT pageRequested(found->url, merged(found->properties, properties), true);
+    return true;
+}
+
+bool Navigation::push(const QString &role, const QString &name, const QVariantMap &properties)
+{
+    const PageEntry *found = findPage(role, name);
+    if (!found)
+        return false;
+    Q_EMIT pagePushed(found->url, merged(found->properties, properties));
+    return true;
+}
+
+void Navigation::back()
+{
+    Q_EMIT backRequested();
+}
+
 void Navigation::show(const PageEntry &page)
 {
     Q_EMIT pageRequested(page.url, page.properties, false);

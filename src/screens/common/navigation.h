@@ -73,14 +73,31 @@ public:
     /// Replaces whatever shows by the home page of the station of `role`; false (and nothing
     /// shown) for a role without a station.
     Q_INVOKABLE bool openStation(const QString &role, bool animated = true);
+    /// Replaces whatever shows by the page `name` of the station of `role`, made with the
+    /// registry's properties and then `properties` over them; nothing stays to go back to (the
+    /// staff login gives way to the waiter's home like this). False, and nothing shown, for an
+    /// unknown station or page.
+    Q_INVOKABLE bool open(const QString &role, const QString &name, const QVariantMap &properties = {});
+    /// Puts the page `name` of the station of `role` on top of whatever shows (properties as
+    /// for open); back() returns from it. False, and nothing shown, when unknown.
+    Q_INVOKABLE bool push(const QString &role, const QString &name, const QVariantMap &properties = {});
+    /// Returns from the page on top to the one under it; nothing when only one page shows.
+    Q_INVOKABLE void back();
     /// Shows one page of the tour at once.
     void show(const PageEntry &page);
 
 Q_SIGNALS:
     /// The root window replaces its whole stack by this page.
     void pageRequested(const QString &url, const QVariantMap &properties, bool animated);
+    /// The root window pushes this page onto its stack.
+    void pagePushed(const QString &url, const QVariantMap &properties);
+    /// The root window pops its top page (unless it is the only one).
+    void backRequested();
 
 private:
+    /// The page `name` of the station of `role`, or null (with a warning).
+    [[nodiscard]] const PageEntry *findPage(const QString &role, const QString &name) const;
+
     NavigationRegistry m_registry;
 };
 

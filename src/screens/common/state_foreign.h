@@ -16,6 +16,84 @@ struct AppStateForeign : QmlSingleton<AppState> {
     QML_NAMED_ELEMENT(AppState)
 };
 
+// The state holders and their list models as QML reaches them through AppState's properties
+// (`AppState.bills.model`): known to QML's tools by type, made only by C++.
+struct NotifierForeign {
+    Q_GADGET
+    QML_FOREIGN(tablebee::Notifier)
+    QML_ANONYMOUS
+};
+struct DishesNotifierForeign {
+    Q_GADGET
+    QML_FOREIGN(tablebee::DishesNotifier)
+    QML_ANONYMOUS
+};
+struct CategoriesNotifierForeign {
+    Q_GADGET
+    QML_FOREIGN(tablebee::CategoriesNotifier)
+    QML_ANONYMOUS
+};
+struct StaffNotifierForeign {
+    Q_GADGET
+    QML_FOREIGN(tablebee::StaffNotifier)
+    QML_ANONYMOUS
+};
+struct BillsNotifierForeign {
+    Q_GADGET
+    QML_FOREIGN(tablebee::BillsNotifier)
+    QML_ANONYMOUS
+};
+struct KitchenOrdersNotifierForeign {
+    Q_GADGET
+    QML_FOREIGN(tablebee::KitchenOrdersNotifier)
+    QML_ANONYMOUS
+};
+struct CurrentOrderNotifierForeign {
+    Q_GADGET
+    QML_FOREIGN(tablebee::CurrentOrderNotifier)
+    QML_ANONYMOUS
+};
+struct BrandingSettingsNotifierForeign {
+    Q_GADGET
+    QML_FOREIGN(tablebee::BrandingSettingsNotifier)
+    QML_ANONYMOUS
+};
+struct RecordListModelBaseForeign {
+    Q_GADGET
+    QML_FOREIGN(tablebee::RecordListModelBase)
+    QML_ANONYMOUS
+};
+struct DishListModelForeign {
+    Q_GADGET
+    QML_FOREIGN(tablebee::DishListModel)
+    QML_ANONYMOUS
+};
+struct CategoryListModelForeign {
+    Q_GADGET
+    QML_FOREIGN(tablebee::CategoryListModel)
+    QML_ANONYMOUS
+};
+struct StaffListModelForeign {
+    Q_GADGET
+    QML_FOREIGN(tablebee::StaffListModel)
+    QML_ANONYMOUS
+};
+struct BillListModelForeign {
+    Q_GADGET
+    QML_FOREIGN(tablebee::BillListModel)
+    QML_ANONYMOUS
+};
+struct KitchenOrderListModelForeign {
+    Q_GADGET
+    QML_FOREIGN(tablebee::KitchenOrderListModel)
+    QML_ANONYMOUS
+};
+struct CartModelForeign {
+    Q_GADGET
+    QML_FOREIGN(tablebee::CartModel)
+    QML_ANONYMOUS
+};
+
 /// The stations and the password-guarded actions as QML enumerations (`Roles.Cook`,
 /// `Roles.ManageDishes`).
 namespace RolesForeign {

@@ -52,6 +52,9 @@ class ThemeColors : public QObject {
     /// The failure toast and snack bar and the count badge, and their text.
     Q_PROPERTY(QColor failure READ failure NOTIFY changed)
     Q_PROPERTY(QColor onFailure READ onFailure NOTIFY changed)
+    /// The label of a bill waiting for payment, and its text (paid bills use success).
+    Q_PROPERTY(QColor pending READ pending NOTIFY changed)
+    Q_PROPERTY(QColor onPending READ onPending NOTIFY changed)
     /// The connection state's text and icon on a surface, by state.
     Q_PROPERTY(QColor statusOnline READ statusOnline NOTIFY changed)
     Q_PROPERTY(QColor statusConnecting READ statusConnecting NOTIFY changed)
@@ -99,6 +102,8 @@ public:
     QColor onSuccess() const { return c(m_status.onSuccess); }
     QColor failure() const { return c(m_status.failure); }
     QColor onFailure() const { return c(m_status.onFailure); }
+    QColor pending() const { return c(m_status.pending); }
+    QColor onPending() const { return c(m_status.onPending); }
     QColor statusOnline() const { return c(m_status.online); }
     QColor statusConnecting() const { return c(m_status.connecting); }
     QColor statusOffline() const { return c(m_status.offline); }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+namespace tablebee {
+
+class AppState;
+class DatabaseService;
+
+/// The small restaurant the screenshot tour and the self-test show: staff (one with a
+/// password), a category of its own beside the predefined ones, ten dishes with drawn photos (hot, on promotion, sold out),
+/// bills of today and yesterday (two still open for one table, paid, cooked), a waiter logged
+/// in and a cart of three lines.
+namespace tour {
+
+/// The staff member with a password, and a text that is not it.
+inline const QString kStaffWithPassword = QStringLiteral("W02");
+inline const QString kWrongPassword = QStringLiteral("0000");
+inline const QString kStaffWithoutPassword = QStringLiteral("W01");
+/// The table with two open bills.
+inline const QString kTableWithOpenBills = QStringLiteral("4");
+
+/// Writes the restaurant into `db` (which must be empty: the tour's own folder), then lets
+/// `state` read it and sets the waiter and the cart. False when a write failed (logged).
+QCoro::Task<bool> seedRestaurant(DatabaseService &db, AppState &state);
+
+} // namespace tour
+
+} // namespace tablebee
