@@ -8,6 +8,7 @@
 #include "connection_status.h"
 #include "device_composition.h"
 #include "dish_photo_provider.h"
+#include "kitchen_board.h"
 #include "navigation.h"
 #include "screen_plugins.h"
 #include "screen_walk.h"
@@ -124,12 +125,14 @@ int main(int argc, char *argv[])
     ConnectionStatus connectionStatus(connection);
     Navigation navigation(appNavigation());
     AppShell shell(services, state, theme);
+    KitchenStation kitchen(state, *services.preferencesStore);
     ThemeForeign::provide(&theme);
     AppShellForeign::provide(&shell);
     AppStateForeign::provide(&state);
     ConnectionStateForeign::provide(&connection);
     ConnectionStatusForeign::provide(&connectionStatus);
     NavigationForeign::provide(&navigation);
+    KitchenStationForeign::provide(&kitchen);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
