@@ -211,6 +211,23 @@ TestCase {
         compare(findChild(done, "status").text, "Ready")
     }
 
+    function test_aWideWindowHoldsMoreColumns() {
+        for (let i = 1; i <= 5; ++i)
+            verify(KitchenFixture.store("20241123-AAA-00" + i, String(i)))
+        const screen = createTemporaryObject(screenComponent, testCase)
+        screen.width = 1500
+        tryCompare(screen.board, "cookingCount", 5)
+        const board = findChild(screen, "cookingBoard")
+        tryCompare(board, "columns", 4)
+        waitForRendering(screen)
+        const top = [1, 2, 3, 4].map(i => card(screen, "20241123-AAA-00" + i).mapToItem(screen, 0, 0))
+        verify(top.every(p => p.y === top[0].y))
+        verify(top[0].x < top[1].x && top[1].x < top[2].x && top[2].x < top[3].x)
+        const fifth = card(screen, "20241123-AAA-005")
+        verify(fifth.mapToItem(screen, 0, 0).y > top[0].y + fifth.height / 2)
+        compare(fifth.mapToItem(screen, 0, 0).x, top[0].x)
+    }
+
     function test_emptyTabsSayNoOrders() {
         const screen = openBoard(0)
         tryCompare(screen.board, "cookingPhase", "empty")
