@@ -36,7 +36,7 @@ Item {
         spacing: Style.spaceL
         boundsBehavior: Flickable.StopAtBounds
         // Cards made a little ahead of the view, so that scrolling does not wait for them.
-        cacheBuffer: 400
+        cacheBuffer: 0
         ScrollBar.vertical: ScrollBar {}
 
         model: CardRows {

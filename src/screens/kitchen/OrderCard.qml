@@ -107,7 +107,7 @@ Pane {
                 StatusPill {
                     objectName: "status"
                     Layout.alignment: Qt.AlignTrailing
-                    Layout.maximumWidth: card.availableWidth / 3
+                    maximumWidth: card.availableWidth / 3
                     text: card.isFinished ? qsTrId("ready") : qsTrId("cooking")
                     color: card.isFinished ? Theme.success : card.colors.attention
                     textColor: card.isFinished ? Theme.onSuccess : card.colors.onAttention
@@ -116,7 +116,7 @@ Pane {
                     objectName: "age"
                     visible: !card.isFinished
                     Layout.alignment: Qt.AlignTrailing
-                    Layout.maximumWidth: card.availableWidth / 3
+                    maximumWidth: card.availableWidth / 3
                     glyph: Icons.schedule
                     text: card.ageText
                     color: card.ageFill

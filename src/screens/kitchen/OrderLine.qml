@@ -1,12 +1,12 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Tablebee.Common
 import Tablebee.Kitchen
 
 // One line of an order: its count in a box, the dish name in full, the "NEW" marker for a line
-// that came after the order was first sent, and the line's note in red italics.
-RowLayout {
+// that came after the order was first sent, and the line's note in red italics. (Anchors
+// rather than layouts: a board shows hundreds of lines.)
+Item {
     id: line
 
     required property string name
@@ -15,12 +15,13 @@ RowLayout {
     required property bool isNew
     required property KitchenColors colors
 
-    spacing: Style.spaceM
+    implicitHeight: Math.max(countBox.height, texts.implicitHeight)
 
     Rectangle {
-        Layout.alignment: Qt.AlignTop
-        Layout.preferredWidth: Math.max(40, countLabel.implicitWidth + Style.spaceS)
-        Layout.preferredHeight: 40
+        id: countBox
+        anchors.left: parent.left
+        width: Math.max(40, countLabel.implicitWidth + Style.spaceS)
+        height: 40
         radius: Style.spaceS
         color: Theme.primaryContainer
         Label {
@@ -33,20 +34,27 @@ RowLayout {
         }
     }
 
-    ColumnLayout {
-        Layout.fillWidth: true
-        Layout.alignment: Qt.AlignTop
+    Column {
+        id: texts
+        anchors.left: countBox.right
+        anchors.leftMargin: Style.spaceM
+        anchors.right: parent.right
         spacing: 2
 
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.minimumHeight: 40
-            spacing: Style.spaceS
+        Item {
+            width: texts.width
+            implicitHeight: Math.max(countBox.height, dishName.implicitHeight)
+            height: implicitHeight
+
             Label {
+                id: dishName
                 objectName: "dishName"
+                anchors.left: parent.left
+                anchors.right: newMarker.visible ? newMarker.left : parent.right
+                anchors.rightMargin: newMarker.visible ? Style.spaceS : 0
+                anchors.verticalCenter: parent.verticalCenter
                 // The start of the line in either direction, whatever script the text is in.
                 horizontalAlignment: Text.AlignLeft
-                Layout.fillWidth: true
                 text: line.name
                 wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 font.pixelSize: Style.typeTitle
@@ -54,9 +62,12 @@ RowLayout {
                 color: Theme.onSurface
             }
             StatusPill {
+                id: newMarker
                 objectName: "newMarker"
                 visible: line.isNew
-                Layout.alignment: Qt.AlignVCenter
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: implicitWidth
                 text: qsTrId("newItem")
                 fontSize: Style.typeLabelSmall
                 color: line.colors.attention
@@ -65,9 +76,9 @@ RowLayout {
         }
         Label {
             objectName: "lineNote"
-            horizontalAlignment: Text.AlignLeft
-            Layout.fillWidth: true
+            width: texts.width
             visible: line.note.length > 0
+            horizontalAlignment: Text.AlignLeft
             text: qsTrId("note") + ": " + line.note
             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             font.pixelSize: Style.typeBodyLarge
