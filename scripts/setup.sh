@@ -14,6 +14,8 @@ PACKAGES=(
   qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtquick-dialogs
   qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtqml-models qml6-module-qtquick-shapes
   qml6-module-qtcharts qml6-module-qttest qml6-module-qt-labs-platform
+  # the kitchen's chime for arriving orders (Qt Multimedia's sound effects)
+  qt6-multimedia-dev qml6-module-qtmultimedia
   # libraries
   qcoro-qt6-dev libsimdjson-dev libsqlite3-dev sqlite3 libssl-dev openssl nlohmann-json3-dev libzip-dev
   libboost-dev libboost-system-dev

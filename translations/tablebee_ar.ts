@@ -580,6 +580,10 @@ All rights reserved.</source>
         <source>Mark as Ready</source>
         <translation>تمييز كجاهز</translation>
     </message>
+    <message id="markReadyFailed">
+        <source>Order %1 is ready here but could not be saved</source>
+        <translation>الطلب %1 جاهز هنا لكن تعذّر حفظه</translation>
+    </message>
     <message id="month">
         <source>Month</source>
         <translation>الشهر</translation>
@@ -595,6 +599,10 @@ All rights reserved.</source>
     <message id="newItem">
         <source>NEW</source>
         <translation>جديد</translation>
+    </message>
+    <message id="newOrderSound">
+        <source>Sound for new orders</source>
+        <translation>صوت للطلبات الجديدة</translation>
     </message>
     <message id="newPassword">
         <source>New Password</source>
@@ -667,6 +675,17 @@ All rights reserved.</source>
     <message id="order">
         <source>Order</source>
         <translation>الطلب</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>أقل من دقيقة</numerusform>
+            <numerusform>دقيقة واحدة</numerusform>
+            <numerusform>دقيقتان</numerusform>
+            <numerusform>%n دقائق</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

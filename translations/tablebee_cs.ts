@@ -577,6 +577,10 @@ Všechna práva vyhrazena.</translation>
         <source>Mark as Ready</source>
         <translation>Označit jako připravené</translation>
     </message>
+    <message id="markReadyFailed">
+        <source>Order %1 is ready here but could not be saved</source>
+        <translation>Objednávka %1 je zde hotová, ale nepodařilo se ji uložit</translation>
+    </message>
     <message id="month">
         <source>Month</source>
         <translation>Měsíc</translation>
@@ -592,6 +596,10 @@ Všechna práva vyhrazena.</translation>
     <message id="newItem">
         <source>NEW</source>
         <translation>NOVÉ</translation>
+    </message>
+    <message id="newOrderSound">
+        <source>Sound for new orders</source>
+        <translation>Zvuk nových objednávek</translation>
     </message>
     <message id="newPassword">
         <source>New Password</source>
@@ -664,6 +672,14 @@ Všechna práva vyhrazena.</translation>
     <message id="order">
         <source>Order</source>
         <translation>Objednávka</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

@@ -576,6 +576,10 @@ Alle Rechte vorbehalten.</translation>
         <source>Mark as Ready</source>
         <translation>Als fertig markieren</translation>
     </message>
+    <message id="markReadyFailed">
+        <source>Order %1 is ready here but could not be saved</source>
+        <translation>Bestellung %1 ist hier fertig, konnte aber nicht gespeichert werden</translation>
+    </message>
     <message id="month">
         <source>Month</source>
         <translation>Monat</translation>
@@ -591,6 +595,10 @@ Alle Rechte vorbehalten.</translation>
     <message id="newItem">
         <source>NEW</source>
         <translation>NEU</translation>
+    </message>
+    <message id="newOrderSound">
+        <source>Sound for new orders</source>
+        <translation>Ton bei neuen Bestellungen</translation>
     </message>
     <message id="newPassword">
         <source>New Password</source>
@@ -663,6 +671,13 @@ Alle Rechte vorbehalten.</translation>
     <message id="order">
         <source>Order</source>
         <translation>Bestellung</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n Min.</numerusform>
+            <numerusform>%n Min.</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

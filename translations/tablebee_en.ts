@@ -576,6 +576,10 @@ All rights reserved.</translation>
         <source>Mark as Ready</source>
         <translation>Mark as Ready</translation>
     </message>
+    <message id="markReadyFailed">
+        <source>Order %1 is ready here but could not be saved</source>
+        <translation>Order %1 is ready here but could not be saved</translation>
+    </message>
     <message id="month">
         <source>Month</source>
         <translation>Month</translation>
@@ -591,6 +595,10 @@ All rights reserved.</translation>
     <message id="newItem">
         <source>NEW</source>
         <translation>NEW</translation>
+    </message>
+    <message id="newOrderSound">
+        <source>Sound for new orders</source>
+        <translation>Sound for new orders</translation>
     </message>
     <message id="newPassword">
         <source>New Password</source>
@@ -663,6 +671,13 @@ All rights reserved.</translation>
     <message id="order">
         <source>Order</source>
         <translation>Order</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

@@ -576,6 +576,10 @@ Todos los derechos reservados.</translation>
         <source>Mark as Ready</source>
         <translation>Marcar como listo</translation>
     </message>
+    <message id="markReadyFailed">
+        <source>Order %1 is ready here but could not be saved</source>
+        <translation>El pedido %1 está listo aquí, pero no se pudo guardar</translation>
+    </message>
     <message id="month">
         <source>Month</source>
         <translation>Mes</translation>
@@ -591,6 +595,10 @@ Todos los derechos reservados.</translation>
     <message id="newItem">
         <source>NEW</source>
         <translation>NUEVO</translation>
+    </message>
+    <message id="newOrderSound">
+        <source>Sound for new orders</source>
+        <translation>Sonido para pedidos nuevos</translation>
     </message>
     <message id="newPassword">
         <source>New Password</source>
@@ -663,6 +671,13 @@ Todos los derechos reservados.</translation>
     <message id="order">
         <source>Order</source>
         <translation>Pedido</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

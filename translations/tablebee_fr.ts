@@ -576,6 +576,10 @@ Tous droits réservés.</translation>
         <source>Mark as Ready</source>
         <translation>Marquer comme prête</translation>
     </message>
+    <message id="markReadyFailed">
+        <source>Order %1 is ready here but could not be saved</source>
+        <translation>La commande %1 est prête ici, mais n’a pas pu être enregistrée</translation>
+    </message>
     <message id="month">
         <source>Month</source>
         <translation>Mois</translation>
@@ -591,6 +595,10 @@ Tous droits réservés.</translation>
     <message id="newItem">
         <source>NEW</source>
         <translation>NOUVEAU</translation>
+    </message>
+    <message id="newOrderSound">
+        <source>Sound for new orders</source>
+        <translation>Son pour les nouvelles commandes</translation>
     </message>
     <message id="newPassword">
         <source>New Password</source>
@@ -663,6 +671,13 @@ Tous droits réservés.</translation>
     <message id="order">
         <source>Order</source>
         <translation>Commande</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

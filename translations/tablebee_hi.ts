@@ -576,6 +576,10 @@ All rights reserved.</source>
         <source>Mark as Ready</source>
         <translation>तैयार के रूप में चिह्नित करें</translation>
     </message>
+    <message id="markReadyFailed">
+        <source>Order %1 is ready here but could not be saved</source>
+        <translation>ऑर्डर %1 यहाँ तैयार है, लेकिन सहेजा नहीं जा सका</translation>
+    </message>
     <message id="month">
         <source>Month</source>
         <translation>महीना</translation>
@@ -591,6 +595,10 @@ All rights reserved.</source>
     <message id="newItem">
         <source>NEW</source>
         <translation>नया</translation>
+    </message>
+    <message id="newOrderSound">
+        <source>Sound for new orders</source>
+        <translation>नए ऑर्डर की ध्वनि</translation>
     </message>
     <message id="newPassword">
         <source>New Password</source>
@@ -663,6 +671,13 @@ All rights reserved.</source>
     <message id="order">
         <source>Order</source>
         <translation>ऑर्डर</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n मिनट</numerusform>
+            <numerusform>%n मिनट</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

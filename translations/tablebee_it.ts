@@ -576,6 +576,10 @@ Tutti i diritti riservati.</translation>
         <source>Mark as Ready</source>
         <translation>Segna come pronto</translation>
     </message>
+    <message id="markReadyFailed">
+        <source>Order %1 is ready here but could not be saved</source>
+        <translation>L’ordine %1 è pronto qui, ma non è stato possibile salvarlo</translation>
+    </message>
     <message id="month">
         <source>Month</source>
         <translation>Mese</translation>
@@ -591,6 +595,10 @@ Tutti i diritti riservati.</translation>
     <message id="newItem">
         <source>NEW</source>
         <translation>NUOVO</translation>
+    </message>
+    <message id="newOrderSound">
+        <source>Sound for new orders</source>
+        <translation>Suono per i nuovi ordini</translation>
     </message>
     <message id="newPassword">
         <source>New Password</source>
@@ -663,6 +671,13 @@ Tutti i diritti riservati.</translation>
     <message id="order">
         <source>Order</source>
         <translation>Ordine</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

@@ -575,6 +575,10 @@ All rights reserved.</translation>
         <source>Mark as Ready</source>
         <translation>調理完了にする</translation>
     </message>
+    <message id="markReadyFailed">
+        <source>Order %1 is ready here but could not be saved</source>
+        <translation>注文 %1 はここでは完成済みですが、保存できませんでした</translation>
+    </message>
     <message id="month">
         <source>Month</source>
         <translation>月</translation>
@@ -590,6 +594,10 @@ All rights reserved.</translation>
     <message id="newItem">
         <source>NEW</source>
         <translation>新商品</translation>
+    </message>
+    <message id="newOrderSound">
+        <source>Sound for new orders</source>
+        <translation>新しい注文の通知音</translation>
     </message>
     <message id="newPassword">
         <source>New Password</source>
@@ -662,6 +670,12 @@ All rights reserved.</translation>
     <message id="order">
         <source>Order</source>
         <translation>注文</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n 分</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

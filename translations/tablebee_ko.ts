@@ -575,6 +575,10 @@ All rights reserved.</translation>
         <source>Mark as Ready</source>
         <translation>조리 완료로 표시</translation>
     </message>
+    <message id="markReadyFailed">
+        <source>Order %1 is ready here but could not be saved</source>
+        <translation>주문 %1은(는) 여기서 완료로 표시되었지만 저장하지 못했습니다</translation>
+    </message>
     <message id="month">
         <source>Month</source>
         <translation>월</translation>
@@ -590,6 +594,10 @@ All rights reserved.</translation>
     <message id="newItem">
         <source>NEW</source>
         <translation>신메뉴</translation>
+    </message>
+    <message id="newOrderSound">
+        <source>Sound for new orders</source>
+        <translation>새 주문 알림음</translation>
     </message>
     <message id="newPassword">
         <source>New Password</source>
@@ -662,6 +670,12 @@ All rights reserved.</translation>
     <message id="order">
         <source>Order</source>
         <translation>주문</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n분</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

@@ -575,6 +575,10 @@ Hak cipta terpelihara.</translation>
         <source>Mark as Ready</source>
         <translation>Tandakan Siap</translation>
     </message>
+    <message id="markReadyFailed">
+        <source>Order %1 is ready here but could not be saved</source>
+        <translation>Pesanan %1 sudah siap di sini, tetapi tidak dapat disimpan</translation>
+    </message>
     <message id="month">
         <source>Month</source>
         <translation>Bulan</translation>
@@ -590,6 +594,10 @@ Hak cipta terpelihara.</translation>
     <message id="newItem">
         <source>NEW</source>
         <translation>BAHARU</translation>
+    </message>
+    <message id="newOrderSound">
+        <source>Sound for new orders</source>
+        <translation>Bunyi untuk pesanan baharu</translation>
     </message>
     <message id="newPassword">
         <source>New Password</source>
@@ -662,6 +670,12 @@ Hak cipta terpelihara.</translation>
     <message id="order">
         <source>Order</source>
         <translation>Pesanan</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

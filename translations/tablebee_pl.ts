@@ -577,6 +577,10 @@ Wszelkie prawa zastrzeżone.</translation>
         <source>Mark as Ready</source>
         <translation>Oznacz jako gotowe</translation>
     </message>
+    <message id="markReadyFailed">
+        <source>Order %1 is ready here but could not be saved</source>
+        <translation>Zamówienie %1 jest tu gotowe, ale nie udało się go zapisać</translation>
+    </message>
     <message id="month">
         <source>Month</source>
         <translation>Miesiąc</translation>
@@ -592,6 +596,10 @@ Wszelkie prawa zastrzeżone.</translation>
     <message id="newItem">
         <source>NEW</source>
         <translation>NOWOŚĆ</translation>
+    </message>
+    <message id="newOrderSound">
+        <source>Sound for new orders</source>
+        <translation>Dźwięk nowych zamówień</translation>
     </message>
     <message id="newPassword">
         <source>New Password</source>
@@ -664,6 +672,14 @@ Wszelkie prawa zastrzeżone.</translation>
     <message id="order">
         <source>Order</source>
         <translation>Zamówienie</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

@@ -576,6 +576,10 @@ Todos os direitos reservados.</translation>
         <source>Mark as Ready</source>
         <translation>Marcar como pronto</translation>
     </message>
+    <message id="markReadyFailed">
+        <source>Order %1 is ready here but could not be saved</source>
+        <translation>O pedido %1 está pronto aqui, mas não foi possível salvá-lo</translation>
+    </message>
     <message id="month">
         <source>Month</source>
         <translation>Mês</translation>
@@ -591,6 +595,10 @@ Todos os direitos reservados.</translation>
     <message id="newItem">
         <source>NEW</source>
         <translation>NOVO</translation>
+    </message>
+    <message id="newOrderSound">
+        <source>Sound for new orders</source>
+        <translation>Som para novos pedidos</translation>
     </message>
     <message id="newPassword">
         <source>New Password</source>
@@ -663,6 +671,13 @@ Todos os direitos reservados.</translation>
     <message id="order">
         <source>Order</source>
         <translation>Pedido</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

@@ -577,6 +577,10 @@ All rights reserved.</source>
         <source>Mark as Ready</source>
         <translation>Отметить готовым</translation>
     </message>
+    <message id="markReadyFailed">
+        <source>Order %1 is ready here but could not be saved</source>
+        <translation>Заказ %1 отмечен готовым, но сохранить его не удалось</translation>
+    </message>
     <message id="month">
         <source>Month</source>
         <translation>Месяц</translation>
@@ -592,6 +596,10 @@ All rights reserved.</source>
     <message id="newItem">
         <source>NEW</source>
         <translation>НОВИНКА</translation>
+    </message>
+    <message id="newOrderSound">
+        <source>Sound for new orders</source>
+        <translation>Звук новых заказов</translation>
     </message>
     <message id="newPassword">
         <source>New Password</source>
@@ -664,6 +672,14 @@ All rights reserved.</source>
     <message id="order">
         <source>Order</source>
         <translation>Заказ</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n мин</numerusform>
+            <numerusform>%n мин</numerusform>
+            <numerusform>%n мин</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

@@ -577,6 +577,10 @@ Všetky práva vyhradené.</translation>
         <source>Mark as Ready</source>
         <translation>Označiť ako hotové</translation>
     </message>
+    <message id="markReadyFailed">
+        <source>Order %1 is ready here but could not be saved</source>
+        <translation>Objednávka %1 je tu hotová, ale nepodarilo sa ju uložiť</translation>
+    </message>
     <message id="month">
         <source>Month</source>
         <translation>Mesiac</translation>
@@ -592,6 +596,10 @@ Všetky práva vyhradené.</translation>
     <message id="newItem">
         <source>NEW</source>
         <translation>NOVINKA</translation>
+    </message>
+    <message id="newOrderSound">
+        <source>Sound for new orders</source>
+        <translation>Zvuk nových objednávok</translation>
     </message>
     <message id="newPassword">
         <source>New Password</source>
@@ -664,6 +672,14 @@ Všetky práva vyhradené.</translation>
     <message id="order">
         <source>Order</source>
         <translation>Objednávka</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

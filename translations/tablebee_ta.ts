@@ -576,6 +576,10 @@ All rights reserved.</source>
         <source>Mark as Ready</source>
         <translation>தயார் எனக் குறி</translation>
     </message>
+    <message id="markReadyFailed">
+        <source>Order %1 is ready here but could not be saved</source>
+        <translation>ஆர்டர் %1 இங்கே தயார், ஆனால் சேமிக்க முடியவில்லை</translation>
+    </message>
     <message id="month">
         <source>Month</source>
         <translation>மாதம்</translation>
@@ -591,6 +595,10 @@ All rights reserved.</source>
     <message id="newItem">
         <source>NEW</source>
         <translation>புதியது</translation>
+    </message>
+    <message id="newOrderSound">
+        <source>Sound for new orders</source>
+        <translation>புதிய ஆர்டர்களுக்கான ஒலி</translation>
     </message>
     <message id="newPassword">
         <source>New Password</source>
@@ -663,6 +671,13 @@ All rights reserved.</source>
     <message id="order">
         <source>Order</source>
         <translation>ஆர்டர்</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n நிமிடம்</numerusform>
+            <numerusform>%n நிமிடங்கள்</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

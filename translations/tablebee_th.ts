@@ -575,6 +575,10 @@ All rights reserved.</source>
         <source>Mark as Ready</source>
         <translation>ทำเครื่องหมายว่าพร้อมเสิร์ฟ</translation>
     </message>
+    <message id="markReadyFailed">
+        <source>Order %1 is ready here but could not be saved</source>
+        <translation>คำสั่งซื้อ %1 พร้อมแล้วที่นี่ แต่บันทึกไม่สำเร็จ</translation>
+    </message>
     <message id="month">
         <source>Month</source>
         <translation>เดือน</translation>
@@ -590,6 +594,10 @@ All rights reserved.</source>
     <message id="newItem">
         <source>NEW</source>
         <translation>ใหม่</translation>
+    </message>
+    <message id="newOrderSound">
+        <source>Sound for new orders</source>
+        <translation>เสียงแจ้งคำสั่งซื้อใหม่</translation>
     </message>
     <message id="newPassword">
         <source>New Password</source>
@@ -662,6 +670,12 @@ All rights reserved.</source>
     <message id="order">
         <source>Order</source>
         <translation>ออเดอร์</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n นาที</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

@@ -577,6 +577,10 @@ All rights reserved.</source>
         <source>Mark as Ready</source>
         <translation>Позначити готовим</translation>
     </message>
+    <message id="markReadyFailed">
+        <source>Order %1 is ready here but could not be saved</source>
+        <translation>Замовлення %1 позначено готовим, але зберегти його не вдалося</translation>
+    </message>
     <message id="month">
         <source>Month</source>
         <translation>Місяць</translation>
@@ -592,6 +596,10 @@ All rights reserved.</source>
     <message id="newItem">
         <source>NEW</source>
         <translation>НОВИНКА</translation>
+    </message>
+    <message id="newOrderSound">
+        <source>Sound for new orders</source>
+        <translation>Звук нових замовлень</translation>
     </message>
     <message id="newPassword">
         <source>New Password</source>
@@ -664,6 +672,14 @@ All rights reserved.</source>
     <message id="order">
         <source>Order</source>
         <translation>Замовлення</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n хв</numerusform>
+            <numerusform>%n хв</numerusform>
+            <numerusform>%n хв</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

@@ -575,6 +575,10 @@ Bảo lưu mọi quyền.</translation>
         <source>Mark as Ready</source>
         <translation>Đánh dấu đã xong</translation>
     </message>
+    <message id="markReadyFailed">
+        <source>Order %1 is ready here but could not be saved</source>
+        <translation>Đơn %1 đã sẵn sàng tại đây nhưng không lưu được</translation>
+    </message>
     <message id="month">
         <source>Month</source>
         <translation>Tháng</translation>
@@ -590,6 +594,10 @@ Bảo lưu mọi quyền.</translation>
     <message id="newItem">
         <source>NEW</source>
         <translation>MỚI</translation>
+    </message>
+    <message id="newOrderSound">
+        <source>Sound for new orders</source>
+        <translation>Âm báo đơn mới</translation>
     </message>
     <message id="newPassword">
         <source>New Password</source>
@@ -662,6 +670,12 @@ Bảo lưu mọi quyền.</translation>
     <message id="order">
         <source>Order</source>
         <translation>Đơn</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n phút</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

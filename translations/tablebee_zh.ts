@@ -575,6 +575,10 @@ All rights reserved.</source>
         <source>Mark as Ready</source>
         <translation>标记为已完成</translation>
     </message>
+    <message id="markReadyFailed">
+        <source>Order %1 is ready here but could not be saved</source>
+        <translation>订单 %1 已在此标记为完成，但无法保存</translation>
+    </message>
     <message id="month">
         <source>Month</source>
         <translation>月</translation>
@@ -590,6 +594,10 @@ All rights reserved.</source>
     <message id="newItem">
         <source>NEW</source>
         <translation>新品</translation>
+    </message>
+    <message id="newOrderSound">
+        <source>Sound for new orders</source>
+        <translation>新订单提示音</translation>
     </message>
     <message id="newPassword">
         <source>New Password</source>
@@ -662,6 +670,12 @@ All rights reserved.</source>
     <message id="order">
         <source>Order</source>
         <translation>订单</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n 分钟</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

@@ -575,6 +575,10 @@ All rights reserved.</source>
         <source>Mark as Ready</source>
         <translation>標記為已完成</translation>
     </message>
+    <message id="markReadyFailed">
+        <source>Order %1 is ready here but could not be saved</source>
+        <translation>訂單 %1 已在此標示為完成，但無法儲存</translation>
+    </message>
     <message id="month">
         <source>Month</source>
         <translation>月</translation>
@@ -590,6 +594,10 @@ All rights reserved.</source>
     <message id="newItem">
         <source>NEW</source>
         <translation>新品</translation>
+    </message>
+    <message id="newOrderSound">
+        <source>Sound for new orders</source>
+        <translation>新訂單提示音</translation>
     </message>
     <message id="newPassword">
         <source>New Password</source>
@@ -662,6 +670,12 @@ All rights reserved.</source>
     <message id="order">
         <source>Order</source>
         <translation>訂單</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n 分鐘</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

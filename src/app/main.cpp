@@ -8,6 +8,7 @@
 #include "connection_status.h"
 #include "device_composition.h"
 #include "dish_photo_provider.h"
+#include "kitchen_board.h"
 #include "navigation.h"
 #include "screen_plugins.h"
 #include "screen_walk.h"
@@ -127,6 +128,7 @@ int main(int argc, char *argv[])
     ConnectionStatus connectionStatus(connection);
     Navigation navigation(appNavigation());
     AppShell shell(services, state, theme);
+    KitchenStation kitchen(state, *services.preferencesStore);
     ThemeForeign::provide(&theme);
     AppShellForeign::provide(&shell);
     AppStateForeign::provide(&state);
@@ -134,6 +136,7 @@ int main(int argc, char *argv[])
     ConnectionStatusForeign::provide(&connectionStatus);
     NavigationForeign::provide(&navigation);
     OrderPlacementForeign::provide(&device.placement);
+    KitchenStationForeign::provide(&kitchen);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

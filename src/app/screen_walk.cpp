@@ -3,6 +3,7 @@
 #include "app_localizations.h"
 #include "app_shell.h"
 #include "app_state.h"
+#include "kitchen_tour.h"
 #include "navigation.h"
 #include "theme_colors.h"
 #include "tour_restaurant.h"
@@ -117,7 +118,14 @@ QCoro::Task<int> ScreenWalk::run(QString directory)
         window->resize(m_windowSize);
     m_shell.setReady();
     int index = 1;
+    bool kitchenSeeded = false;
     for (const TourStop &stop : m_navigation.tour()) {
+        // The kitchen's board shows orders of each age rather than an empty list.
+        if (!kitchenSeeded && stop.name.startsWith(QLatin1String("cook-"))) {
+            kitchenSeeded = true;
+            auto seeding = seedKitchenTour(m_state);
+            co_await seeding;
+        }
         m_navigation.show(stop.page);
         auto wait = settle();
         co_await wait;

@@ -52,6 +52,18 @@ StationEntry placeholder(const char *role, const char *titleId)
             {}};
 }
 
+/// The kitchen: the board of orders, the same scrolled to the latest ones, and its tab of
+/// finished orders.
+StationEntry kitchen()
+{
+    const QString board = QStringLiteral("qrc:/qt/qml/Tablebee/Kitchen/KitchenPage.qml");
+    return {QStringLiteral("cook"),
+            QStringLiteral("roleKitchen"),
+            {{QStringLiteral("board"), board, {}}},
+            {{QStringLiteral("latest"), board, {{QStringLiteral("startAtLatest"), true}}},
+             {QStringLiteral("readyTab"), board, {{QStringLiteral("initialTab"), 1}}}}};
+}
+
 /// The shared pieces together, each dialog or message open over them once.
 PageEntry pieces(const char *name, const char *open = "")
 {
@@ -66,7 +78,7 @@ NavigationRegistry appNavigation()
         {QStringLiteral("roleSelection"), app("RoleSelectionPage.qml"), {}},
         {
             waiterStation(),
-            placeholder("cook", "roleKitchen"),
+            kitchen(),
             placeholder("casher", "roleCounter"),
             placeholder("admin", "roleSettings"),
         },

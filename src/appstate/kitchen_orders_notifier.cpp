@@ -86,14 +86,22 @@ std::optional<int> KitchenOrdersNotifier::showFinished(const QString &orderNumbe
     return int(finished.orderedDishes.size());
 }
 
-QCoro::Task<void> KitchenOrdersNotifier::markAsFinished(QString orderNumber)
+QCoro::Task<bool> KitchenOrdersNotifier::markAsFinished(QString orderNumber)
 {
     MessageSender &sender = m_sender;
+    DatabaseService &db = m_db;
     // The lines the kitchen saw: one added meanwhile reopens the order.
     const std::optional<int> shown = showFinished(orderNumber);
 
-    auto marking = m_db.markBillAsCooked(orderNumber, shown);
-    if (co_await marking)
+    auto marking = db.markBillAsCooked(orderNumber, shown);
+    bool written = co_await marking;
+    if (!written) {
+        // Once more: the order already shows as ready here, and its bill should say so too.
+        qCWarning(lcAppState).noquote() << "Marking order " + orderNumber + " as cooked failed; trying once more";
+        auto again = db.markBillAsCooked(orderNumber, shown);
+        written = co_await again;
+    }
+    if (written)
         qCInfo(lcAppState).noquote() << "✅ Marked order " + orderNumber + " as cooked in database";
     else
         qCWarning(lcAppState).noquote() << "❌ Failed to mark order as cooked in DB: the database refused order " +
@@ -103,19 +111,19 @@ QCoro::Task<void> KitchenOrdersNotifier::markAsFinished(QString orderNumber)
     // logs its own failure.
     announce(sender, orderNumber, QLatin1String(sync::title::checkout),
              sync::checkoutInfo(orderNumber, shown));
+    co_return written;
 }
 
 int KitchenOrdersNotifier::finish(const QString &orderNumber)
 {
-    // The board shows the order finished whatever the database says (the failure is
-    // logged), so the request always ends well.
+    // The board shows the order finished whatever the database says; the request reports
+    // whether the bill was written.
     return track(
         [](KitchenOrdersNotifier &self, QString number) -> QCoro::Task<bool> {
             auto marking = self.markAsFinished(std::move(number));
-            co_await marking;
-            co_return true;
+            co_return co_await marking;
         }(*this, orderNumber),
-        QString());
+        qtTrId("markReadyFailed").arg(orderNumber));
 }
 
 } // namespace tablebee

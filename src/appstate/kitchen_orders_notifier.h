@@ -28,14 +28,17 @@ public:
     /// Replaces, in place, every order with the same number; an unknown number changes
     /// nothing.
     void updateOrder(const KitchenOrder &order);
-    /// Shows the order as finished at once, then marks its bill as cooked, then starts the
-    /// "checkout" announcement without waiting for it. Completes after the database step.
-    QCoro::Task<void> markAsFinished(QString orderNumber);
+    /// Shows the order as finished at once, then marks its bill as cooked (a failed write is
+    /// tried once more), then starts the "checkout" announcement without waiting for it,
+    /// whatever the database answered. Completes after the database step: true when the bill
+    /// was written. A failure never takes the order back from the finished ones.
+    QCoro::Task<bool> markAsFinished(QString orderNumber);
     /// Shows the order finished (at once, or another kitchen device finished it); nothing is
     /// written. The number of lines the board showed, or none when the order is not on it.
     std::optional<int> showFinished(const QString &orderNumber);
 
-    /// The cook's "Mark as Ready"; finished() follows the database step.
+    /// The cook's "Mark as Ready"; finished() follows the database step and reports whether
+    /// the bill was written (a failure also emits errorOccurred).
     Q_INVOKABLE int finish(const QString &orderNumber);
 
 private:

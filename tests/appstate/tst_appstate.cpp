@@ -218,8 +218,7 @@ private Q_SLOTS:
 
         QTest::newRow("markAsFinished") << Change{[](AppState &a) -> QCoro::Task<bool> {
                                                       auto marking = a.kitchenOrders().markAsFinished(kOpenBill);
-                                                      co_await marking;
-                                                      co_return true;
+                                                      co_return co_await marking;
                                                   },
                                                   [](Station &s) {
                                                       const auto &board = s.app.kitchenOrders().orders();
@@ -383,6 +382,35 @@ private Q_SLOTS:
         QCOMPARE(here.sender.sent.size(), 1);
         QCOMPARE(here.sender.completed, 0);
         QVERIFY(QTest::qWaitFor([&] { return here.sender.completed == 1; }));
+    }
+
+    void kitchenReadyThatCannotBeWritten()
+    {
+        Station here;
+        QVERIFY(here.prepare());
+        // The bill can no longer be read back, so marking it cooked fails, and fails again.
+        QVERIFY(wait(here.db.run([](DatabaseWorker &w) {
+            return w.connection()
+                .exec("UPDATE t_bill SET orderingDishesJsonData = '[{oops' WHERE billNmber = '20241123-001'")
+                .ok();
+        })));
+        KitchenOrdersNotifier &kitchen = here.app.kitchenOrders();
+        QSignalSpy finished(&kitchen, &Notifier::finished);
+        QSignalSpy errors(&here.app, &AppState::errorOccurred);
+        const QRegularExpression refused(QStringLiteral("^Error marking bill as cooked: "));
+        QTest::ignoreMessage(QtWarningMsg, refused);
+        QTest::ignoreMessage(QtWarningMsg, refused);
+
+        const int id = kitchen.finish(kOpenBill);
+        QVERIFY(kitchen.orders().first().isFinished);
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(finished.first(), (QList<QVariant>{id, false}));
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(errors.first().first().toString().contains(kOpenBill));
+        // The order stays finished here and the other devices are told all the same.
+        QVERIFY(kitchen.orders().first().isFinished);
+        QCOMPARE(here.sender.sent.size(), 1);
+        QCOMPARE(here.sender.sent.first().title, QStringLiteral("checkout"));
     }
 
     void kitchenBoard()
