@@ -46,6 +46,13 @@ Dish dish(const QString &name, double price)
 
 /// What the QML test drives: one device (its state, order numbers and placement) for the whole
 /// run, so each test uses tables and order numbers of its own.
+/// Whether the kitchen has a bill, as the test sets it.
+class FixedDelivery : public DeliveryLookup {
+public:
+    QHash<QString, QString> states;
+    QString deliveryState(const QString &orderNumber) const override { return states.value(orderNumber); }
+};
+
 class WaiterFixture : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString currentStaffCode READ currentStaffCode)
@@ -56,12 +63,14 @@ public:
         Device device;
         OrderNumberGenerator numbers{device.store};
         OrderPlacement placement{device.state, numbers};
+        FixedDelivery delivery;
     };
 
     /// Made once the application exists, taken down before it ends (the database thread stops).
     Parts &make()
     {
         m_parts = std::make_unique<Parts>();
+        m_parts->device.state.setDeliveryLookup(&m_parts->delivery);
         return *m_parts;
     }
     void release() { m_parts.reset(); }
@@ -154,6 +163,13 @@ public:
         return titles;
     }
     Q_INVOKABLE void clearSent() { device().sender.sent.clear(); }
+
+    /// What the sync service would report of the kitchen's receipt of `orderNumber`.
+    Q_INVOKABLE void setDelivery(const QString &orderNumber, const QString &state)
+    {
+        m_parts->delivery.states.insert(orderNumber, state);
+        device().state.bills().showDelivery(orderNumber);
+    }
 
 private:
     Device &device() const { return m_parts->device; }

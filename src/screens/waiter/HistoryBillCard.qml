@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Tablebee.Common
 
 // One bill of the history: its number and whether it is paid, table, staff code, number of
-// lines and total, and the general note when it has one. The whole card can be tapped.
+// lines and total, whether the kitchen has it (for orders sent from this device), and the
+// general note when it has one. The whole card can be tapped.
 AbstractButton {
     id: card
 
@@ -16,6 +17,10 @@ AbstractButton {
     property int lineCount: 0
     property string totalText
     property string generalNote
+    /// Whether the kitchen has this device's order: "" (not sent from here, or not known since
+    /// the start), "sent", "inKitchen" or "late" (not confirmed while a kitchen is in the room).
+    property string deliveryState
+    property string deliveryText
 
     padding: Style.spaceL
     // The number reads left to right inside any language's sentence.
@@ -99,6 +104,30 @@ AbstractButton {
                     radius: height / 2
                     color: card.alreadyPaid ? Theme.success : Theme.pending
                 }
+            }
+        }
+
+        RowLayout {
+            objectName: "delivery"
+            Layout.fillWidth: true
+            visible: card.deliveryState.length > 0
+            spacing: Style.spaceS
+            readonly property bool late: card.deliveryState === "late"
+            readonly property color tint: late ? Theme.error : Theme.onSurfaceVariant
+            Icon {
+                glyph: parent.late ? Icons.error : card.deliveryState === "inKitchen" ? Icons.checkCircle : Icons.send
+                size: Style.iconSmall
+                color: parent.tint
+            }
+            Label {
+                objectName: "deliveryText"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
+                text: card.deliveryText
+                wrapMode: Text.Wrap
+                font.pixelSize: Style.typeBody
+                font.bold: parent.late
+                color: parent.tint
             }
         }
 

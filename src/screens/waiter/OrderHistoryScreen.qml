@@ -49,6 +49,8 @@ Item {
             required lineCount
             required totalText
             required generalNote
+            required deliveryState
+            required deliveryText
             objectName: "bill_" + index
             x: Style.spaceL
             width: ListView.view.width - 2 * Style.spaceL
