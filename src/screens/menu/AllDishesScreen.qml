@@ -109,55 +109,56 @@ Page {
             color: Theme.surfaceContainerLow
         }
 
-        ListView {
-            id: entries
-            objectName: "categoryList"
+        // The header and the all-dishes entry stay while the categories scroll below them.
+        ColumnLayout {
             anchors.fill: parent
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            model: AppState.categories.model
-            ScrollBar.vertical: ScrollBar {}
+            spacing: 0
 
-            header: ColumnLayout {
-                width: entries.width
-                spacing: 0
-
-                DrawerHeader {
-                    Layout.fillWidth: true
-                    text: qsTrId("categories")
-                }
-                DrawerEntry {
-                    objectName: "allDishesEntry"
-                    Layout.fillWidth: true
-                    Layout.topMargin: Style.spaceS
-                    glyph: Icons.gridView
-                    text: qsTrId("allDishes")
-                    selected: screen.selectedCategory === ""
-                    onClicked: {
-                        screen.selectedCategory = ""
-                        drawer.close()
-                    }
-                }
-                Rectangle {
-                    Layout.fillWidth: true
-                    Layout.topMargin: Style.spaceS
-                    Layout.bottomMargin: Style.spaceS
-                    implicitHeight: 1
-                    color: Theme.outlineVariant
+            DrawerHeader {
+                Layout.fillWidth: true
+                text: qsTrId("categories")
+            }
+            DrawerEntry {
+                objectName: "allDishesEntry"
+                Layout.fillWidth: true
+                Layout.topMargin: Style.spaceS
+                glyph: Icons.gridView
+                text: qsTrId("allDishes")
+                selected: screen.selectedCategory === ""
+                onClicked: {
+                    screen.selectedCategory = ""
+                    drawer.close()
                 }
             }
-            delegate: DrawerEntry {
-                required name
-                required property string categoryName
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.topMargin: Style.spaceS
+                Layout.bottomMargin: Style.spaceS
+                implicitHeight: 1
+                color: Theme.outlineVariant
+            }
+            ListView {
+                id: entries
+                objectName: "categoryList"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: AppState.categories.model
+                ScrollBar.vertical: ScrollBar {}
+                delegate: DrawerEntry {
+                    required property string name
+                    required property string categoryName
 
-                objectName: "categoryEntry_" + name
-                width: entries.width
-                glyph: Icons[MenuStyle.categoryIcon(name)]
-                text: categoryName
-                selected: screen.selectedCategory === name
-                onClicked: {
-                    screen.selectedCategory = name
-                    drawer.close()
+                    objectName: "categoryEntry_" + name
+                    width: entries.width
+                    glyph: Icons[MenuStyle.categoryIcon(name)]
+                    text: categoryName
+                    selected: screen.selectedCategory === name
+                    onClicked: {
+                        screen.selectedCategory = name
+                        drawer.close()
+                    }
                 }
             }
         }

@@ -29,7 +29,6 @@ AbstractButton {
     Accessible.name: name
 
     background: CardBackground {
-        id: surface
         hovered: card.hovered
         pressed: card.down
     }

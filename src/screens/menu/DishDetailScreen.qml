@@ -23,7 +23,9 @@ Page {
 
     function addToCart() {
         AppState.currentOrder.addDish(lookup.dish)
-        AppToast.snackBar(screen, qsTrId("addedToCart").arg(lookup.dish.name), Style.snackBarShort)
+        // Above the add bar, which stays free for the next tap.
+        AppToast.snackBar(screen, qsTrId("addedToCart").arg(lookup.dish.name), Style.snackBarShort,
+                          screen.footer.visible ? screen.footer.height : 0)
     }
 
     background: Rectangle {
@@ -316,7 +318,8 @@ Page {
             width: parent.width
             implicitHeight: Math.max(Style.touchTarget + Style.spaceS, implicitContentHeight + topPadding + bottomPadding)
             onClicked: screen.addToCart()
-            Accessible.name: addLabel.text
+            text: qsTrId("addToCartWithPrice").arg(lookup.dish.effectivePriceText)
+            Accessible.name: text
             contentItem: RowLayout {
                 spacing: Style.spaceS
                 Item {
@@ -327,9 +330,8 @@ Page {
                     color: Theme.onPrimary
                 }
                 Label {
-                    id: addLabel
-                    Layout.maximumWidth: parent.width - Style.icon - Style.spaceS
-                    text: qsTrId("addToCartWithPrice").arg(lookup.dish.effectivePriceText)
+                    Layout.maximumWidth: addButton.availableWidth - Style.icon - Style.spaceS
+                    text: addButton.text
                     font.pixelSize: Style.typeBodyLarge
                     font.weight: Font.Medium
                     elide: Text.ElideRight

@@ -26,7 +26,6 @@ AbstractButton {
     Accessible.name: name
 
     background: CardBackground {
-        id: surface
         hovered: card.hovered
         pressed: card.down
     }
@@ -44,7 +43,7 @@ AbstractButton {
 
             RoundedCorners {
                 anchors.fill: parent
-                color: surface.surface
+                color: card.down ? Theme.surfaceContainerHigh : card.hovered ? Theme.surfaceContainer : Theme.surfaceContainerLow
                 topRadius: Style.spaceS
                 bottomRadius: Style.spaceS
             }

@@ -1,7 +1,6 @@
 #include "menu_dishes.h"
 
 #include "display_texts.h"
-#include "list_models.h"
 
 namespace tablebee {
 
@@ -27,10 +26,11 @@ MenuDishes::MenuDishes(QObject *parent) : QSortFilterProxyModel(parent)
     connect(&m_language, &LanguageWatch::changed, this, &MenuDishes::categoryNameChanged);
 }
 
-void MenuDishes::setSource(QAbstractItemModel *source)
+void MenuDishes::setSource(DishListModel *source)
 {
-    if (source == sourceModel())
+    if (source == m_source)
         return;
+    m_source = source;
     setSourceModel(source);
     Q_EMIT sourceChanged();
     Q_EMIT countChanged();
@@ -86,7 +86,7 @@ DishLookup::DishLookup(QObject *parent) : QObject(parent)
     connect(&m_language, &LanguageWatch::changed, this, &DishLookup::dishChanged);
 }
 
-void DishLookup::setSource(QAbstractItemModel *source)
+void DishLookup::setSource(DishListModel *source)
 {
     if (source == m_source)
         return;
@@ -108,7 +108,7 @@ void DishLookup::setSource(QAbstractItemModel *source)
     refresh();
 }
 
-void DishLookup::setDishId(qint64 id)
+void DishLookup::setDishId(int id)
 {
     if (id == m_dishId)
         return;

@@ -2,6 +2,7 @@
 
 #include "menu_categories.h"
 
+#include "list_models.h"
 #include "records/dish.h"
 
 #include <QPointer>
@@ -24,8 +25,8 @@ namespace tablebee {
 class MenuDishes : public QSortFilterProxyModel {
     Q_OBJECT
     QML_ELEMENT
-    /// The dish model (a DishListModel).
-    Q_PROPERTY(QAbstractItemModel *source READ sourceModel WRITE setSource NOTIFY sourceChanged)
+    /// The dish model.
+    Q_PROPERTY(tablebee::DishListModel *source READ source WRITE setSource NOTIFY sourceChanged)
     /// The stored category name shown; "" for all dishes.
     Q_PROPERTY(QString category READ category WRITE setCategory NOTIFY categoryChanged)
     /// The category's display name in the language in force; "" for all dishes.
@@ -35,7 +36,8 @@ class MenuDishes : public QSortFilterProxyModel {
 public:
     explicit MenuDishes(QObject *parent = nullptr);
 
-    void setSource(QAbstractItemModel *source);
+    [[nodiscard]] DishListModel *source() const { return m_source; }
+    void setSource(DishListModel *source);
     [[nodiscard]] const QString &category() const { return m_category; }
     void setCategory(const QString &category);
     [[nodiscard]] QString categoryName() const;
@@ -57,6 +59,7 @@ protected:
 private:
     [[nodiscard]] int rankOf(const QModelIndex &sourceIndex) const;
 
+    QPointer<DishListModel> m_source;
     QString m_category;
     LanguageWatch m_language;
 };
@@ -66,10 +69,10 @@ private:
 class DishLookup : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    /// The dish model (a DishListModel).
-    Q_PROPERTY(QAbstractItemModel *source READ source WRITE setSource NOTIFY sourceChanged)
+    /// The dish model.
+    Q_PROPERTY(tablebee::DishListModel *source READ source WRITE setSource NOTIFY sourceChanged)
     /// The row id of the dish; -1 for none.
-    Q_PROPERTY(qint64 dishId READ dishId WRITE setDishId NOTIFY dishIdChanged)
+    Q_PROPERTY(int dishId READ dishId WRITE setDishId NOTIFY dishIdChanged)
     Q_PROPERTY(bool found READ found NOTIFY dishChanged)
     /// The dish (a Dish value); an empty dish when not found.
     Q_PROPERTY(tablebee::Dish dish READ dish NOTIFY dishChanged)
@@ -79,10 +82,10 @@ class DishLookup : public QObject {
 public:
     explicit DishLookup(QObject *parent = nullptr);
 
-    [[nodiscard]] QAbstractItemModel *source() const { return m_source; }
-    void setSource(QAbstractItemModel *source);
-    [[nodiscard]] qint64 dishId() const { return m_dishId; }
-    void setDishId(qint64 id);
+    [[nodiscard]] DishListModel *source() const { return m_source; }
+    void setSource(DishListModel *source);
+    [[nodiscard]] int dishId() const { return m_dishId; }
+    void setDishId(int id);
     [[nodiscard]] bool found() const { return m_found; }
     [[nodiscard]] const Dish &dish() const { return m_dish; }
     [[nodiscard]] QString categoryName() const;
@@ -95,8 +98,8 @@ Q_SIGNALS:
 private:
     void refresh();
 
-    QPointer<QAbstractItemModel> m_source;
-    qint64 m_dishId = -1;
+    QPointer<DishListModel> m_source;
+    int m_dishId = -1;
     bool m_found = false;
     Dish m_dish;
     QList<QMetaObject::Connection> m_connections;
