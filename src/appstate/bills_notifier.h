@@ -11,7 +11,7 @@ namespace tablebee {
 /// Every bill, as the database lists them (newest date first). A write or a change from
 /// another device touches the bill's own row; only a refresh (a full sync, a change no
 /// signal describes) reads every bill again, and applies them through the diff.
-class BillsNotifier : public Notifier {
+class BillsNotifier : public tablebee::Notifier {
     Q_OBJECT
     Q_PROPERTY(tablebee::BillListModel *model READ model CONSTANT)
 public:

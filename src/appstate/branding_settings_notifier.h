@@ -9,7 +9,7 @@ namespace tablebee {
 
 /// The restaurant's logo, colours and receipt texts (none when the database holds no row or
 /// cannot be read).
-class BrandingSettingsNotifier : public Notifier {
+class BrandingSettingsNotifier : public tablebee::Notifier {
     Q_OBJECT
 public:
     /// Starts loading at once. `db` and `sender` outlive the notifier.

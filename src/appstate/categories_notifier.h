@@ -8,7 +8,7 @@
 namespace tablebee {
 
 /// The dish categories by name, in ascending order as the database lists them.
-class CategoriesNotifier : public Notifier {
+class CategoriesNotifier : public tablebee::Notifier {
     Q_OBJECT
     Q_PROPERTY(tablebee::CategoryListModel *model READ model CONSTANT)
 public:

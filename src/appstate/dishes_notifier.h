@@ -10,7 +10,7 @@ namespace tablebee {
 
 /// The menu: every dish, as the database lists it (category, then name). Changes are
 /// written, shown, then the other devices are told.
-class DishesNotifier : public Notifier {
+class DishesNotifier : public tablebee::Notifier {
     Q_OBJECT
     Q_PROPERTY(tablebee::DishListModel *model READ model CONSTANT)
 public:

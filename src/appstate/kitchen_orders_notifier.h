@@ -10,7 +10,7 @@ namespace tablebee {
 
 /// The kitchen board: the orders being cooked, then the finished ones. Fed by the database
 /// at creation and by incoming orders afterwards; the bills list is not reloaded by it.
-class KitchenOrdersNotifier : public Notifier {
+class KitchenOrdersNotifier : public tablebee::Notifier {
     Q_OBJECT
     Q_PROPERTY(tablebee::KitchenOrderListModel *model READ model CONSTANT)
 public:

@@ -33,6 +33,9 @@ QCoro::Task<void> announce(MessageSender &sender, QString body, QString title, J
 ///
 /// Operations are coroutines that may interleave at their waiting points. C++ callers await
 /// them directly.
+///
+/// Subclasses name it with its namespace (`public tablebee::Notifier`): QML's tools find a base
+/// class only by the name moc records, and then know its properties on the subclass too.
 class Notifier : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool loading READ isLoading NOTIFY statusChanged)

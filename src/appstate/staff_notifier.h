@@ -9,7 +9,7 @@
 namespace tablebee {
 
 /// The waiter accounts, by staff code as the database lists them.
-class StaffNotifier : public Notifier {
+class StaffNotifier : public tablebee::Notifier {
     Q_OBJECT
     Q_PROPERTY(tablebee::StaffListModel *model READ model CONSTANT)
 public:

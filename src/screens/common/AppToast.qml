@@ -5,9 +5,10 @@ import Tablebee.Common
 // The floating messages every screen uses. Toasts confirm a success or report an error for two
 // seconds, in green or red; snack bars are transient messages in the inverse surface colour (or
 // green or red), for four seconds unless told (one second for a quick confirmation such as
-// "added to cart"). A new message dismisses the one shown; a call made for a screen that has
-// gone does nothing. (Toasts and snack bars share this one singleton: two singletons of a
-// module that both import it would each wait for the other to load.)
+// "added to cart"), above `bottomClearance` pixels kept free for a screen's bottom bar. A new
+// message dismisses the one shown; a call made for a screen that has gone does nothing.
+// (Toasts and snack bars share this one singleton: two singletons of a module that both
+// import it would each wait for the other to load.)
 QtObject {
     id: messages
 
@@ -16,7 +17,7 @@ QtObject {
         ToastPopup {}
     }
 
-    function present(context, message, background, foreground, duration, radius) {
+    function present(context, message, background, foreground, duration, radius, bottomClearance) {
         if (!context || !context.visible)
             return
         let root = context
@@ -26,7 +27,8 @@ QtObject {
             messages.current.close()
         const shown = messages.popup.createObject(root, {
             tint: background, textColor: foreground, text: message, duration: duration, radius: radius,
-            margin: Style.spaceL, fontSize: Style.typeBody, fadeDuration: Style.durationShort
+            margin: Style.spaceL, fontSize: Style.typeBody, fadeDuration: Style.durationShort,
+            bottomClearance: bottomClearance === undefined ? 0 : bottomClearance
         })
         messages.current = shown
         shown.open()
@@ -51,9 +53,9 @@ QtObject {
         present(context, message, Theme.failure, Theme.onFailure, Style.toastDuration, Style.radiusToast)
     }
 
-    function snackBar(context, message, duration) {
+    function snackBar(context, message, duration, bottomClearance) {
         present(context, message, Theme.inverseSurface, Theme.inverseOnSurface,
-                duration === undefined ? Style.snackBarDuration : duration, Style.radiusSnackBar)
+                duration === undefined ? Style.snackBarDuration : duration, Style.radiusSnackBar, bottomClearance)
     }
 
     function snackBarSuccess(context, message, duration) {

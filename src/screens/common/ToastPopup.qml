@@ -15,10 +15,12 @@ Popup {
     property real margin
     property int fontSize
     property int fadeDuration
+    // Room left free below the message (a screen's bottom bar), so that it floats above it.
+    property real bottomClearance: 0
 
     parent: Overlay.overlay
     x: margin
-    y: parent ? parent.height - height - margin : 0
+    y: parent ? parent.height - height - margin - bottomClearance : 0
     width: parent ? parent.width - 2 * margin : 0
     padding: margin - 2
     modal: false

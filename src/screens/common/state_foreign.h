@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_state.h"
+#include "list_models.h"
 #include "qml_singleton.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -16,8 +17,8 @@ struct AppStateForeign : QmlSingleton<AppState> {
     QML_NAMED_ELEMENT(AppState)
 };
 
-// The state holders and their list models as QML reaches them through AppState's properties
-// (`AppState.bills.model`): known to QML's tools by type, made only by C++.
+// The state holders, their list models and the records they hold, as QML's tools know them
+// through AppState's properties (not made from QML).
 struct NotifierForeign {
     Q_GADGET
     QML_FOREIGN(tablebee::Notifier)
@@ -91,6 +92,11 @@ struct KitchenOrderListModelForeign {
 struct CartModelForeign {
     Q_GADGET
     QML_FOREIGN(tablebee::CartModel)
+    QML_ANONYMOUS
+};
+struct DishForeign {
+    Q_GADGET
+    QML_FOREIGN(tablebee::Dish)
     QML_ANONYMOUS
 };
 
