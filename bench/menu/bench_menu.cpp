@@ -5,8 +5,11 @@
 //     cards, and to the first frame where their photos are in;
 //   - resident memory then, after scrolling to the end, and at its peak;
 //   - the frames while scrolling to the end --step px (40) a frame: the longest, the 99th
-//     percentile and the mean, each from the change of position to the frame swapped.
-// Rendering is Qt Quick's software renderer unless QT_QUICK_BACKEND says otherwise.
+//     percentile and the mean, each from the change of position to the frame swapped, and the
+//     UI thread's own CPU time in those frames (what other processes on the machine add
+//     to the wall-clock time left out);
+//   - the first screen again over the menu already loaded.
+// Rendering is Qt Quick's software renderer unless --renderer default (then, under X, OpenGL).
 //
 // With --screenshots DIR [--locale xx] [--theme dark] it writes pictures of the four menu
 // screens over a small menu instead.
@@ -38,12 +41,19 @@
 #include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
+
+#include <QCoro/QCoroTask>
+#include <QCoro/QCoroTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <numeric>
+
+#include <malloc.h>
+#include <time.h>
 
 using namespace tablebee;
 
@@ -67,6 +77,15 @@ Memory memory()
             m.peakMb = line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return m;
+}
+
+/// CPU time the calling thread has used, in nanoseconds: a frame's own work, whatever else
+/// the machine is doing.
+qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
 /// A photograph-like JPEG of about `kilobytes`: smooth colour fields with fine grain, which
@@ -108,9 +127,10 @@ QByteArray photo(int n, int kilobytes)
     return best;
 }
 
-const QStringList kCategories{QStringLiteral("main"),     QStringLiteral("Side"),      QStringLiteral("Meat"),
-                              QStringLiteral("fish"),     QStringLiteral("Vegetable"), QStringLiteral("soup"),
-                              QStringLiteral("Alcohol"),  QStringLiteral("beverage"),  QStringLiteral("Dessert"),
+// A new database holds the nine predefined categories; Pizza is one of the restaurant's own.
+const QStringList kCategories{QStringLiteral("Main"),    QStringLiteral("Side"),      QStringLiteral("Meat"),
+                              QStringLiteral("Fish"),    QStringLiteral("Vegetable"), QStringLiteral("Soup"),
+                              QStringLiteral("Alcohol"), QStringLiteral("Beverage"),  QStringLiteral("Dessert"),
                               QStringLiteral("Pizza")};
 
 /// One device's state over a database in a temporary folder.
@@ -127,9 +147,8 @@ struct Restaurant {
         QList<QByteArray> photos;
         for (int i = 0; i < 24; ++i)
             photos << photo(i, photoKb);
-        for (const QString &category : kCategories)
-            if (!db.addCategory(category).result())
-                return false;
+        if (!db.addCategory(QStringLiteral("Pizza")).result())
+            return false;
         for (int i = 0; i < dishes; ++i) {
             Dish d;
             d.name = QStringLiteral("Dish %1 of the house, slowly cooked").arg(i + 1, 3, 10, QLatin1Char('0'));
@@ -154,17 +173,21 @@ struct Restaurant {
     }
 };
 
-/// Waits, without blocking the event loop, until `done` holds or `ms` have passed.
-bool waitFor(const std::function<bool()> &done, int ms)
+/// Waits until `done` holds or `ms` have passed, returning to the event loop in between (so
+/// that what views delete later is deleted, as in the app).
+QCoro::Task<bool> waitFor(std::function<bool()> done, int ms)
 {
     QElapsedTimer timer;
     timer.start();
     while (!done()) {
         if (timer.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            co_return false;
+        QTimer tick;
+        tick.setSingleShot(true);
+        tick.start(1);
+        co_await tick;
     }
-    return true;
+    co_return true;
 }
 
 /// The grid's delegates that lie inside its viewport.
@@ -250,8 +273,11 @@ struct Shell {
     }
 };
 
-int runBench(const QCommandLineParser &options)
+QCoro::Task<int> runBench(const QCommandLineParser &options)
 {
+    QTranslator english;
+    if (english.load(QStringLiteral(TABLEBEE_CATALOGUES "/tablebee_en.qm")))
+        QCoreApplication::installTranslator(&english);
     const int dishes = options.value(QStringLiteral("dishes")).toInt();
     const QSize size(options.value(QStringLiteral("width")).toInt(), options.value(QStringLiteral("height")).toInt());
     const int step = options.value(QStringLiteral("step")).toInt();
@@ -260,30 +286,43 @@ int runBench(const QCommandLineParser &options)
     QElapsedTimer filling;
     filling.start();
     if (!restaurant.fill(dishes, options.value(QStringLiteral("photo-kb")).toInt(), 1))
-        return 1;
-    const auto stored = restaurant.db.getAllDishes().result();
+        co_return 1;
     qint64 photoBytes = 0;
-    for (const Dish &d : stored.value())
+    for (const Dish &d : restaurant.db.getAllDishes().result().value())
         photoBytes += d.photo ? d.photo->size() : 0;
     std::printf("menu: %d dishes, photos %.0f KB on average (%.1f MB), database filled in %.1f s\n", dishes,
                 double(photoBytes) / dishes / 1024, double(photoBytes) / 1024 / 1024, filling.elapsed() / 1000.0);
-    std::printf("window: %d x %d, renderer: %s\n", size.width(), size.height(),
-                qEnvironmentVariableIsSet("QT_QUICK_BACKEND") ? qPrintable(qEnvironmentVariable("QT_QUICK_BACKEND"))
-                                                             : "software");
+    std::printf("window: %d x %d, platform %s\n", size.width(), size.height(),
+                qPrintable(QGuiApplication::platformName()));
     // The database is reopened cold, as at the start of a shift.
     restaurant.db.close().waitForFinished();
+    if (options.isSet(QStringLiteral("phases"))) {
+        QElapsedTimer t;
+        t.start();
+        restaurant.db.open().waitForFinished();
+        const qint64 opened = t.nsecsElapsed();
+        const auto listed = restaurant.db.getAllDishes().result();
+        std::printf("the database alone: open %.0f ms, listing the menu %.0f ms\n", opened / 1e6,
+                    (t.nsecsElapsed() - opened) / 1e6);
+        restaurant.db.close().waitForFinished();
+    }
     const Memory before = memory();
 
     QElapsedTimer clock;
     clock.start();
     restaurant.state = std::make_unique<AppState>(restaurant.db, restaurant.sender, restaurant.prefs);
+    qint64 listedAt = -1;
+    QObject::connect(&restaurant.state->dishes(), &Notifier::refreshed, &restaurant.db,
+                     [&] { listedAt = clock.nsecsElapsed(); }, Qt::SingleShotConnection);
     Shell shell(restaurant, false);
     qint64 cardsAt = -1;
     qint64 photosAt = -1;
     QQuickItem *grid = nullptr;
     QList<qint64> swaps;
+    qint64 swapCpu = 0;
     QObject::connect(&shell.window, &QQuickWindow::frameSwapped, &shell.window, [&] {
         const qint64 now = clock.nsecsElapsed();
+        swapCpu = threadCpuNs();
         swaps << now;
         if (!grid)
             return;
@@ -295,21 +334,32 @@ int runBench(const QCommandLineParser &options)
     });
     QQuickItem *root = shell.show(rootQml(QStringLiteral("AllDishesScreen"), {}, false), size);
     if (!root)
-        return 1;
+        co_return 1;
     grid = root->findChild<QQuickItem *>(QStringLiteral("dishGrid"));
-    if (!waitFor([&] { return photosAt >= 0; }, 60000)) {
+    auto shown = waitFor([&] { return !swaps.isEmpty(); }, 10000);
+    co_await shown;
+    std::printf("renderer: %s\n",
+                shell.window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software ? "software"
+                                                                                                 : "hardware interface");
+    auto firstScreen = waitFor([&] { return photosAt >= 0; }, 60000);
+    if (!co_await firstScreen) {
         std::fprintf(stderr, "the first screen of cards did not come\n");
-        return 1;
+        co_return 1;
     }
     const Memory first = memory();
-    std::printf("first screen of cards: %.0f ms (%lld cards), its photos in: %.0f ms\n", cardsAt / 1e6,
-                qlonglong(visibleCards(grid).size()), photosAt / 1e6);
+    std::printf("first screen of cards: %.0f ms (%lld cards; the menu listed at %.0f ms), its photos in: %.0f ms\n",
+                cardsAt / 1e6, qlonglong(visibleCards(grid).size()), listedAt / 1e6, photosAt / 1e6);
     std::printf("memory: %.0f MB before the screen, %.0f MB at the first screen\n", before.residentMb,
                 first.residentMb);
+    if (options.isSet(QStringLiteral("phases"))) {
+        malloc_trim(0);
+        std::printf("  after giving freed memory back to the system: %.0f MB\n", memory().residentMb);
+    }
 
     // Scrolling to the end, one step a frame: each frame timed from the change of position
     // to its swap.
     QList<double> frames;
+    QList<double> framesCpu;
     qreal y = grid->property("contentY").toReal();
     int lastSwaps = int(swaps.size());
     while (true) {
@@ -319,19 +369,23 @@ int runBench(const QCommandLineParser &options)
             break;
         y = std::min(target, y + step);
         const qint64 started = clock.nsecsElapsed();
+        const qint64 startedCpu = threadCpuNs();
         grid->setProperty("contentY", y);
         shell.window.update();
-        if (!waitFor([&] { return swaps.size() > lastSwaps; }, 5000))
+        auto swapped = waitFor([&] { return swaps.size() > lastSwaps; }, 5000);
+        if (!co_await swapped)
             break;
         lastSwaps = int(swaps.size());
         frames << (swaps.constLast() - started) / 1e6;
+        framesCpu << (swapCpu - startedCpu) / 1e6;
     }
     // Photos still on their way after the last step.
-    waitFor([&] { return photosIn(visibleCards(grid)); }, 10000);
+    auto lastPhotos = waitFor([&] { return photosIn(visibleCards(grid)); }, 10000);
+    co_await lastPhotos;
     const Memory scrolled = memory();
     if (frames.isEmpty()) {
         std::fprintf(stderr, "no frames while scrolling\n");
-        return 1;
+        co_return 1;
     }
     QList<double> sorted = frames;
     std::sort(sorted.begin(), sorted.end());
@@ -340,12 +394,29 @@ int runBench(const QCommandLineParser &options)
                 "mean %.1f ms\n",
                 y, qlonglong(frames.size()), step, sorted.constLast(), sorted.at(qsizetype(sorted.size() * 0.99)),
                 mean);
+    std::sort(framesCpu.begin(), framesCpu.end());
+    std::printf("  the UI thread's own work in a frame: longest %.1f ms, 99th percentile %.1f ms\n",
+                framesCpu.constLast(), framesCpu.at(qsizetype(framesCpu.size() * 0.99)));
     std::printf("memory: %.0f MB after scrolling, peak %.0f MB\n", scrolled.residentMb, scrolled.peakMb);
-    return 0;
+
+    // The screen made again over the menu already loaded (the tab opened a second time, the
+    // window's language changed): its own cost, without the listing.
+    delete root;
+    grid = nullptr;
+    cardsAt = photosAt = -1;
+    const qint64 again = clock.nsecsElapsed();
+    root = shell.show(rootQml(QStringLiteral("AllDishesScreen"), {}, false), size);
+    grid = root->findChild<QQuickItem *>(QStringLiteral("dishGrid"));
+    auto secondScreen = waitFor([&] { return photosAt >= 0; }, 60000);
+    if (!co_await secondScreen)
+        co_return 1;
+    std::printf("over the loaded menu: first screen of cards %.0f ms, its photos in %.0f ms\n",
+                (cardsAt - again) / 1e6, (photosAt - again) / 1e6);
+    co_return 0;
 }
 
 /// Pictures of the four screens over a small menu, for looking at them.
-int runScreenshots(const QCommandLineParser &options)
+QCoro::Task<int> runScreenshots(const QCommandLineParser &options)
 {
     const QString dir = options.value(QStringLiteral("screenshots"));
     const QString locale = options.value(QStringLiteral("locale"));
@@ -354,7 +425,7 @@ int runScreenshots(const QCommandLineParser &options)
     QTranslator catalogue;
     if (!catalogue.load(QStringLiteral(TABLEBEE_CATALOGUES "/tablebee_%1.qm").arg(locale))) {
         std::fprintf(stderr, "no catalogue for %s\n", qPrintable(locale));
-        return 2;
+        co_return 2;
     }
     QCoreApplication::installTranslator(&catalogue);
     QLocale::setDefault(QLocale(locale));
@@ -362,13 +433,14 @@ int runScreenshots(const QCommandLineParser &options)
 
     Restaurant restaurant;
     if (!restaurant.fill(14, 60, 3))
-        return 1;
+        co_return 1;
     restaurant.state = std::make_unique<AppState>(restaurant.db, restaurant.sender, restaurant.prefs);
     Shell shell(restaurant, dark);
-    const auto settle = [] { waitFor([] { return false; }, 700); };
-    const auto shoot = [&](const QString &name) {
-        settle();
-        const QString file = QStringLiteral("%1/menu-%2-%3-%4.png").arg(dir, name, locale, dark ? "dark" : "light");
+    const auto shoot = [&](QString name) -> QCoro::Task<void> {
+        auto settling = waitFor([] { return false; }, 700);
+        co_await settling;
+        const QString file = QStringLiteral("%1/menu-%2-%3-%4.png")
+                                 .arg(dir, name, locale, dark ? QStringLiteral("dark") : QStringLiteral("light"));
         shell.window.grabWindow().save(file);
         std::printf("%s\n", qPrintable(file));
     };
@@ -379,42 +451,51 @@ int runScreenshots(const QCommandLineParser &options)
         return qint64(-1);
     };
 
-    for (const QSize size : {QSize(480, 860), QSize(1000, 720)}) {
+    const QSize sizes[] = {QSize(480, 860), QSize(1000, 720)};
+    for (const QSize size : sizes) {
         QQuickItem *root = shell.show(rootQml(QStringLiteral("AllDishesScreen"), {}, rightToLeft), size);
         if (!root)
-            return 1;
-        shoot(QStringLiteral("all-%1").arg(size.width()));
+            co_return 1;
+        auto shot1 = shoot(QStringLiteral("all-%1").arg(size.width()));
+        co_await shot1;
         if (size.width() == 480) {
             QMetaObject::invokeMethod(root->findChild<QObject *>(QStringLiteral("categoryDrawer")), "open");
-            shoot(QStringLiteral("drawer"));
-            root->findChild<QQuickItem *>(QStringLiteral("screen"))->setProperty("selectedCategory", "main");
+            auto shot2 = shoot(QStringLiteral("drawer"));
+            co_await shot2;
+            root->findChild<QQuickItem *>(QStringLiteral("screen"))->setProperty("selectedCategory", "Main");
             QMetaObject::invokeMethod(root->findChild<QObject *>(QStringLiteral("categoryDrawer")), "close");
-            shoot(QStringLiteral("all-main"));
+            auto shot3 = shoot(QStringLiteral("all-main"));
+            co_await shot3;
         }
         delete root;
         root = shell.show(rootQml(QStringLiteral("DishCategoriesScreen"), {}, rightToLeft), size);
-        shoot(QStringLiteral("categories-%1").arg(size.width()));
+        auto shot4 = shoot(QStringLiteral("categories-%1").arg(size.width()));
+        co_await shot4;
         delete root;
     }
-    QQuickItem *root = shell.show(rootQml(QStringLiteral("DishListScreen"), QStringLiteral("category: \"main\""),
+    QQuickItem *root = shell.show(rootQml(QStringLiteral("DishListScreen"), QStringLiteral("category: \"Main\""),
                                           rightToLeft),
                                   QSize(480, 860));
-    shoot(QStringLiteral("list"));
+    auto shot5 = shoot(QStringLiteral("list"));
+    co_await shot5;
     delete root;
     root = shell.show(rootQml(QStringLiteral("DishDetailScreen"), QStringLiteral("dishId: %1").arg(firstId(true)),
                               rightToLeft),
                       QSize(480, 860));
-    shoot(QStringLiteral("detail-promo"));
+    auto shot6 = shoot(QStringLiteral("detail-promo"));
+    co_await shot6;
     auto *flick = root->findChild<QQuickItem *>(QStringLiteral("detailFlickable"));
     flick->setProperty("contentY", 600);
-    shoot(QStringLiteral("detail-collapsed"));
+    auto shot7 = shoot(QStringLiteral("detail-collapsed"));
+    co_await shot7;
     delete root;
     root = shell.show(rootQml(QStringLiteral("DishDetailScreen"), QStringLiteral("dishId: %1").arg(firstId(false)),
                               rightToLeft),
                       QSize(480, 560));
-    shoot(QStringLiteral("detail-plain"));
+    auto shot8 = shoot(QStringLiteral("detail-plain"));
+    co_await shot8;
     delete root;
-    return 0;
+    co_return 0;
 }
 
 } // namespace
@@ -423,8 +504,6 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QCommandLineParser parser;
@@ -439,6 +518,19 @@ int main(int argc, char *argv[])
                       QStringLiteral("en")});
     parser.addOption({QStringLiteral("theme"), QStringLiteral("light or dark."), QStringLiteral("mode"),
                       QStringLiteral("light")});
+    parser.addOption({QStringLiteral("phases"), QStringLiteral("Also time the database's listing alone.")});
+    parser.addOption({QStringLiteral("renderer"),
+                      QStringLiteral("software, or default for the platform's own (OpenGL under X)."),
+                      QStringLiteral("name"), QStringLiteral("software")});
     parser.process(app);
-    return parser.isSet(QStringLiteral("screenshots")) ? runScreenshots(parser) : runBench(parser);
+    if (parser.value(QStringLiteral("renderer")) == QLatin1String("software"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    int code = 0;
+    [](const QCommandLineParser &options, int &code) -> QCoro::Task<void> {
+        auto running = options.isSet(QStringLiteral("screenshots")) ? runScreenshots(options) : runBench(options);
+        code = co_await running;
+        QCoreApplication::exit(code);
+    }(parser, code);
+    app.exec();
+    return code;
 }

@@ -145,8 +145,6 @@ private Q_SLOTS:
                       dish("D", "p", "Main", 4)});
         QCOMPARE(names(shown), (QStringList{"B", "D", "C"}));
         QVERIFY(!counted.isEmpty());
-        QCOMPARE(shown.dishAt(1).value<Dish>().name, QStringLiteral("D"));
-        QVERIFY(!shown.dishAt(3).isValid());
     }
 
     void lookup()

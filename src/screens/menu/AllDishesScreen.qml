@@ -70,6 +70,7 @@ Page {
         cellHeight: Math.floor((cellWidth - gap) / cellAspect) + gap
         // A screen of cards either way is made ahead, so that scrolling rarely waits for one.
         cacheBuffer: Math.max(0, height)
+        reuseItems: true
         model: dishes
         delegate: DishCard {
             required dishId
@@ -113,6 +114,10 @@ Page {
         ColumnLayout {
             anchors.fill: parent
             spacing: 0
+            // The drawer lives in the window's overlay, outside the screen: it reads the
+            // language's direction from the screen.
+            LayoutMirroring.enabled: screen.LayoutMirroring.enabled
+            LayoutMirroring.childrenInherit: true
 
             DrawerHeader {
                 Layout.fillWidth: true

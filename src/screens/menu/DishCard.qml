@@ -142,7 +142,7 @@ AbstractButton {
         anchors.margins: Style.spaceXs / 2
         visible: !card.noStock
         diameter: 36
-        toolTip: qsTrId("addToCartWithPrice").arg(card.effectivePriceText)
+        toolTip: qsTrId("addToCartWithPrice").arg(MenuStyle.isolated(card.effectivePriceText))
         onClicked: card.addClicked()
     }
 }

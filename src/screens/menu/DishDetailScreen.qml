@@ -276,7 +276,8 @@ Page {
 
     // The way back, readable over any photo.
     Rectangle {
-        x: Style.spaceXs
+        anchors.left: parent.left
+        anchors.leftMargin: Style.spaceXs
         y: (screen.collapsedHeight - height) / 2
         width: Style.touchTarget
         height: Style.touchTarget
@@ -318,7 +319,7 @@ Page {
             width: parent.width
             implicitHeight: Math.max(Style.touchTarget + Style.spaceS, implicitContentHeight + topPadding + bottomPadding)
             onClicked: screen.addToCart()
-            text: qsTrId("addToCartWithPrice").arg(lookup.dish.effectivePriceText)
+            text: qsTrId("addToCartWithPrice").arg(MenuStyle.isolated(lookup.dish.effectivePriceText))
             Accessible.name: text
             contentItem: RowLayout {
                 spacing: Style.spaceS

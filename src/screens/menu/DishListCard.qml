@@ -101,7 +101,7 @@ AbstractButton {
             Layout.alignment: Qt.AlignVCenter
             visible: !card.noStock
             diameter: 40
-            toolTip: qsTrId("addToCartWithPrice").arg(card.effectivePriceText)
+            toolTip: qsTrId("addToCartWithPrice").arg(MenuStyle.isolated(card.effectivePriceText))
             onClicked: card.addClicked()
         }
     }

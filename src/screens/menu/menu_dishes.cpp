@@ -52,11 +52,6 @@ QString MenuDishes::categoryName() const
     return m_category.isEmpty() ? QString() : texts::categoryName(m_category);
 }
 
-QVariant MenuDishes::dishAt(int row) const
-{
-    return row >= 0 && row < rowCount() ? data(index(row, 0), DishListModel::DishRole) : QVariant();
-}
-
 bool MenuDishes::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
     if (m_category.isEmpty())

@@ -43,9 +43,6 @@ public:
     [[nodiscard]] QString categoryName() const;
     [[nodiscard]] int count() const { return rowCount(); }
 
-    /// The dish shown at `row` (a Dish value), or undefined.
-    Q_INVOKABLE [[nodiscard]] QVariant dishAt(int row) const;
-
 Q_SIGNALS:
     void sourceChanged();
     void categoryChanged();

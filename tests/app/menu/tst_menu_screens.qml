@@ -100,7 +100,7 @@ TestCase {
         const detail = make(dishDetail, { dishId: MenuFixture.dishId("Burger", "Main") })
         const add = findChild(detail, "addToCart")
         verify(add.visible)
-        compare(add.Accessible.name, "Add to Cart - $8.00")
+        compare(add.Accessible.name, "Add to Cart - \u2066$8.00\u2069")
         mouseClick(add)
         compare(MenuFixture.cart(), ["Burger/Main×3"])
         compare(snackText(), "Burger added to cart")
