@@ -16,8 +16,13 @@ QString waiter(const char *file)
     return QStringLiteral("qrc:/qt/qml/Tablebee/Waiter/") + QLatin1String(file);
 }
 
+QString menu(const char *file)
+{
+    return QStringLiteral("qrc:/qt/qml/Tablebee/Menu/") + QLatin1String(file);
+}
+
 /// The waiter station: the staff login first, then the home with its tabs. The tour shows each
-/// tab, a chosen staff card with and without a password (and a wrong one typed), and the
+/// tab, one category's dishes and a dish's detail (on promotion, sold out), a chosen staff card with and without a password (and a wrong one typed), and the
 /// choice among a table's open bills.
 StationEntry waiterStation()
 {
@@ -26,9 +31,13 @@ StationEntry waiterStation()
     const auto tab = [](int index) { return QVariantMap{{QStringLiteral("initialTab"), index}}; };
     return {QStringLiteral("waiter"),
             QStringLiteral("roleWaiter"),
-            {{QStringLiteral("login"), login, {}}, {QStringLiteral("home"), home, {}}},
+            {{QStringLiteral("login"), login, {}},
+             {QStringLiteral("home"), home, {}},
+             {QStringLiteral("dishList"), menu("DishListScreen.qml"), {{QStringLiteral("category"), QStringLiteral("Main")}}},
+             {QStringLiteral("dishDetail"), menu("DishDetailScreen.qml"), {{QStringLiteral("dishId"), tour::kDishOnPromotion}}}},
             {
                 {QStringLiteral("home-category"), home, tab(1)},
+                {QStringLiteral("dishDetail-soldOut"), menu("DishDetailScreen.qml"), {{QStringLiteral("dishId"), tour::kSoldOutDish}}},
                 {QStringLiteral("home-cart"), home, tab(2)},
                 {QStringLiteral("home-history"), home, tab(3)},
                 {QStringLiteral("cart-existingOrder"),

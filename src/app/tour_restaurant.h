@@ -21,6 +21,10 @@ inline const QString kWrongPassword = QStringLiteral("0000");
 inline const QString kStaffWithoutPassword = QStringLiteral("W01");
 /// The table with two open bills.
 inline const QString kTableWithOpenBills = QStringLiteral("4");
+/// Row ids of two of its dishes, given in the order they are written into the fresh database:
+/// one on promotion, one sold out.
+inline constexpr int kDishOnPromotion = 3;
+inline constexpr int kSoldOutDish = 5;
 
 /// Writes the restaurant into `db` (which must be empty: the tour's own folder), then lets
 /// `state` read it and sets the waiter and the cart. False when a write failed (logged).

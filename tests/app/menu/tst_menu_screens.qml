@@ -112,13 +112,12 @@ TestCase {
     }
 
     function test_sameNameOfAnotherCategoryIsAnotherLine() {
-        const grid = make(allDishes)
-        mouseClick(findChild(card(grid, "dishCard_Salad_Main"), "addButton"))
+        const mains = make(dishList, { category: "Main" })
+        mouseClick(findChild(card(mains, "dishListCard_Salad_Main"), "addButton"))
+        compare(MenuFixture.cart(), ["Salad/Main×1"])
+        mains.visible = false
         const list = make(dishList, { category: "Side" })
         mouseClick(findChild(card(list, "dishListCard_Salad_Side"), "addButton"))
-        // The cart still merges lines by the dish's name alone; the merge by name and
-        // category is on its way.
-        expectFail("", "the cart merges dishes of the same name whatever their category")
         compare(MenuFixture.cart(), ["Salad/Main×1", "Salad/Side×1"])
     }
 
