@@ -103,11 +103,16 @@ public:
             return false;
         m_process.write("{\"cmd\":\"quit\"}\n");
         m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(30000)) {
+        const bool finished = m_process.waitForFinished(30000);
+        if (!finished)
             kill();
-            return false;
+        const bool clean = finished && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+        if (!clean) {
+            // What the device said last (a sanitizer's report ends up here) tells why.
+            qWarning().noquote() << m_name << (finished ? "ended with" : "did not end within 30 s; killed")
+                                 << m_process.exitCode() << "\n" << log().right(6000);
         }
-        return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+        return clean;
     }
 
     void kill()

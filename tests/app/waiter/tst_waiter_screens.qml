@@ -329,7 +329,8 @@ TestCase {
         verify(!findChild(paid, "delivery").visible)
         const chosen = signalSpy.createObject(testCase, { target: screen, signalName: "billChosen" })
         waitForRendering(screen)
-        open.clicked()
+        // The card as the list shows it now (its row may have been redrawn meanwhile).
+        card("41-open").clicked()
         compare(chosen.count, 1)
         compare(chosen.signalArguments[0][0], "41-open")
     }
