@@ -49,11 +49,11 @@ QStringList names(const QAbstractItemModel &model)
 }
 
 /// `flags` per name, each name a dish of its own ("A:hp B C:n").
-QList<Dish> menu(const QString &spec)
+QList<Dish> menu(const QString &listing)
 {
     QList<Dish> dishes;
     qint64 id = 1;
-    for (const QString &item : spec.split(u' ', Qt::SkipEmptyParts))
+    for (const QString &item : listing.split(u' ', Qt::SkipEmptyParts))
         dishes << dish(item.section(u':', 0, 0), item.section(u':', 1), QStringLiteral("Main"), id++);
     return dishes;
 }
