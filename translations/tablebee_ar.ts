@@ -119,6 +119,10 @@
         <source>Bill Detail</source>
         <translation>تفاصيل الفاتورة</translation>
     </message>
+    <message id="billNotFound">
+        <source>Bill %1 not found</source>
+        <translation>لم يتم العثور على الفاتورة %1</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>ألوان العلامة التجارية</translation>

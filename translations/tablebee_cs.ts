@@ -119,6 +119,10 @@
         <source>Bill Detail</source>
         <translation>Detail účtu</translation>
     </message>
+    <message id="billNotFound">
+        <source>Bill %1 not found</source>
+        <translation>Účet %1 nebyl nalezen</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>Barvy značky</translation>

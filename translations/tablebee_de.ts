@@ -119,6 +119,10 @@
         <source>Bill Detail</source>
         <translation>Rechnungsdetails</translation>
     </message>
+    <message id="billNotFound">
+        <source>Bill %1 not found</source>
+        <translation>Rechnung %1 wurde nicht gefunden</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>Markenfarben</translation>

@@ -119,6 +119,10 @@
         <source>Bill Detail</source>
         <translation>Bill Detail</translation>
     </message>
+    <message id="billNotFound">
+        <source>Bill %1 not found</source>
+        <translation>Bill %1 not found</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>Brand Colors</translation>

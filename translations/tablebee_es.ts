@@ -119,6 +119,10 @@
         <source>Bill Detail</source>
         <translation>Detalle de la cuenta</translation>
     </message>
+    <message id="billNotFound">
+        <source>Bill %1 not found</source>
+        <translation>No se encontró la cuenta %1</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>Colores de marca</translation>

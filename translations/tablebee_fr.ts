@@ -119,6 +119,10 @@
         <source>Bill Detail</source>
         <translation>Détail de l'addition</translation>
     </message>
+    <message id="billNotFound">
+        <source>Bill %1 not found</source>
+        <translation>Addition %1 introuvable</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>Couleurs de la marque</translation>

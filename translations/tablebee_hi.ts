@@ -119,6 +119,10 @@
         <source>Bill Detail</source>
         <translation>बिल का विवरण</translation>
     </message>
+    <message id="billNotFound">
+        <source>Bill %1 not found</source>
+        <translation>बिल %1 नहीं मिला</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>ब्रांड रंग</translation>

@@ -119,6 +119,10 @@
         <source>Bill Detail</source>
         <translation>Detail Tagihan</translation>
     </message>
+    <message id="billNotFound">
+        <source>Bill %1 not found</source>
+        <translation>Tagihan %1 tidak ditemukan</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>Warna Merek</translation>

@@ -119,6 +119,10 @@
         <source>Bill Detail</source>
         <translation>Dettaglio del conto</translation>
     </message>
+    <message id="billNotFound">
+        <source>Bill %1 not found</source>
+        <translation>Conto %1 non trovato</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>Colori del marchio</translation>

@@ -119,6 +119,10 @@
         <source>Bill Detail</source>
         <translation>伝票の詳細</translation>
     </message>
+    <message id="billNotFound">
+        <source>Bill %1 not found</source>
+        <translation>伝票 %1 が見つかりません</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>ブランドカラー</translation>

@@ -119,6 +119,10 @@
         <source>Bill Detail</source>
         <translation>계산서 상세</translation>
     </message>
+    <message id="billNotFound">
+        <source>Bill %1 not found</source>
+        <translation>계산서 %1을(를) 찾을 수 없습니다</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>브랜드 색상</translation>

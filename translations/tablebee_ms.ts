@@ -119,6 +119,10 @@
         <source>Bill Detail</source>
         <translation>Butiran Bil</translation>
     </message>
+    <message id="billNotFound">
+        <source>Bill %1 not found</source>
+        <translation>Bil %1 tidak dijumpai</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>Warna Jenama</translation>

@@ -119,6 +119,10 @@
         <source>Bill Detail</source>
         <translation>Szczegóły rachunku</translation>
     </message>
+    <message id="billNotFound">
+        <source>Bill %1 not found</source>
+        <translation>Nie znaleziono rachunku %1</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>Kolory marki</translation>

@@ -119,6 +119,10 @@
         <source>Bill Detail</source>
         <translation>Detalhes da conta</translation>
     </message>
+    <message id="billNotFound">
+        <source>Bill %1 not found</source>
+        <translation>Conta %1 não encontrada</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>Cores da marca</translation>

@@ -119,6 +119,10 @@
         <source>Bill Detail</source>
         <translation>Детали счёта</translation>
     </message>
+    <message id="billNotFound">
+        <source>Bill %1 not found</source>
+        <translation>Счёт %1 не найден</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>Фирменные цвета</translation>

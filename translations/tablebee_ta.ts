@@ -119,6 +119,10 @@
         <source>Bill Detail</source>
         <translation>பில் விவரம்</translation>
     </message>
+    <message id="billNotFound">
+        <source>Bill %1 not found</source>
+        <translation>பில் %1 கிடைக்கவில்லை</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>பிராண்ட் நிறங்கள்</translation>

@@ -119,6 +119,10 @@
         <source>Bill Detail</source>
         <translation>รายละเอียดบิล</translation>
     </message>
+    <message id="billNotFound">
+        <source>Bill %1 not found</source>
+        <translation>ไม่พบบิล %1</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>สีของแบรนด์</translation>

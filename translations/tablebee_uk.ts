@@ -119,6 +119,10 @@
         <source>Bill Detail</source>
         <translation>Деталі рахунку</translation>
     </message>
+    <message id="billNotFound">
+        <source>Bill %1 not found</source>
+        <translation>Рахунок %1 не знайдено</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>Фірмові кольори</translation>

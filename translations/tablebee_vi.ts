@@ -119,6 +119,10 @@
         <source>Bill Detail</source>
         <translation>Chi tiết hóa đơn</translation>
     </message>
+    <message id="billNotFound">
+        <source>Bill %1 not found</source>
+        <translation>Không tìm thấy hóa đơn %1</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>Màu thương hiệu</translation>

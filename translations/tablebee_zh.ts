@@ -119,6 +119,10 @@
         <source>Bill Detail</source>
         <translation>账单详情</translation>
     </message>
+    <message id="billNotFound">
+        <source>Bill %1 not found</source>
+        <translation>未找到账单 %1</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>品牌颜色</translation>

@@ -119,6 +119,10 @@
         <source>Bill Detail</source>
         <translation>帳單明細</translation>
     </message>
+    <message id="billNotFound">
+        <source>Bill %1 not found</source>
+        <translation>找不到帳單 %1</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>品牌顏色</translation>

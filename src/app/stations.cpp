@@ -21,8 +21,13 @@ QString menu(const char *file)
     return QStringLiteral("qrc:/qt/qml/Tablebee/Menu/") + QLatin1String(file);
 }
 
+QString billDetail()
+{
+    return QStringLiteral("qrc:/qt/qml/Tablebee/Bills/BillDetailScreen.qml");
+}
+
 /// The waiter station: the staff login first, then the home with its tabs. The tour shows each
-/// tab, one category's dishes and a dish's detail (on promotion, sold out), a chosen staff card with and without a password (and a wrong one typed), and the
+/// tab, one category's dishes and a dish's detail (on promotion, sold out), a bill's detail (from the history), a chosen staff card with and without a password (and a wrong one typed), and the
 /// choice among a table's open bills.
 StationEntry waiterStation()
 {
@@ -34,7 +39,8 @@ StationEntry waiterStation()
             {{QStringLiteral("login"), login, {}},
              {QStringLiteral("home"), home, {}},
              {QStringLiteral("dishList"), menu("DishListScreen.qml"), {{QStringLiteral("category"), QStringLiteral("Main")}}},
-             {QStringLiteral("dishDetail"), menu("DishDetailScreen.qml"), {{QStringLiteral("dishId"), tour::kDishOnPromotion}}}},
+             {QStringLiteral("dishDetail"), menu("DishDetailScreen.qml"), {{QStringLiteral("dishId"), tour::kDishOnPromotion}}},
+             {QStringLiteral("billDetail"), billDetail(), {{QStringLiteral("orderNumber"), tour::billWithNote()}}}},
             {
                 {QStringLiteral("home-category"), home, tab(1)},
                 {QStringLiteral("dishDetail-soldOut"), menu("DishDetailScreen.qml"), {{QStringLiteral("dishId"), tour::kSoldOutDish}}},

@@ -95,6 +95,11 @@ OrderedDish line(Dish dish, int count, qint64 addedAt, std::optional<QString> no
 
 } // namespace
 
+QString billWithNote()
+{
+    return AppDateUtils::getCurrentDateStr() + QStringLiteral("-TUR-002");
+}
+
 QCoro::Task<bool> seedRestaurant(DatabaseService &db, AppState &state)
 {
     bool ok = true;
@@ -184,7 +189,7 @@ QCoro::Task<bool> seedRestaurant(DatabaseService &db, AppState &state)
                   now - 95 * minute);
     bills.last().isCooked = true;
     bills.last().alreadyPaid = true;
-    bills << bill(today + QStringLiteral("-TUR-002"), today, QStringLiteral("2"), kStaffWithoutPassword,
+    bills << bill(billWithNote(), today, QStringLiteral("2"), kStaffWithoutPassword,
                   {line(dish("Steak Frites"), 2, now - 60 * minute, QStringLiteral("medium rare")),
                    line(dish("Espresso"), 2, now - 60 * minute)},
                   now - 60 * minute);

@@ -25,6 +25,8 @@ inline const QString kTableWithOpenBills = QStringLiteral("4");
 /// one on promotion, one sold out.
 inline constexpr int kDishOnPromotion = 3;
 inline constexpr int kSoldOutDish = 5;
+/// Today's bill with a general note and lines with and without a photo (and a line's note).
+[[nodiscard]] QString billWithNote();
 
 /// Writes the restaurant into `db` (which must be empty: the tour's own folder), then lets
 /// `state` read it and sets the waiter and the cart. False when a write failed (logged).

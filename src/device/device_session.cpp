@@ -106,10 +106,17 @@ void DeviceSession::recordEvents()
     connect(&events, &SyncEvents::orderChanged, this,
             [this](const Bill &bill) { record("orderChanged", bill.orderNumber); });
     connect(&events, &SyncEvents::checkout, this, [this] { record("checkout", QString()); });
+    connect(&events, &SyncEvents::billPaid, this, [this](const QString &number) { record("billPaid", number); });
     connect(&events, &SyncEvents::billsChanged, this, [this] { record("billsChanged", QString()); });
     connect(&events, &SyncEvents::syncRequested, this, [this] { record("syncRequested", QString()); });
     connect(&events, &SyncEvents::syncCompleted, this,
             [this](bool ok) { record("syncCompleted", ok ? QStringLiteral("ok") : QStringLiteral("failed")); });
+    // Counted, not logged: a test waits for the messages it caused to be handled everywhere.
+    connect(&m_services.sync, &SyncService::messageHandled, this, [this](const QString &title) { ++m_handled[title]; });
+    connect(&m_services.sync, &SyncService::messageSent, this, [this](const QString &title, bool sent) {
+        if (sent)
+            ++m_sent[title];
+    });
 }
 
 QCoro::Task<Json> DeviceSession::start(std::optional<QString> room)
@@ -224,6 +231,8 @@ QCoro::Task<Json> DeviceSession::execute(Json c)
         const auto order = text(c, "order");
         if (!order)
             co_return failure(QStringLiteral("order is required"));
+        // The kitchen board's own Mark as Ready: the board first, then the bill (tried once
+        // more when the write fails), then "checkout" without waiting for it.
         auto finishing = m_state.kitchenOrders().markAsFinished(*order);
         co_await finishing;
         co_return success();
@@ -234,6 +243,11 @@ QCoro::Task<Json> DeviceSession::execute(Json c)
             co_return failure(QStringLiteral("order is required"));
         auto paying = m_state.bills().markAsPaid(*order);
         const bool ok = co_await paying;
+        if (!alive)
+            co_return failure(QStringLiteral("stopped"));
+        // The payment taken here, beside those heard of ("billPaid").
+        if (ok)
+            record("paid", *order);
         co_return ok ? success() : failure(QStringLiteral("no such bill"));
     }
     if (cmd == QLatin1String("sync")) {
@@ -387,6 +401,14 @@ QCoro::Task<Json> DeviceSession::status()
     for (const auto &[state, n] : h.delivery().counts())
         delivery[toStd(Delivery::stateName(state))] = n;
     a["delivery"] = std::move(delivery);
+    const auto byTitle = [](const std::map<QString, qint64> &counts) {
+        Json j = Json::object();
+        for (const auto &[title, n] : counts)
+            j[toStd(title)] = n;
+        return j;
+    };
+    a["handled"] = byTitle(m_handled);
+    a["sent"] = byTitle(m_sent);
     co_return a;
 }
 
@@ -563,12 +585,26 @@ QCoro::Task<bool> DeviceSession::holds(const Json &condition)
                 || (want.contains("paid") && b.alreadyPaid != want["paid"].get<bool>())
                 || (want.contains("lines") && b.orderedDishes.size() != want["lines"].get<qsizetype>()))
                 co_return false;
+        } else if (key == "board") {
+            // The order on the kitchen board, finished or not when asked.
+            const QString number = fromStd(want.value("number", std::string()));
+            const auto &board = m_state.kitchenOrders().orders();
+            const auto found = std::find_if(board.cbegin(), board.cend(),
+                                            [&number](const KitchenOrder &o) { return o.orderNumber == number; });
+            if (found == board.cend() || (want.contains("finished") && found->isFinished != want["finished"].get<bool>()))
+                co_return false;
+        } else if (key == "handled") {
+            const auto it = m_handled.find(fromStd(want.value("title", std::string())));
+            if ((it == m_handled.end() ? 0 : it->second) < want.value("count", qint64(1)))
+                co_return false;
         } else if (key == "event") {
             const std::string name = want.value("name", std::string());
             const qint64 count = want.value("count", qint64(1));
             qint64 seen = 0;
+            // "detail", when given, must match too (an order number).
+            const bool anyDetail = !want.contains("detail");
             for (const Json &e : m_events)
-                seen += e["event"] == name ? 1 : 0;
+                seen += e["event"] == name && (anyDetail || e["detail"] == want["detail"]) ? 1 : 0;
             if (seen < count)
                 co_return false;
         } else {

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <deque>
+#include <map>
 
 namespace tablebee {
 
@@ -65,6 +66,9 @@ private:
     std::optional<QString> m_room;
     /// Events as they happened: {"event", "detail", "atUs"} (microseconds, system clock).
     std::vector<Json> m_events;
+    /// Messages handled from other devices, and handed to the room, by title.
+    std::map<QString, qint64> m_handled;
+    std::map<QString, qint64> m_sent;
     /// The event loop's longest pause since the last reset: a 5 ms timer that came late.
     QTimer m_stallProbe;
     QElapsedTimer m_lastTick;

@@ -1,8 +1,8 @@
 // One restaurant end to end: a real hive-server on loopback and tablebee-device processes as
 // the waiter, the kitchen and the counter. The functions run in order and share the
 // restaurant: an order's way through the stations, an outage of the server, a fresh device
-// catching up by a full sync, a restart with messages still queued, and a device with
-// another pass phrase in the same room.
+// catching up by a full sync, a restart with messages still queued, a device with another
+// pass phrase in the same room, and the kitchen and two counters at work on one order.
 
 #include "device_process.h"
 
@@ -219,6 +219,76 @@ private Q_SLOTS:
         const QStringList atStranger = normalised(stranger.list("categories"));
         QVERIFY(atStranger.contains(QStringLiteral("Spam")) && !atStranger.contains(QStringLiteral("Desserts")));
         QVERIFY(stranger.quit());
+    }
+
+    // The kitchen and the counters do what their buttons do: the waiter's order shows on the
+    // board, Mark as Ready reaches the counter and the waiter (whose bill then takes no more
+    // dishes), a payment reaches the waiter's history, and two counters paying one bill at
+    // once leave it paid once, every device told of it once.
+    void stationsAtWork()
+    {
+        DeviceProcess counter2(QStringLiteral("counter2"));
+        counter2.configure(port);
+        QVERIFY(counter2.start(QStringLiteral("casher")));
+        QVERIFY(counter2.waitFor({{QStringLiteral("connected"), true}, {QStringLiteral("peers"), 3}}));
+        const QList<DeviceProcess *> all{&waiter, &kitchen, &counter, &counter2};
+        const QList<DeviceProcess *> counters{&counter, &counter2};
+
+        const QString number = placeOrder(QStringLiteral("11"), 1);
+        QVERIFY(!number.isEmpty());
+        const auto onBoard = [&number](std::optional<bool> finished) {
+            QJsonObject want{{QStringLiteral("number"), number}};
+            if (finished)
+                want.insert(QStringLiteral("finished"), *finished);
+            return QJsonObject{{QStringLiteral("board"), want}};
+        };
+        QVERIFY(kitchen.waitFor(onBoard(false)));
+        for (DeviceProcess *d : counters)
+            QVERIFY(d->waitFor(order(number, {{QStringLiteral("lines"), 2}})));
+
+        QVERIFY(kitchen.send(cmd("ready", {{QStringLiteral("order"), number}}))[QStringLiteral("ok")].toBool());
+        QVERIFY(kitchen.waitFor(onBoard(true), 0));
+        for (DeviceProcess *d : {&waiter, &counter, &counter2})
+            QVERIFY(d->waitFor(order(number, {{QStringLiteral("cooked"), true}})));
+        // A cooked bill takes no more dishes.
+        const QJsonObject added = waiter.send(cmd("addToOrder", {{QStringLiteral("order"), number},
+                                                                  {QStringLiteral("items"),
+                                                                   QJsonArray{QJsonObject{{QStringLiteral("dish"), QStringLiteral("Tea")}}}}}));
+        QVERIFY(!added[QStringLiteral("ok")].toBool());
+        QVERIFY(waiter.waitFor(order(number, {{QStringLiteral("lines"), 2}, {QStringLiteral("cooked"), true}}), 0));
+
+        // Both counters pay at once.
+        const auto handledPayments = [](DeviceProcess &d) {
+            return d.send(cmd("status"))[QStringLiteral("handled")][QStringLiteral("billAlreadyPaid")].toInt();
+        };
+        QMap<DeviceProcess *, int> handledBefore;
+        for (DeviceProcess *d : all)
+            handledBefore[d] = handledPayments(*d);
+        for (DeviceProcess *d : counters)
+            d->post(cmd("pay", {{QStringLiteral("order"), number}}));
+        QMap<DeviceProcess *, bool> took;
+        for (DeviceProcess *d : counters)
+            took[d] = d->answer()[QStringLiteral("ok")].toBool();
+        QVERIFY(took[&counter] || took[&counter2]);
+
+        // Each payment taken is announced: once every device has handled those of the others,
+        // the bill is paid everywhere and each device turned it paid once (its own payment or
+        // one it heard of).
+        for (DeviceProcess *d : all) {
+            int announced = 0;
+            for (DeviceProcess *c : counters)
+                announced += c != d && took[c] ? 1 : 0;
+            QVERIFY(d->waitFor({{QStringLiteral("handled"), QJsonObject{{QStringLiteral("title"), QStringLiteral("billAlreadyPaid")},
+                                                                        {QStringLiteral("count"), handledBefore[d] + announced}}}}));
+            QVERIFY(d->waitFor(order(number, {{QStringLiteral("paid"), true}, {QStringLiteral("cooked"), true}}), 0));
+            const QJsonArray events = d->send(cmd("events"))[QStringLiteral("events")].toArray();
+            QCOMPARE(count(events, QStringLiteral("billPaid"), number) + count(events, QStringLiteral("paid"), number), 1);
+        }
+        const QJsonObject atWaiter = billsByNumber(waiter.list("bills")).value(number);
+        QVERIFY(atWaiter[QStringLiteral("alreadyPaid")].toBool());
+        for (DeviceProcess *d : {&kitchen, &counter, &counter2})
+            QCOMPARE(billsByNumber(d->list("bills")).value(number), atWaiter);
+        QVERIFY(counter2.quit());
     }
 
     void cleanupTestCase()

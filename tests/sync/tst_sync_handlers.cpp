@@ -137,6 +137,27 @@ private Q_SLOTS:
         QCOMPARE(log.emitted, expected);
     }
 
+    // A payment heard twice (two counters took it at once, or the message came again) pays
+    // the bill once; one of a bill not stored here pays nothing.
+    void paymentHeardTwicePaysOnce()
+    {
+        Device d(UserRole::waiter);
+        QVERIFY(d.wait(d.db.addBill(makeBill(QStringLiteral("N-1")))));
+        EventLog log;
+        log.listen(d.sync.events());
+        for (const char *number : {"N-1", "N-1", "N-9"}) {
+            const QString env = QStringLiteral(R"({"title":"billAlreadyPaid","body":"%1","userInfo":{"action":"billAlreadyPaid","orderNumber":"%1"}})")
+                                    .arg(QLatin1String(number));
+            d.receive(CryptoJSAES::encryptString(env, kPassPhrase).value());
+            QVERIFY(d.settle());
+        }
+        QCOMPARE(log.emitted, QStringList{QStringLiteral("billPaid:N-1")});
+        const auto stored = d.wait(d.db.getBillByOrderNumber(QStringLiteral("N-1")));
+        QVERIFY(stored && *stored && (*stored)->alreadyPaid);
+        const auto missing = d.wait(d.db.getBillByOrderNumber(QStringLiteral("N-9")));
+        QVERIFY(missing && !*missing);
+    }
+
     void orderMessagesStoreBills()
     {
         Device d(UserRole::cook);

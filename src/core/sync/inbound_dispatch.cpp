@@ -241,13 +241,16 @@ QCoro::Task<void> InboundDispatch::handleBillAlreadyPaid(Message m)
     if (!number)
         number = m.bodyText();
     if (number && !number->isEmpty()) {
-        auto marking = m_db.markBillAsPaid(*number);
-        const bool marked = co_await marking;
+        auto marking = m_db.run([n = *number](DatabaseWorker &w) { return storePaid(w, n); });
+        const Result<bool> marked = co_await marking;
         TB_RESUME_OR_RETURN;
-        if (marked)
-            Q_EMIT m_events.billPaid(*number);
-        else
+        // Told once: a payment heard again, or of a bill not stored here, changes nothing.
+        if (!marked) {
+            qCWarning(lcSync).noquote() << m.title << ":" << marked.error();
             Q_EMIT storeFailed();
+        } else if (*marked) {
+            Q_EMIT m_events.billPaid(*number);
+        }
     }
     Q_EMIT messageHandled(m.title);
 }

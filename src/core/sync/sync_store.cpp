@@ -149,6 +149,18 @@ Status storeUpdatedDish(DatabaseWorker &db, const Dish &dish, const std::optiona
     return db.updateDish(updated) ? ok() : fail(QStringLiteral("cannot update dish %1").arg(dish.name));
 }
 
+Result<bool> storePaid(DatabaseWorker &db, const QString &orderNumber)
+{
+    auto stored = db.getBillByOrderNumber(orderNumber);
+    if (!stored)
+        return fail(stored.error());
+    if (!*stored || (*stored)->alreadyPaid)
+        return false;
+    if (!db.markBillAsPaid(orderNumber))
+        return fail(QStringLiteral("cannot mark bill %1 as paid").arg(orderNumber));
+    return true;
+}
+
 Result<bool> storeNewStaff(DatabaseWorker &db, const Staff &staff)
 {
     auto all = db.getAllStaff();

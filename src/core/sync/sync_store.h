@@ -39,6 +39,11 @@ Result<bool> storeAddedDish(DatabaseWorker &db, const Dish &dish);
 Status storeUpdatedDish(DatabaseWorker &db, const Dish &dish, const std::optional<QString> &previousName,
                         const std::optional<QString> &previousCategory);
 
+/// "billAlreadyPaid": marks the stored bill paid. True when this made it paid; false when it
+/// was paid already or is not stored here, so that a payment heard twice (two counters took
+/// it at once, or the message came again) pays the bill once on this device.
+Result<bool> storePaid(DatabaseWorker &db, const QString &orderNumber);
+
 /// Adds the staff member unless the code is known. True when added.
 Result<bool> storeNewStaff(DatabaseWorker &db, const Staff &staff);
 

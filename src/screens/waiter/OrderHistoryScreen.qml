@@ -9,7 +9,7 @@ import Tablebee.Waiter
 Item {
     id: screen
 
-    // A bill was tapped (its detail is shown elsewhere).
+    // A bill was tapped (the home shows its detail).
     signal billChosen(string orderNumber)
 
     ListStatus {

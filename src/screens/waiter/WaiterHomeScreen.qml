@@ -89,6 +89,7 @@ Page {
             }
             OrderHistoryScreen {
                 objectName: "history"
+                onBillChosen: orderNumber => Navigation.push("waiter", "billDetail", {orderNumber: orderNumber})
             }
         }
     }
