@@ -251,10 +251,11 @@ private Q_SLOTS:
         for (DeviceProcess *d : {&waiter, &counter, &counter2})
             QVERIFY(d->waitFor(order(number, {{QStringLiteral("cooked"), true}})));
         // A cooked bill takes no more dishes.
-        const QJsonObject added = waiter.send(cmd("addToOrder", {{QStringLiteral("order"), number},
-                                                                  {QStringLiteral("items"),
-                                                                   QJsonArray{QJsonObject{{QStringLiteral("dish"), QStringLiteral("Tea")}}}}}));
+        waiter.post(cmd("addToOrder", {{QStringLiteral("order"), number},
+                                       {QStringLiteral("items"), QJsonArray{QJsonObject{{QStringLiteral("dish"), QStringLiteral("Tea")}}}}}));
+        const QJsonObject added = waiter.answer();
         QVERIFY(!added[QStringLiteral("ok")].toBool());
+        QVERIFY(added[QStringLiteral("error")].toString().contains(QLatin1String("cannot take more dishes")));
         QVERIFY(waiter.waitFor(order(number, {{QStringLiteral("lines"), 2}, {QStringLiteral("cooked"), true}}), 0));
 
         // Both counters pay at once.
@@ -270,6 +271,7 @@ private Q_SLOTS:
         for (DeviceProcess *d : counters)
             took[d] = d->answer()[QStringLiteral("ok")].toBool();
         QVERIFY(took[&counter] || took[&counter2]);
+        qInfo() << "payments taken by the two counters:" << took[&counter] << took[&counter2];
 
         // Each payment taken is announced: once every device has handled those of the others,
         // the bill is paid everywhere and each device turned it paid once (its own payment or

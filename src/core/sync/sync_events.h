@@ -27,7 +27,8 @@ Q_SIGNALS:
     /// it now stands here, none when it is not stored here or could not be read. A line added
     /// after the kitchen's ready leaves it open.
     void checkout(const QString &orderNumber, const std::optional<tablebee::Bill> &stored);
-    /// The counter took payment for an order.
+    /// The counter took payment for an order stored here that was not paid yet (a payment
+    /// heard again, or of a bill not stored here, is not told).
     void billPaid(const QString &orderNumber);
     /// Bills changed in a way none of the signals above describes; lists of bills load again.
     void billsChanged();
