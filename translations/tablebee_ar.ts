@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>تفاصيل الفاتورة</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>تم دفع الطلب %1 بالفعل</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>الشهر السابق</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>الشهر التالي</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>ألوان العلامة التجارية</translation>

@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>Detail účtu</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>Objednávka %1 už byla zaplacena</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>Předchozí měsíc</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>Další měsíc</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>Barvy značky</translation>

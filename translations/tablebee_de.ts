@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>Rechnungsdetails</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>Bestellung %1 wurde bereits bezahlt</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>Nächster Monat</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>Markenfarben</translation>

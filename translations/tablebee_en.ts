@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>Bill Detail</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>Order %1 has already been paid</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>Previous month</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>Next month</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>Brand Colors</translation>

@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>Detalle de la cuenta</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>El pedido %1 ya se ha pagado</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>Mes anterior</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>Mes siguiente</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>Colores de marca</translation>

@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>Détail de l'addition</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>La commande %1 a déjà été payée</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>Mois précédent</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>Mois suivant</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>Couleurs de la marque</translation>

@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>बिल का विवरण</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>ऑर्डर %1 का भुगतान पहले ही हो चुका है</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>पिछला महीना</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>अगला महीना</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>ब्रांड रंग</translation>

@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>Dettaglio del conto</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>L'ordine %1 è già stato pagato</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>Mese precedente</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>Mese successivo</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>Colori del marchio</translation>

@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>伝票の詳細</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>注文 %1 はすでに支払い済みです</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>前の月</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>次の月</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>ブランドカラー</translation>

@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>계산서 상세</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>주문 %1은(는) 이미 결제되었습니다</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>이전 달</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>다음 달</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>브랜드 색상</translation>

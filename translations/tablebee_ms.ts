@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>Butiran Bil</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>Pesanan %1 telah pun dibayar</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>Bulan sebelumnya</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>Bulan seterusnya</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>Warna Jenama</translation>

@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>Szczegóły rachunku</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>Zamówienie %1 zostało już opłacone</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>Poprzedni miesiąc</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>Następny miesiąc</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>Kolory marki</translation>

@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>Detalhes da conta</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>O pedido %1 já foi pago</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>Mês anterior</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>Próximo mês</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>Cores da marca</translation>

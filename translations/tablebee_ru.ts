@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>Детали счёта</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>Заказ %1 уже оплачен</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>Предыдущий месяц</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>Следующий месяц</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>Фирменные цвета</translation>

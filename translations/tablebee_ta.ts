@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>பில் விவரம்</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>ஆர்டர் %1 ஏற்கனவே செலுத்தப்பட்டது</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>முந்தைய மாதம்</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>அடுத்த மாதம்</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>பிராண்ட் நிறங்கள்</translation>

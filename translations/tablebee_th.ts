@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>รายละเอียดบิล</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>คำสั่งซื้อ %1 ชำระเงินแล้ว</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>เดือนก่อนหน้า</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>เดือนถัดไป</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>สีของแบรนด์</translation>

@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>Деталі рахунку</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>Замовлення %1 уже оплачено</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>Попередній місяць</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>Наступний місяць</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>Фірмові кольори</translation>

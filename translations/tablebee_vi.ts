@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>Chi tiết hóa đơn</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>Đơn hàng %1 đã được thanh toán</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>Tháng trước</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>Tháng sau</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>Màu thương hiệu</translation>

@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>账单详情</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>订单 %1 已付款</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>上个月</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>下个月</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>品牌颜色</translation>

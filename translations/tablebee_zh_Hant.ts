@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>帳單明細</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>訂單 %1 已付款</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>上個月</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>下個月</translation>
+    </message>
     <message id="brandColors">
         <source>Brand Colors</source>
         <translation>品牌顏色</translation>

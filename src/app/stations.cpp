@@ -2,6 +2,8 @@
 
 #include "tour_restaurant.h"
 
+#include <QFile>
+
 namespace tablebee {
 
 namespace {
@@ -73,6 +75,27 @@ StationEntry kitchen()
              {QStringLiteral("readyTab"), board, {{QStringLiteral("initialTab"), 1}}}}};
 }
 
+/// The counter: the bills to be paid, the paid ones (today's, a picked day's), the payment's
+/// confirmation and the date picker; a bill's detail on top.
+StationEntry counter()
+{
+    const QString home = QStringLiteral("qrc:/qt/qml/Tablebee/Counter/CounterPage.qml");
+    QList<PageEntry> pages{{QStringLiteral("home"), home, {}}};
+    // The bill detail comes from the bills module, when the build has it.
+    if (const QString detail = QStringLiteral(":/qt/qml/Tablebee/Bills/BillDetailScreen.qml"); QFile::exists(detail))
+        pages.append({QStringLiteral("billDetail"), QStringLiteral("qrc") + detail,
+                      {{QStringLiteral("orderNumber"), tour::kPaidBillOfYesterday()}}});
+    return {QStringLiteral("casher"),
+            QStringLiteral("roleCounter"),
+            pages,
+            {{QStringLiteral("paid"), home, {{QStringLiteral("initialTab"), 1}}},
+             {QStringLiteral("paid-pickedDay"), home, {{QStringLiteral("initialTab"), 1}, {QStringLiteral("initialDaysAgo"), 1}}},
+             {QStringLiteral("payment"), home, {{QStringLiteral("askPaymentFor"), tour::kOpenBillWithManyLines()}}},
+             {QStringLiteral("datePicker"),
+              home,
+              {{QStringLiteral("initialTab"), 1}, {QStringLiteral("initialDaysAgo"), 2}, {QStringLiteral("openDatePicker"), true}}}}};
+}
+
 /// The shared pieces together, each dialog or message open over them once.
 PageEntry pieces(const char *name, const char *open = "")
 {
@@ -88,7 +111,7 @@ NavigationRegistry appNavigation()
         {
             waiterStation(),
             kitchen(),
-            placeholder("casher", "roleCounter"),
+            counter(),
             placeholder("admin", "roleSettings"),
         },
         {
