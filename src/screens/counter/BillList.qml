@@ -39,9 +39,11 @@ FocusScope {
 
         Keys.onReturnPressed: view.chooseCurrent()
         Keys.onEnterPressed: view.chooseCurrent()
-        Keys.onSpacePressed: {
-            if (!view.isPaid && currentIndex >= 0)
+        Keys.onPressed: event => {
+            if (event.key === Qt.Key_Space && !view.isPaid && currentIndex >= 0) {
                 view.payRequested(view.bills.orderNumberAt(currentIndex))
+                event.accepted = true
+            }
         }
 
         delegate: CounterBillCard {

@@ -242,7 +242,7 @@ TestCase {
 
         click(findChild(screen, "allDaysTab"))
         tryCompare(paid.model, "count", 3)
-        compare(numbersOf(paid).sort(), ["LEGACY7", today + "-AAA-002", yesterday + "-AAA-001"])
+        compare(numbersOf(paid).sort(), [yesterday + "-AAA-001", today + "-AAA-002", "LEGACY7"])
 
         click(findChild(screen, "dateTab"))
         verify(findChild(screen, "datePrompt").visible)
@@ -308,19 +308,26 @@ TestCase {
         const chips = findChild(screen, "tableChips")
         tryCompare(chips, "count", 4)
         const labels = []
-        for (let i = 0; i < chips.count; ++i)
+        for (let i = 0; i < chips.count; ++i) {
+            chips.positionViewAtIndex(i, ListView.Contain)
+            tryVerify(() => chips.itemAtIndex(i) !== null)
             labels.push(chips.itemAtIndex(i).text)
+        }
         compare(labels, ["All Tables", "Table 1", "Table 10", "Table 2"])
-        verify(chips.itemAtIndex(0).checked)
+        const chip = index => {
+            chips.positionViewAtIndex(index, ListView.Contain)
+            return chips.itemAtIndex(index)
+        }
+        verify(chip(0).checked)
 
-        click(chips.itemAtIndex(2))
-        verify(chips.itemAtIndex(2).checked)
-        verify(!chips.itemAtIndex(0).checked)
+        click(chip(2))
+        verify(chip(2).checked)
+        verify(!chip(0).checked)
         compare(numbersOf(paid), [today + "-AAA-041"])
         click(findChild(screen, "allDaysTab"))
         compare(numbersOf(paid), [today + "-AAA-041", yesterday + "-AAA-043"])
-        click(chips.itemAtIndex(2))
-        verify(chips.itemAtIndex(0).checked)
+        click(chip(2))
+        verify(chip(0).checked)
         compare(paid.count, 4)
     }
 
@@ -344,6 +351,7 @@ TestCase {
         compare(chosen.count, 1)
         compare(chosen.signalArguments[0][0], today + "-AAA-051")
 
+        pending.forceActiveFocus()
         keyClick(Qt.Key_Space)
         const dialog = findChild(screen, "paymentDialog")
         tryCompare(dialog, "opened", true)
