@@ -67,6 +67,13 @@ FocusScope {
                 view.billChosen(orderNumber)
             }
             onPayRequested: view.payRequested(orderNumber)
+            // The list hands the keyboard to its current card, which would take Space as a tap.
+            Keys.onPressed: event => {
+                if (event.key === Qt.Key_Space && !view.isPaid) {
+                    view.payRequested(orderNumber)
+                    event.accepted = true
+                }
+            }
         }
     }
 
