@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>تفاصيل الفاتورة</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>تم دفع الطلب %1 بالفعل</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>الشهر السابق</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>الشهر التالي</translation>
+    </message>
     <message id="billNotFound">
         <source>Bill %1 not found</source>
         <translation>لم يتم العثور على الفاتورة %1</translation>
@@ -328,17 +340,6 @@ All rights reserved.</source>
     <message id="deliverySent">
         <source>Sent</source>
         <translation>تم الإرسال</translation>
-    </message>
-    <message id="devicesConnected" numerus="yes">
-        <source>%n device(s) connected</source>
-        <translation>
-            <numerusform>لا توجد أجهزة متصلة</numerusform>
-            <numerusform>جهاز واحد متصل</numerusform>
-            <numerusform>جهازان متصلان</numerusform>
-            <numerusform>%n أجهزة متصلة</numerusform>
-            <numerusform>%n جهازًا متصلًا</numerusform>
-            <numerusform>%n جهاز متصل</numerusform>
-        </translation>
     </message>
     <message id="dishAdded">
         <source>Dish added</source>
@@ -679,17 +680,6 @@ All rights reserved.</source>
     <message id="order">
         <source>Order</source>
         <translation>الطلب</translation>
-    </message>
-    <message id="orderAgeMinutes" numerus="yes">
-        <source>%n min</source>
-        <translation>
-            <numerusform>أقل من دقيقة</numerusform>
-            <numerusform>دقيقة واحدة</numerusform>
-            <numerusform>دقيقتان</numerusform>
-            <numerusform>%n دقائق</numerusform>
-            <numerusform>%n دقيقة</numerusform>
-            <numerusform>%n دقيقة</numerusform>
-        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

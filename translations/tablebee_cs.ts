@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>Detail účtu</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>Objednávka %1 už byla zaplacena</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>Předchozí měsíc</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>Další měsíc</translation>
+    </message>
     <message id="billNotFound">
         <source>Bill %1 not found</source>
         <translation>Účet %1 nebyl nalezen</translation>
@@ -328,14 +340,6 @@ Všechna práva vyhrazena.</translation>
     <message id="deliverySent">
         <source>Sent</source>
         <translation>Odesláno</translation>
-    </message>
-    <message id="devicesConnected" numerus="yes">
-        <source>%n device(s) connected</source>
-        <translation>
-            <numerusform>%n zařízení připojeno</numerusform>
-            <numerusform>%n zařízení připojena</numerusform>
-            <numerusform>%n zařízení připojeno</numerusform>
-        </translation>
     </message>
     <message id="dishAdded">
         <source>Dish added</source>
@@ -676,14 +680,6 @@ Všechna práva vyhrazena.</translation>
     <message id="order">
         <source>Order</source>
         <translation>Objednávka</translation>
-    </message>
-    <message id="orderAgeMinutes" numerus="yes">
-        <source>%n min</source>
-        <translation>
-            <numerusform>%n min</numerusform>
-            <numerusform>%n min</numerusform>
-            <numerusform>%n min</numerusform>
-        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

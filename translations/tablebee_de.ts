@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>Rechnungsdetails</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>Bestellung %1 wurde bereits bezahlt</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>Nächster Monat</translation>
+    </message>
     <message id="billNotFound">
         <source>Bill %1 not found</source>
         <translation>Rechnung %1 wurde nicht gefunden</translation>
@@ -328,13 +340,6 @@ Alle Rechte vorbehalten.</translation>
     <message id="deliverySent">
         <source>Sent</source>
         <translation>Gesendet</translation>
-    </message>
-    <message id="devicesConnected" numerus="yes">
-        <source>%n device(s) connected</source>
-        <translation>
-            <numerusform>%n Gerät verbunden</numerusform>
-            <numerusform>%n Geräte verbunden</numerusform>
-        </translation>
     </message>
     <message id="dishAdded">
         <source>Dish added</source>
@@ -675,13 +680,6 @@ Alle Rechte vorbehalten.</translation>
     <message id="order">
         <source>Order</source>
         <translation>Bestellung</translation>
-    </message>
-    <message id="orderAgeMinutes" numerus="yes">
-        <source>%n min</source>
-        <translation>
-            <numerusform>%n Min.</numerusform>
-            <numerusform>%n Min.</numerusform>
-        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

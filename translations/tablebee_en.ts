@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>Bill Detail</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>Order %1 has already been paid</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>Previous month</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>Next month</translation>
+    </message>
     <message id="billNotFound">
         <source>Bill %1 not found</source>
         <translation>Bill %1 not found</translation>
@@ -328,13 +340,6 @@ All rights reserved.</translation>
     <message id="deliverySent">
         <source>Sent</source>
         <translation>Sent</translation>
-    </message>
-    <message id="devicesConnected" numerus="yes">
-        <source>%n device(s) connected</source>
-        <translation>
-            <numerusform>%n device connected</numerusform>
-            <numerusform>%n devices connected</numerusform>
-        </translation>
     </message>
     <message id="dishAdded">
         <source>Dish added</source>
@@ -675,13 +680,6 @@ All rights reserved.</translation>
     <message id="order">
         <source>Order</source>
         <translation>Order</translation>
-    </message>
-    <message id="orderAgeMinutes" numerus="yes">
-        <source>%n min</source>
-        <translation>
-            <numerusform>%n min</numerusform>
-            <numerusform>%n min</numerusform>
-        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

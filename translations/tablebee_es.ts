@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>Detalle de la cuenta</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>El pedido %1 ya se ha pagado</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>Mes anterior</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>Mes siguiente</translation>
+    </message>
     <message id="billNotFound">
         <source>Bill %1 not found</source>
         <translation>No se encontró la cuenta %1</translation>
@@ -328,13 +340,6 @@ Todos los derechos reservados.</translation>
     <message id="deliverySent">
         <source>Sent</source>
         <translation>Enviado</translation>
-    </message>
-    <message id="devicesConnected" numerus="yes">
-        <source>%n device(s) connected</source>
-        <translation>
-            <numerusform>%n dispositivo conectado</numerusform>
-            <numerusform>%n dispositivos conectados</numerusform>
-        </translation>
     </message>
     <message id="dishAdded">
         <source>Dish added</source>
@@ -675,13 +680,6 @@ Todos los derechos reservados.</translation>
     <message id="order">
         <source>Order</source>
         <translation>Pedido</translation>
-    </message>
-    <message id="orderAgeMinutes" numerus="yes">
-        <source>%n min</source>
-        <translation>
-            <numerusform>%n min</numerusform>
-            <numerusform>%n min</numerusform>
-        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

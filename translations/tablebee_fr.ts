@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>Détail de l'addition</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>La commande %1 a déjà été payée</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>Mois précédent</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>Mois suivant</translation>
+    </message>
     <message id="billNotFound">
         <source>Bill %1 not found</source>
         <translation>Addition %1 introuvable</translation>
@@ -328,13 +340,6 @@ Tous droits réservés.</translation>
     <message id="deliverySent">
         <source>Sent</source>
         <translation>Envoyé</translation>
-    </message>
-    <message id="devicesConnected" numerus="yes">
-        <source>%n device(s) connected</source>
-        <translation>
-            <numerusform>%n appareil connecté</numerusform>
-            <numerusform>%n appareils connectés</numerusform>
-        </translation>
     </message>
     <message id="dishAdded">
         <source>Dish added</source>
@@ -675,13 +680,6 @@ Tous droits réservés.</translation>
     <message id="order">
         <source>Order</source>
         <translation>Commande</translation>
-    </message>
-    <message id="orderAgeMinutes" numerus="yes">
-        <source>%n min</source>
-        <translation>
-            <numerusform>%n min</numerusform>
-            <numerusform>%n min</numerusform>
-        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>बिल का विवरण</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>ऑर्डर %1 का भुगतान पहले ही हो चुका है</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>पिछला महीना</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>अगला महीना</translation>
+    </message>
     <message id="billNotFound">
         <source>Bill %1 not found</source>
         <translation>बिल %1 नहीं मिला</translation>
@@ -328,13 +340,6 @@ All rights reserved.</source>
     <message id="deliverySent">
         <source>Sent</source>
         <translation>भेजा गया</translation>
-    </message>
-    <message id="devicesConnected" numerus="yes">
-        <source>%n device(s) connected</source>
-        <translation>
-            <numerusform>%n डिवाइस कनेक्ट है</numerusform>
-            <numerusform>%n डिवाइस कनेक्ट हैं</numerusform>
-        </translation>
     </message>
     <message id="dishAdded">
         <source>Dish added</source>
@@ -675,13 +680,6 @@ All rights reserved.</source>
     <message id="order">
         <source>Order</source>
         <translation>ऑर्डर</translation>
-    </message>
-    <message id="orderAgeMinutes" numerus="yes">
-        <source>%n min</source>
-        <translation>
-            <numerusform>%n मिनट</numerusform>
-            <numerusform>%n मिनट</numerusform>
-        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

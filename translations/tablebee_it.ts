@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>Dettaglio del conto</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>L'ordine %1 è già stato pagato</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>Mese precedente</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>Mese successivo</translation>
+    </message>
     <message id="billNotFound">
         <source>Bill %1 not found</source>
         <translation>Conto %1 non trovato</translation>
@@ -328,13 +340,6 @@ Tutti i diritti riservati.</translation>
     <message id="deliverySent">
         <source>Sent</source>
         <translation>Inviato</translation>
-    </message>
-    <message id="devicesConnected" numerus="yes">
-        <source>%n device(s) connected</source>
-        <translation>
-            <numerusform>%n dispositivo connesso</numerusform>
-            <numerusform>%n dispositivi connessi</numerusform>
-        </translation>
     </message>
     <message id="dishAdded">
         <source>Dish added</source>
@@ -675,13 +680,6 @@ Tutti i diritti riservati.</translation>
     <message id="order">
         <source>Order</source>
         <translation>Ordine</translation>
-    </message>
-    <message id="orderAgeMinutes" numerus="yes">
-        <source>%n min</source>
-        <translation>
-            <numerusform>%n min</numerusform>
-            <numerusform>%n min</numerusform>
-        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

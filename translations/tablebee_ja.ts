@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>伝票の詳細</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>注文 %1 はすでに支払い済みです</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>前の月</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>次の月</translation>
+    </message>
     <message id="billNotFound">
         <source>Bill %1 not found</source>
         <translation>伝票 %1 が見つかりません</translation>
@@ -328,12 +340,6 @@ All rights reserved.</translation>
     <message id="deliverySent">
         <source>Sent</source>
         <translation>送信済み</translation>
-    </message>
-    <message id="devicesConnected" numerus="yes">
-        <source>%n device(s) connected</source>
-        <translation>
-            <numerusform>%n 台のデバイスが接続中</numerusform>
-        </translation>
     </message>
     <message id="dishAdded">
         <source>Dish added</source>
@@ -674,12 +680,6 @@ All rights reserved.</translation>
     <message id="order">
         <source>Order</source>
         <translation>注文</translation>
-    </message>
-    <message id="orderAgeMinutes" numerus="yes">
-        <source>%n min</source>
-        <translation>
-            <numerusform>%n 分</numerusform>
-        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>계산서 상세</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>주문 %1은(는) 이미 결제되었습니다</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>이전 달</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>다음 달</translation>
+    </message>
     <message id="billNotFound">
         <source>Bill %1 not found</source>
         <translation>계산서 %1을(를) 찾을 수 없습니다</translation>
@@ -328,12 +340,6 @@ All rights reserved.</translation>
     <message id="deliverySent">
         <source>Sent</source>
         <translation>전송됨</translation>
-    </message>
-    <message id="devicesConnected" numerus="yes">
-        <source>%n device(s) connected</source>
-        <translation>
-            <numerusform>기기 %n대 연결됨</numerusform>
-        </translation>
     </message>
     <message id="dishAdded">
         <source>Dish added</source>
@@ -674,12 +680,6 @@ All rights reserved.</translation>
     <message id="order">
         <source>Order</source>
         <translation>주문</translation>
-    </message>
-    <message id="orderAgeMinutes" numerus="yes">
-        <source>%n min</source>
-        <translation>
-            <numerusform>%n분</numerusform>
-        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

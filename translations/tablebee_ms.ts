@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>Butiran Bil</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>Pesanan %1 telah pun dibayar</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>Bulan sebelumnya</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>Bulan seterusnya</translation>
+    </message>
     <message id="billNotFound">
         <source>Bill %1 not found</source>
         <translation>Bil %1 tidak dijumpai</translation>
@@ -328,12 +340,6 @@ Hak cipta terpelihara.</translation>
     <message id="deliverySent">
         <source>Sent</source>
         <translation>Dihantar</translation>
-    </message>
-    <message id="devicesConnected" numerus="yes">
-        <source>%n device(s) connected</source>
-        <translation>
-            <numerusform>%n peranti disambungkan</numerusform>
-        </translation>
     </message>
     <message id="dishAdded">
         <source>Dish added</source>
@@ -674,12 +680,6 @@ Hak cipta terpelihara.</translation>
     <message id="order">
         <source>Order</source>
         <translation>Pesanan</translation>
-    </message>
-    <message id="orderAgeMinutes" numerus="yes">
-        <source>%n min</source>
-        <translation>
-            <numerusform>%n min</numerusform>
-        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>Szczegóły rachunku</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>Zamówienie %1 zostało już opłacone</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>Poprzedni miesiąc</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>Następny miesiąc</translation>
+    </message>
     <message id="billNotFound">
         <source>Bill %1 not found</source>
         <translation>Nie znaleziono rachunku %1</translation>
@@ -328,14 +340,6 @@ Wszelkie prawa zastrzeżone.</translation>
     <message id="deliverySent">
         <source>Sent</source>
         <translation>Wysłano</translation>
-    </message>
-    <message id="devicesConnected" numerus="yes">
-        <source>%n device(s) connected</source>
-        <translation>
-            <numerusform>Połączono %n urządzenie</numerusform>
-            <numerusform>Połączono %n urządzenia</numerusform>
-            <numerusform>Połączono %n urządzeń</numerusform>
-        </translation>
     </message>
     <message id="dishAdded">
         <source>Dish added</source>
@@ -676,14 +680,6 @@ Wszelkie prawa zastrzeżone.</translation>
     <message id="order">
         <source>Order</source>
         <translation>Zamówienie</translation>
-    </message>
-    <message id="orderAgeMinutes" numerus="yes">
-        <source>%n min</source>
-        <translation>
-            <numerusform>%n min</numerusform>
-            <numerusform>%n min</numerusform>
-            <numerusform>%n min</numerusform>
-        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

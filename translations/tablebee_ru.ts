@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>Детали счёта</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>Заказ %1 уже оплачен</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>Предыдущий месяц</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>Следующий месяц</translation>
+    </message>
     <message id="billNotFound">
         <source>Bill %1 not found</source>
         <translation>Счёт %1 не найден</translation>
@@ -328,14 +340,6 @@ All rights reserved.</source>
     <message id="deliverySent">
         <source>Sent</source>
         <translation>Отправлено</translation>
-    </message>
-    <message id="devicesConnected" numerus="yes">
-        <source>%n device(s) connected</source>
-        <translation>
-            <numerusform>Подключено %n устройство</numerusform>
-            <numerusform>Подключено %n устройства</numerusform>
-            <numerusform>Подключено %n устройств</numerusform>
-        </translation>
     </message>
     <message id="dishAdded">
         <source>Dish added</source>
@@ -676,14 +680,6 @@ All rights reserved.</source>
     <message id="order">
         <source>Order</source>
         <translation>Заказ</translation>
-    </message>
-    <message id="orderAgeMinutes" numerus="yes">
-        <source>%n min</source>
-        <translation>
-            <numerusform>%n мин</numerusform>
-            <numerusform>%n мин</numerusform>
-            <numerusform>%n мин</numerusform>
-        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>Detail účtu</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>Objednávka %1 už bola zaplatená</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>Predchádzajúci mesiac</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>Nasledujúci mesiac</translation>
+    </message>
     <message id="billNotFound">
         <source>Bill %1 not found</source>
         <translation>Účet %1 sa nenašiel</translation>
@@ -328,14 +340,6 @@ Všetky práva vyhradené.</translation>
     <message id="deliverySent">
         <source>Sent</source>
         <translation>Odoslané</translation>
-    </message>
-    <message id="devicesConnected" numerus="yes">
-        <source>%n device(s) connected</source>
-        <translation>
-            <numerusform>%n zariadenie pripojené</numerusform>
-            <numerusform>%n zariadenia pripojené</numerusform>
-            <numerusform>%n zariadení pripojených</numerusform>
-        </translation>
     </message>
     <message id="dishAdded">
         <source>Dish added</source>
@@ -676,14 +680,6 @@ Všetky práva vyhradené.</translation>
     <message id="order">
         <source>Order</source>
         <translation>Objednávka</translation>
-    </message>
-    <message id="orderAgeMinutes" numerus="yes">
-        <source>%n min</source>
-        <translation>
-            <numerusform>%n min</numerusform>
-            <numerusform>%n min</numerusform>
-            <numerusform>%n min</numerusform>
-        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>பில் விவரம்</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>ஆர்டர் %1 ஏற்கனவே செலுத்தப்பட்டது</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>முந்தைய மாதம்</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>அடுத்த மாதம்</translation>
+    </message>
     <message id="billNotFound">
         <source>Bill %1 not found</source>
         <translation>பில் %1 கிடைக்கவில்லை</translation>
@@ -328,13 +340,6 @@ All rights reserved.</source>
     <message id="deliverySent">
         <source>Sent</source>
         <translation>அனுப்பப்பட்டது</translation>
-    </message>
-    <message id="devicesConnected" numerus="yes">
-        <source>%n device(s) connected</source>
-        <translation>
-            <numerusform>%n சாதனம் இணைக்கப்பட்டது</numerusform>
-            <numerusform>%n சாதனங்கள் இணைக்கப்பட்டன</numerusform>
-        </translation>
     </message>
     <message id="dishAdded">
         <source>Dish added</source>
@@ -675,13 +680,6 @@ All rights reserved.</source>
     <message id="order">
         <source>Order</source>
         <translation>ஆர்டர்</translation>
-    </message>
-    <message id="orderAgeMinutes" numerus="yes">
-        <source>%n min</source>
-        <translation>
-            <numerusform>%n நிமிடம்</numerusform>
-            <numerusform>%n நிமிடங்கள்</numerusform>
-        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>รายละเอียดบิล</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>คำสั่งซื้อ %1 ชำระเงินแล้ว</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>เดือนก่อนหน้า</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>เดือนถัดไป</translation>
+    </message>
     <message id="billNotFound">
         <source>Bill %1 not found</source>
         <translation>ไม่พบบิล %1</translation>
@@ -328,12 +340,6 @@ All rights reserved.</source>
     <message id="deliverySent">
         <source>Sent</source>
         <translation>ส่งแล้ว</translation>
-    </message>
-    <message id="devicesConnected" numerus="yes">
-        <source>%n device(s) connected</source>
-        <translation>
-            <numerusform>เชื่อมต่อ %n อุปกรณ์</numerusform>
-        </translation>
     </message>
     <message id="dishAdded">
         <source>Dish added</source>
@@ -674,12 +680,6 @@ All rights reserved.</source>
     <message id="order">
         <source>Order</source>
         <translation>ออเดอร์</translation>
-    </message>
-    <message id="orderAgeMinutes" numerus="yes">
-        <source>%n min</source>
-        <translation>
-            <numerusform>%n นาที</numerusform>
-        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

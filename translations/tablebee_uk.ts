@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>Деталі рахунку</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>Замовлення %1 уже оплачено</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>Попередній місяць</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>Наступний місяць</translation>
+    </message>
     <message id="billNotFound">
         <source>Bill %1 not found</source>
         <translation>Рахунок %1 не знайдено</translation>
@@ -328,14 +340,6 @@ All rights reserved.</source>
     <message id="deliverySent">
         <source>Sent</source>
         <translation>Надіслано</translation>
-    </message>
-    <message id="devicesConnected" numerus="yes">
-        <source>%n device(s) connected</source>
-        <translation>
-            <numerusform>Підключено %n пристрій</numerusform>
-            <numerusform>Підключено %n пристрої</numerusform>
-            <numerusform>Підключено %n пристроїв</numerusform>
-        </translation>
     </message>
     <message id="dishAdded">
         <source>Dish added</source>
@@ -676,14 +680,6 @@ All rights reserved.</source>
     <message id="order">
         <source>Order</source>
         <translation>Замовлення</translation>
-    </message>
-    <message id="orderAgeMinutes" numerus="yes">
-        <source>%n min</source>
-        <translation>
-            <numerusform>%n хв</numerusform>
-            <numerusform>%n хв</numerusform>
-            <numerusform>%n хв</numerusform>
-        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

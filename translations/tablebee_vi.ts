@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>Chi tiết hóa đơn</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>Đơn hàng %1 đã được thanh toán</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>Tháng trước</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>Tháng sau</translation>
+    </message>
     <message id="billNotFound">
         <source>Bill %1 not found</source>
         <translation>Không tìm thấy hóa đơn %1</translation>
@@ -328,12 +340,6 @@ Bảo lưu mọi quyền.</translation>
     <message id="deliverySent">
         <source>Sent</source>
         <translation>Đã gửi</translation>
-    </message>
-    <message id="devicesConnected" numerus="yes">
-        <source>%n device(s) connected</source>
-        <translation>
-            <numerusform>Đã kết nối %n thiết bị</numerusform>
-        </translation>
     </message>
     <message id="dishAdded">
         <source>Dish added</source>
@@ -674,12 +680,6 @@ Bảo lưu mọi quyền.</translation>
     <message id="order">
         <source>Order</source>
         <translation>Đơn</translation>
-    </message>
-    <message id="orderAgeMinutes" numerus="yes">
-        <source>%n min</source>
-        <translation>
-            <numerusform>%n phút</numerusform>
-        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>账单详情</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>订单 %1 已付款</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>上个月</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>下个月</translation>
+    </message>
     <message id="billNotFound">
         <source>Bill %1 not found</source>
         <translation>未找到账单 %1</translation>
@@ -328,12 +340,6 @@ All rights reserved.</source>
     <message id="deliverySent">
         <source>Sent</source>
         <translation>已发送</translation>
-    </message>
-    <message id="devicesConnected" numerus="yes">
-        <source>%n device(s) connected</source>
-        <translation>
-            <numerusform>已连接 %n 台设备</numerusform>
-        </translation>
     </message>
     <message id="dishAdded">
         <source>Dish added</source>
@@ -674,12 +680,6 @@ All rights reserved.</source>
     <message id="order">
         <source>Order</source>
         <translation>订单</translation>
-    </message>
-    <message id="orderAgeMinutes" numerus="yes">
-        <source>%n min</source>
-        <translation>
-            <numerusform>%n 分钟</numerusform>
-        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

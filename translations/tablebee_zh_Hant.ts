@@ -119,6 +119,18 @@
         <source>Bill Detail</source>
         <translation>帳單明細</translation>
     </message>
+    <message id="billPaidAlready">
+        <source>Order %1 has already been paid</source>
+        <translation>訂單 %1 已付款</translation>
+    </message>
+    <message id="previousMonth">
+        <source>Previous month</source>
+        <translation>上個月</translation>
+    </message>
+    <message id="nextMonth">
+        <source>Next month</source>
+        <translation>下個月</translation>
+    </message>
     <message id="billNotFound">
         <source>Bill %1 not found</source>
         <translation>找不到帳單 %1</translation>
@@ -328,12 +340,6 @@ All rights reserved.</source>
     <message id="deliverySent">
         <source>Sent</source>
         <translation>已傳送</translation>
-    </message>
-    <message id="devicesConnected" numerus="yes">
-        <source>%n device(s) connected</source>
-        <translation>
-            <numerusform>已連線 %n 台裝置</numerusform>
-        </translation>
     </message>
     <message id="dishAdded">
         <source>Dish added</source>
@@ -674,12 +680,6 @@ All rights reserved.</source>
     <message id="order">
         <source>Order</source>
         <translation>訂單</translation>
-    </message>
-    <message id="orderAgeMinutes" numerus="yes">
-        <source>%n min</source>
-        <translation>
-            <numerusform>%n 分鐘</numerusform>
-        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

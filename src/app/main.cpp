@@ -6,6 +6,7 @@
 #include "app_shell.h"
 #include "app_state.h"
 #include "connection_status.h"
+#include "counter_desk.h"
 #include "device_composition.h"
 #include "dish_photo_provider.h"
 #include "kitchen_board.h"
@@ -137,6 +138,7 @@ int main(int argc, char *argv[])
     NavigationForeign::provide(&navigation);
     OrderPlacementForeign::provide(&device.placement);
     KitchenStationForeign::provide(&kitchen);
+    BillPaymentForeign::provide(&device.payment);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

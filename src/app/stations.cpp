@@ -2,6 +2,7 @@
 
 #include "tour_restaurant.h"
 
+
 namespace tablebee {
 
 namespace {
@@ -79,6 +80,23 @@ StationEntry kitchen()
              {QStringLiteral("readyTab"), board, {{QStringLiteral("initialTab"), 1}}}}};
 }
 
+/// The counter: the bills to be paid, the paid ones (today's, a picked day's), the payment's
+/// confirmation and the date picker; a bill's detail on top.
+StationEntry counter()
+{
+    const QString home = QStringLiteral("qrc:/qt/qml/Tablebee/Counter/CounterPage.qml");
+    return {QStringLiteral("casher"),
+            QStringLiteral("roleCounter"),
+            {{QStringLiteral("home"), home, {}},
+             {QStringLiteral("billDetail"), billDetail(), {{QStringLiteral("orderNumber"), tour::kPaidBillOfYesterday()}}}},
+            {{QStringLiteral("paid"), home, {{QStringLiteral("initialTab"), 1}}},
+             {QStringLiteral("paid-pickedDay"), home, {{QStringLiteral("initialTab"), 1}, {QStringLiteral("initialDaysAgo"), 1}}},
+             {QStringLiteral("payment"), home, {{QStringLiteral("askPaymentFor"), tour::kOpenBillWithManyLines()}}},
+             {QStringLiteral("datePicker"),
+              home,
+              {{QStringLiteral("initialTab"), 1}, {QStringLiteral("initialDaysAgo"), 2}, {QStringLiteral("openDatePicker"), true}}}}};
+}
+
 /// The shared pieces together, each dialog or message open over them once.
 PageEntry pieces(const char *name, const char *open = "")
 {
@@ -94,7 +112,7 @@ NavigationRegistry appNavigation()
         {
             waiterStation(),
             kitchen(),
-            placeholder("casher", "roleCounter"),
+            counter(),
             placeholder("admin", "roleSettings"),
         },
         {

@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QDate>
+#include <QDateTime>
 #include <QImage>
 #include <QLoggingCategory>
 #include <QPainter>
@@ -93,11 +94,26 @@ OrderedDish line(Dish dish, int count, qint64 addedAt, std::optional<QString> no
     return ordered;
 }
 
+QString dayText(int daysAgo)
+{
+    return AppDateUtils::dateStr(clock::now().date().addDays(-daysAgo));
+}
+
 } // namespace
 
 QString billWithNote()
 {
     return AppDateUtils::getCurrentDateStr() + QStringLiteral("-TUR-002");
+}
+
+QString kOpenBillWithManyLines()
+{
+    return dayText(0) + QStringLiteral("-TUR-005");
+}
+
+QString kPaidBillOfYesterday()
+{
+    return dayText(1) + QStringLiteral("-TUR-014");
 }
 
 QCoro::Task<bool> seedRestaurant(DatabaseService &db, AppState &state)
@@ -203,6 +219,36 @@ QCoro::Task<bool> seedRestaurant(DatabaseService &db, AppState &state)
                    line(dish("Lemonade"), 3, now - 10 * minute)},
                   now - 10 * minute);
     bills.last().generalNote = QStringLiteral("No onions");
+    // For the counter: a bill with more lines than its card lists, paid bills at tables whose
+    // numbers sort as text (1, 10, 12), and one sent just before midnight and paid after it.
+    bills << bill(kOpenBillWithManyLines(), today, QStringLiteral("12"), QStringLiteral("W04"),
+                  {line(dish("Tomato Soup"), 2, now - 5 * minute), line(dish("Steak Frites"), 1, now - 5 * minute),
+                   line(dish("Grilled Salmon"), 1, now - 5 * minute), line(dish("Lemonade"), 2, now - 5 * minute),
+                   line(dish("Espresso"), 2, now - 5 * minute)},
+                  now - 5 * minute);
+    bills << bill(today + QStringLiteral("-TUR-006"), today, QStringLiteral("1"), QStringLiteral("W03"),
+                  {line(dish("Margherita"), 1, now - 120 * minute), line(dish("Iced Tea"), 1, now - 120 * minute)},
+                  now - 120 * minute);
+    bills.last().isCooked = true;
+    bills.last().alreadyPaid = true;
+    const qint64 beforeMidnight = QDateTime(clock::now().date(), QTime(0, 0)).toMSecsSinceEpoch() - 8 * minute;
+    bills << bill(yesterday + QStringLiteral("-TUR-015"), yesterday, QStringLiteral("10"), kStaffWithPassword,
+                  {line(dish("Quattro Formaggi"), 2, beforeMidnight), line(dish("Espresso"), 2, beforeMidnight)},
+                  beforeMidnight);
+    bills.last().isCooked = true;
+    bills.last().alreadyPaid = true;
+    const QString twoDaysAgo = dayText(2);
+    const qint64 twoDaysAgoMs = now - 2 * 1440 * minute;
+    bills << bill(twoDaysAgo + QStringLiteral("-TUR-021"), twoDaysAgo, QStringLiteral("1"), kStaffWithoutPassword,
+                  {line(dish("Chicken Curry"), 2, twoDaysAgoMs), line(dish("Tomato Soup"), 2, twoDaysAgoMs),
+                   line(dish("Lemonade"), 1, twoDaysAgoMs), line(dish("Iced Tea"), 3, twoDaysAgoMs)},
+                  twoDaysAgoMs);
+    bills.last().isCooked = true;
+    bills.last().alreadyPaid = true;
+    bills << bill(twoDaysAgo + QStringLiteral("-TUR-022"), twoDaysAgo, QStringLiteral("10"), QStringLiteral("W03"),
+                  {line(dish("Steak Frites"), 3, twoDaysAgoMs + 30 * minute)}, twoDaysAgoMs + 30 * minute);
+    bills.last().isCooked = true;
+    bills.last().alreadyPaid = true;
     for (const Bill &b : bills) {
         auto adding = db.addBill(b);
         check(co_await adding, b.orderNumber);

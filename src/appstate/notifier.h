@@ -94,16 +94,18 @@ protected:
 
     /// Reads a listing into `model` (by its keyed diff) and settles the status; on a failed
     /// listing the rows go and the error shows. A listing overtaken by a local edit is read
-    /// again.
+    /// again; one overtaken by a later refresh is dropped (the later one applies, whichever
+    /// answer comes back first).
     template<typename Model, typename List>
     QCoro::Task<void> refreshInto(Model &model, List list)
     {
         QPointer<Notifier> alive(this);
+        const quint64 refresh = ++m_refreshes;
         for (;;) {
             const quint64 edits = localEdits();
             auto listing = list();
             auto result = co_await listing;
-            if (!alive)
+            if (!alive || refresh != m_refreshes)
                 co_return;
             if (edits != localEdits())
                 continue;
@@ -151,6 +153,7 @@ private:
     QString m_error;
     int m_lastRequest = 0;
     quint64 m_localEdits = 0;
+    quint64 m_refreshes = 0;
 };
 
 } // namespace tablebee

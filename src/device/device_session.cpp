@@ -241,14 +241,14 @@ QCoro::Task<Json> DeviceSession::execute(Json c)
         const auto order = text(c, "order");
         if (!order)
             co_return failure(QStringLiteral("order is required"));
-        auto paying = m_state.bills().markAsPaid(*order);
-        const bool ok = co_await paying;
+        auto paying = m_device.payment.payBill(*order);
+        const PaymentOutcome outcome = co_await paying;
         if (!alive)
             co_return failure(QStringLiteral("stopped"));
         // The payment taken here, beside those heard of ("billPaid").
-        if (ok)
+        if (outcome.ok())
             record("paid", *order);
-        co_return ok ? success() : failure(QStringLiteral("no such bill"));
+        co_return outcome.ok() ? success() : failure(outcome.detail);
     }
     if (cmd == QLatin1String("sync")) {
         auto requesting = m_services.sync.requestSync();

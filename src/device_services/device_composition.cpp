@@ -14,6 +14,7 @@ DeviceComposition::DeviceComposition(const QStringList &arguments, UnifiedMessag
     , state(services.database, services.sync, services.preferences)
     , router(services.sync.events(), state)
     , placement(state, services.orderNumbers)
+    , payment(state)
 {
     // The station chosen on the screen (or by the device program) is what the sync service
     // announces and acts as: a kitchen acknowledges orders, the others learn it is there.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_state.h"
+#include "bill_payment.h"
 #include "device_services.h"
 #include "order_placement.h"
 #include "state_router.h"
@@ -40,6 +41,8 @@ public:
     StateRouter router;
     /// Sending the waiter's orders: the device program's order commands and the waiter's screen.
     OrderPlacement placement;
+    /// Taking payment: the device program's "pay" command and the counter's screen.
+    BillPayment payment;
 };
 
 } // namespace tablebee
