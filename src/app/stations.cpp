@@ -2,6 +2,8 @@
 
 #include "tour_restaurant.h"
 
+#include "records/user_role.h"
+
 namespace tablebee {
 
 namespace {
@@ -19,6 +21,11 @@ QString waiter(const char *file)
 QString menu(const char *file)
 {
     return QStringLiteral("qrc:/qt/qml/Tablebee/Menu/") + QLatin1String(file);
+}
+
+QString settings(const char *file)
+{
+    return QStringLiteral("qrc:/qt/qml/Tablebee/Settings/") + QLatin1String(file);
 }
 
 /// The waiter station: the staff login first, then the home with its tabs. The tour shows each
@@ -61,6 +68,34 @@ StationEntry placeholder(const char *role, const char *titleId)
             {}};
 }
 
+/// The settings station: the hub, the administrator password in front of each guarded entry,
+/// the change of password and the restaurant key. The tour shows each dialog of the hub, the
+/// sync card, and the password screen with a wrong password typed.
+StationEntry settingsStation()
+{
+    const QString hub = settings("SettingsScreen.qml");
+    const QString password = settings("PasswordEntryScreen.qml");
+    const auto open = [](const char *dialog) { return QVariantMap{{QStringLiteral("openAtStart"), QString::fromLatin1(dialog)}}; };
+    return {QStringLiteral("admin"),
+            QStringLiteral("roleSettings"),
+            {{QStringLiteral("home"), hub, {}},
+             {QStringLiteral("password"), password, {}},
+             {QStringLiteral("changePassword"), settings("ChangePasswordScreen.qml"), {}},
+             {QStringLiteral("restaurantKey"), settings("RestaurantKeyScreen.qml"), {}}},
+            {
+                {QStringLiteral("home-name"), hub, open("name")},
+                {QStringLiteral("home-language"), hub, open("language")},
+                {QStringLiteral("home-theme"), hub, open("theme")},
+                {QStringLiteral("home-syncing"), hub, open("syncing")},
+                {QStringLiteral("password-changePassword"),
+                 password,
+                 {{QStringLiteral("action"), int(PasswordAction::ChangePassword)}}},
+                {QStringLiteral("password-wrong"),
+                 password,
+                 {{QStringLiteral("initialPassword"), QStringLiteral("1111")}, {QStringLiteral("submitAtStart"), true}}},
+            }};
+}
+
 /// The kitchen: the board of orders, the same scrolled to the latest ones, and its tab of
 /// finished orders.
 StationEntry kitchen()
@@ -89,7 +124,7 @@ NavigationRegistry appNavigation()
             waiterStation(),
             kitchen(),
             placeholder("casher", "roleCounter"),
-            placeholder("admin", "roleSettings"),
+            settingsStation(),
         },
         {
             pieces("overview"),
