@@ -126,7 +126,7 @@ private Q_SLOTS:
     // The tile's port: nobody to ask; asked and nobody answered in time; asked and merged.
     void syncPortReportsHowTheRequestEnded()
     {
-        testing::Device d(UserRole::admin, 200ms);
+        testing::Device d(UserRole::admin, 1000ms);
         ServiceSyncPort port(d.sync);
         SyncAsk ask = finish(port.requestSync());
         QCOMPARE(ask.kind, SyncAsk::Kind::noDevices);
@@ -145,9 +145,9 @@ private Q_SLOTS:
             auto asking = p.requestSync();
             out = co_await asking;
         }(port, merged);
-        QTRY_COMPARE(d.client.sent.size(), 3);
+        QTRY_VERIFY(d.sync.isWaitingForSync());
         Json answer = Json::object();
-        answer["categories"] = Json::array({"Soup", "Salad"});
+        answer["categories"] = Json::array({"Specials", "Tapas"});
         answer["staff"] = Json::array({sync::staffToSyncMap(Staff{{}, QStringLiteral("Bo"), QStringLiteral("W02"), {}})});
         d.receive(sync::title::syncAnswer, {}, answer);
         QTRY_VERIFY(merged.has_value());

@@ -25,7 +25,7 @@ SettingsEntry {
         color: card.peers > 0 ? Theme.success : Theme.inverseSurface
         Label {
             id: count
-            objectName: "peerCount"
+            objectName: "peerBadgeCount"
             anchors.centerIn: parent
             text: card.peers
             font.bold: true

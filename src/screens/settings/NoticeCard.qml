@@ -12,29 +12,35 @@ Rectangle {
     property string actionText
     signal activated()
 
-    implicitHeight: row.implicitHeight + 2 * Style.spaceM
+    implicitHeight: column.implicitHeight + 2 * Style.spaceM
     radius: Style.radiusControl
     color: Theme.errorContainer
 
-    RowLayout {
-        id: row
+    ColumnLayout {
+        id: column
         anchors.fill: parent
         anchors.margins: Style.spaceM
-        spacing: Style.spaceM
-        Icon {
-            glyph: Icons.warning
-            color: Theme.onErrorContainer
-        }
-        Label {
-            objectName: "noticeText"
+        spacing: 0
+        RowLayout {
             Layout.fillWidth: true
-            text: notice.text
-            wrapMode: Text.Wrap
-            font.pixelSize: Style.typeBody
-            color: Theme.onErrorContainer
+            spacing: Style.spaceM
+            Icon {
+                glyph: Icons.warning
+                color: Theme.onErrorContainer
+            }
+            Label {
+                objectName: "noticeText"
+                Layout.fillWidth: true
+                text: notice.text
+                wrapMode: Text.Wrap
+                font.pixelSize: Style.typeBody
+                color: Theme.onErrorContainer
+            }
         }
         Button {
             objectName: "noticeAction"
+            Layout.alignment: Qt.AlignRight
+            visible: notice.actionText.length > 0
             flat: true
             text: notice.actionText
             font.bold: true

@@ -61,8 +61,6 @@ Page {
                 Layout.fillWidth: true
                 visible: screen.key.builtIn
                 text: qsTrId("builtInKeyNotice")
-                actionText: qsTrId("generateKey")
-                onActivated: screen.apply(generated.text)
             }
             Label {
                 text: qsTrId("currentKey")

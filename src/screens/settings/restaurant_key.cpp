@@ -37,10 +37,10 @@ QString RestaurantKey::validate(const QString &typed)
     const QString key = typed.trimmed();
     if (key.isEmpty())
         return qtTrId("pleaseEnterRestaurantKey");
-    if (key.size() < kMinimumLength)
-        return qtTrId("restaurantKeyTooShort").arg(kMinimumLength);
     if (key == ProgramSettings().syncPassPhrase)
         return qtTrId("restaurantKeyIsBuiltIn");
+    if (key.size() < kMinimumLength)
+        return qtTrId("restaurantKeyTooShort").arg(kMinimumLength);
     return {};
 }
 

@@ -223,8 +223,8 @@ TestCase {
         compare(list.model[0].name, "System Default")
         compare(list.model[22].code, "ar")
         compare(list.model[22].localName, "Arabic")
-        compare(list.model[2].code, "zh_Hant")
-        compare(list.model[1].localName, "Chinese (Simplified)")
+        compare(list.model[3].code, "zh_Hant")
+        compare(list.model[2].localName, "Chinese (Simplified)")
         compare(list.model[0].checked, true)
 
         list.positionViewAtEnd()
@@ -313,7 +313,8 @@ TestCase {
         compare(SettingsFixture.syncRequests, before + 1)
         tryCompare(findChild(hub(), "syncingCard"), "opened", true)
         verify(!entry.enabled)
-        SettingsFixture.storeStaff(code)
+        if (data.kind !== "noDevices")
+            SettingsFixture.storeStaff(code)
         SettingsFixture.answerSync(data.kind)
         tryCompare(findChild(hub(), "syncingCard"), "visible", false)
         tryVerify(() => toastText() === data.text)
@@ -326,10 +327,10 @@ TestCase {
     function test_connectedDevicesBadge() {
         const badge = findChild(hub(), "peerBadge")
         SettingsFixture.setPeers(0)
-        compare(findChild(hub(), "peerCount").text, "0")
+        compare(findChild(hub(), "peerBadgeCount").text, "0")
         verify(Qt.colorEqual(badge.color, Theme.inverseSurface))
         SettingsFixture.setPeers(2)
-        compare(findChild(hub(), "peerCount").text, "2")
+        compare(findChild(hub(), "peerBadgeCount").text, "2")
         verify(Qt.colorEqual(badge.color, Theme.success))
         SettingsFixture.setPeers(0)
     }
