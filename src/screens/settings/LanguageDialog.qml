@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tablebee.Common
 import Tablebee.Settings
@@ -65,7 +66,7 @@ Dialog {
                 required property int index
                 objectName: "language_" + (modelData.code.length > 0 ? modelData.code : "system")
                 width: ListView.view.width
-                implicitHeight: Math.max(Style.touchTarget, lineRow.implicitHeight + 2 * Style.spaceM)
+                implicitHeight: Math.max(Style.touchTarget, implicitContentHeight + 2 * Style.spaceM)
                 Accessible.name: modelData.name
                 onClicked: {
                     if (dialog.hub.chooseLanguage(line.modelData.code))
@@ -74,7 +75,6 @@ Dialog {
                         dialog.failure = qsTrId("settingNotSaved")
                 }
                 contentItem: RowLayout {
-                    id: lineRow
                     spacing: Style.spaceM
                     Label {
                         Layout.fillWidth: true
@@ -100,14 +100,17 @@ Dialog {
             }
         }
     }
-    footer: DialogButtonBox {
+    footer: Pane {
+        padding: Style.spaceL
+        topPadding: Style.spaceS
         background: null
         Button {
             objectName: "cancel"
+            anchors.right: parent.right
             flat: true
             text: qsTrId("cancel")
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            Material.foreground: Theme.primary
+            onClicked: dialog.reject()
         }
-        onRejected: dialog.reject()
     }
 }

@@ -38,8 +38,12 @@ Page {
     Component.onCompleted: {
         password.text = screen.initialPassword
         password.focusField()
-        if (screen.submitAtStart)
-            Qt.callLater(screen.submit)
+    }
+    // Once the screen is on the window (a message needs its overlay).
+    Timer {
+        interval: 0
+        running: screen.submitAtStart
+        onTriggered: screen.submit()
     }
 
     header: SubPageBar {

@@ -15,14 +15,14 @@ ItemDelegate {
     property bool guarded: false
     property bool editMark: false
     property bool chevron: true
-    default property alias trailing: trailingRow.data
+    // A count on a round badge at the end (none while negative): green from one up, grey at 0.
+    property int badgeCount: -1
 
     Layout.fillWidth: true
-    implicitHeight: Math.max(Style.touchTarget + Style.spaceL, row.implicitHeight + 2 * Style.spaceM)
+    implicitHeight: Math.max(Style.touchTarget + Style.spaceL, implicitContentHeight + 2 * Style.spaceM)
     Accessible.name: title
 
     contentItem: RowLayout {
-        id: row
         spacing: Style.spaceL
         Icon {
             glyph: entry.glyph
@@ -48,9 +48,21 @@ ItemDelegate {
                 color: Theme.onSurfaceVariant
             }
         }
-        RowLayout {
-            id: trailingRow
-            spacing: Style.spaceS
+        Rectangle {
+            objectName: "badge"
+            visible: entry.badgeCount >= 0
+            implicitWidth: Math.max(implicitHeight, Style.spaceXxl)
+            implicitHeight: Style.spaceXl
+            radius: 12
+            color: entry.badgeCount > 0 ? Theme.success : Theme.inverseSurface
+            Label {
+                objectName: "badgeCount"
+                anchors.centerIn: parent
+                text: entry.badgeCount
+                font.bold: true
+                font.pixelSize: Style.typeBody
+                color: entry.badgeCount > 0 ? Theme.onSuccess : Theme.inverseOnSurface
+            }
         }
         Icon {
             visible: entry.guarded

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tablebee.Common
 import Tablebee.Settings
@@ -60,7 +61,7 @@ Dialog {
                 required property var modelData
                 objectName: "theme_" + modelData.mode
                 Layout.fillWidth: true
-                implicitHeight: Math.max(Style.touchTarget, lineRow.implicitHeight + 2 * Style.spaceM)
+                implicitHeight: Math.max(Style.touchTarget, implicitContentHeight + 2 * Style.spaceM)
                 onClicked: {
                     if (dialog.hub.chooseTheme(line.modelData.mode))
                         dialog.accept()
@@ -68,7 +69,6 @@ Dialog {
                         dialog.failure = qsTrId("settingNotSaved")
                 }
                 contentItem: RowLayout {
-                    id: lineRow
                     spacing: Style.spaceL
                     Icon {
                         glyph: line.modelData.glyph
@@ -91,14 +91,17 @@ Dialog {
             }
         }
     }
-    footer: DialogButtonBox {
+    footer: Pane {
+        padding: Style.spaceL
+        topPadding: Style.spaceS
         background: null
         Button {
             objectName: "cancel"
+            anchors.right: parent.right
             flat: true
             text: qsTrId("cancel")
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            Material.foreground: Theme.primary
+            onClicked: dialog.reject()
         }
-        onRejected: dialog.reject()
     }
 }

@@ -230,7 +230,7 @@ TestCase {
         list.positionViewAtEnd()
         waitForRendering(list)
         click(findChild(list, "language_ar"))
-        tryCompare(dialog, "opened", false)
+        tryCompare(dialog, "visible", false)
         compare(SettingsFixture.storedLanguage, "ar")
         compare(findChild(findChild(hub(), "language"), "subtitle").text, "العربية · Arabic")
 
@@ -248,7 +248,7 @@ TestCase {
         compare(SettingsFixture.storedLanguage, "ar")
         SettingsFixture.failWrites(false)
         click(findChild(list, "language_system"))
-        tryCompare(dialog, "opened", false)
+        tryCompare(dialog, "visible", false)
         compare(SettingsFixture.storedLanguage, "")
         compare(findChild(findChild(hub(), "language"), "subtitle").text, "System Default")
     }
@@ -269,7 +269,7 @@ TestCase {
         SettingsFixture.failWrites(false)
         field.text = "  Casa Bee "
         click(findChild(dialog.footer, "confirm"))
-        tryCompare(dialog, "opened", false)
+        tryCompare(dialog, "visible", false)
         compare(findChild(findChild(hub(), "restaurantName"), "subtitle").text, "Casa Bee")
     }
 
@@ -279,13 +279,13 @@ TestCase {
         tryCompare(dialog, "opened", true)
         verify(findChild(findChild(dialog.contentItem, "theme_system"), "check").visible)
         click(findChild(dialog.contentItem, "theme_dark"))
-        tryCompare(dialog, "opened", false)
+        tryCompare(dialog, "visible", false)
         compare(findChild(findChild(hub(), "theme"), "subtitle").text, "Dark")
         click(findChild(hub(), "theme"))
         tryCompare(dialog, "opened", true)
         verify(findChild(findChild(dialog.contentItem, "theme_dark"), "check").visible)
         click(findChild(dialog.contentItem, "theme_system"))
-        tryCompare(dialog, "opened", false)
+        tryCompare(dialog, "visible", false)
     }
 
     // The sync tile: the card shows while the request runs; the message says how it ended;
@@ -325,12 +325,12 @@ TestCase {
     }
 
     function test_connectedDevicesBadge() {
-        const badge = findChild(hub(), "peerBadge")
+        const badge = findChild(findChild(hub(), "connectedDevices"), "badge")
         SettingsFixture.setPeers(0)
-        compare(findChild(hub(), "peerBadgeCount").text, "0")
+        compare(findChild(findChild(hub(), "connectedDevices"), "badgeCount").text, "0")
         verify(Qt.colorEqual(badge.color, Theme.inverseSurface))
         SettingsFixture.setPeers(2)
-        compare(findChild(hub(), "peerBadgeCount").text, "2")
+        compare(findChild(findChild(hub(), "connectedDevices"), "badgeCount").text, "2")
         verify(Qt.colorEqual(badge.color, Theme.success))
         SettingsFixture.setPeers(0)
     }
