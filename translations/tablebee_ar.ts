@@ -1275,5 +1275,181 @@ Please restart the app for changes to take effect.</source>
         <source>You need to enter your current password to change it</source>
         <translation>يجب إدخال كلمة المرور الحالية لتغييرها</translation>
     </message>
+    <message id="settingNotSaved">
+        <source>The setting could not be saved.</source>
+        <translation>تعذّر حفظ الإعداد.</translation>
+    </message>
+    <message id="tooManyWrongPasswords">
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>عدد كبير جدًا من كلمات المرور الخاطئة. حاول مرة أخرى بعد %1 ث.</translation>
+    </message>
+    <message id="passwordNotChanged">
+        <source>The password could not be changed.</source>
+        <translation>تعذّر تغيير كلمة المرور.</translation>
+    </message>
+    <message id="initialPasswordNotice">
+        <source>The admin password is still the initial one. Please change it.</source>
+        <translation>كلمة مرور المسؤول ما زالت كلمة المرور الأولية. يُرجى تغييرها.</translation>
+    </message>
+    <message id="builtInKeyNotice">
+        <source>This device uses the built-in restaurant key. Set a key of your own on every device.</source>
+        <translation>يستخدم هذا الجهاز مفتاح المطعم المدمج. عيّن مفتاحًا خاصًا بك على كل جهاز.</translation>
+    </message>
+    <message id="restaurantKey">
+        <source>Restaurant Key</source>
+        <translation>مفتاح المطعم</translation>
+    </message>
+    <message id="restaurantKeySubtitle">
+        <source>The key all devices of the restaurant share</source>
+        <translation>المفتاح الذي تشترك فيه كل أجهزة المطعم</translation>
+    </message>
+    <message id="restaurantKeyExplanation">
+        <source>Every device of this restaurant must use the same key. Devices with another key cannot read this device's messages, and it cannot read theirs.</source>
+        <translation>يجب أن تستخدم كل أجهزة هذا المطعم المفتاح نفسه. لا تستطيع الأجهزة ذات المفتاح المختلف قراءة رسائل هذا الجهاز، ولا يستطيع هو قراءة رسائلها.</translation>
+    </message>
+    <message id="currentKey">
+        <source>Current key</source>
+        <translation>المفتاح الحالي</translation>
+    </message>
+    <message id="generateKey">
+        <source>Generate a New Key</source>
+        <translation>إنشاء مفتاح جديد</translation>
+    </message>
+    <message id="useThisKey">
+        <source>Use This Key</source>
+        <translation>استخدام هذا المفتاح</translation>
+    </message>
+    <message id="enterRestaurantKey">
+        <source>Key from another device</source>
+        <translation>مفتاح من جهاز آخر</translation>
+    </message>
+    <message id="useTypedKey">
+        <source>Use the Typed Key</source>
+        <translation>استخدام المفتاح المكتوب</translation>
+    </message>
+    <message id="pleaseEnterRestaurantKey">
+        <source>Please enter a key</source>
+        <translation>يُرجى إدخال مفتاح</translation>
+    </message>
+    <message id="restaurantKeyTooShort">
+        <source>The key must be at least %1 characters long</source>
+        <translation>يجب ألا يقل طول المفتاح عن %1 أحرف</translation>
+    </message>
+    <message id="restaurantKeyIsBuiltIn">
+        <source>This is the built-in key. Choose another one.</source>
+        <translation>هذا هو المفتاح المدمج. اختر مفتاحًا آخر.</translation>
+    </message>
+    <message id="restaurantKeySaved">
+        <source>Restaurant key saved. Use the same key on every device.</source>
+        <translation>تم حفظ مفتاح المطعم. استخدم المفتاح نفسه على كل جهاز.</translation>
+    </message>
+    <message id="restaurantKeyNotSaved">
+        <source>The key could not be saved.</source>
+        <translation>تعذّر حفظ المفتاح.</translation>
+    </message>
+    <message id="syncNoAnswer">
+        <source>No device answered in time. Check that the other devices are running and use the same restaurant key.</source>
+        <translation>لم يرد أي جهاز في الوقت المحدد. تحقق من أن الأجهزة الأخرى تعمل وتستخدم مفتاح المطعم نفسه.</translation>
+    </message>
+    <message id="syncNothingNew">
+        <source>%1 of %2 devices answered. Nothing new to merge.</source>
+        <translation>ردّ %1 من %2 أجهزة. لا يوجد جديد للدمج.</translation>
+    </message>
+    <message id="syncMerged">
+        <source>%1 of %2 devices answered. New dishes: %3, changed dishes: %4, new categories: %5, new staff: %6, new or changed bills: %7.</source>
+        <translation>ردّ %1 من %2 أجهزة. أطباق جديدة: %3، أطباق معدّلة: %4، فئات جديدة: %5، موظفون جدد: %6، فواتير جديدة أو معدّلة: %7.</translation>
+    </message>
+    <message id="syncMergeFailed">
+        <source>The other devices' data could not be merged.</source>
+        <translation>تعذّر دمج بيانات الأجهزة الأخرى.</translation>
+    </message>
+    <message id="languageEnglish">
+        <source>English</source>
+        <translation>الإنجليزية</translation>
+    </message>
+    <message id="languageChineseSimplified">
+        <source>Chinese (Simplified)</source>
+        <translation>الصينية (المبسطة)</translation>
+    </message>
+    <message id="languageChineseTraditional">
+        <source>Chinese (Traditional)</source>
+        <translation>الصينية (التقليدية)</translation>
+    </message>
+    <message id="languageJapanese">
+        <source>Japanese</source>
+        <translation>اليابانية</translation>
+    </message>
+    <message id="languageKorean">
+        <source>Korean</source>
+        <translation>الكورية</translation>
+    </message>
+    <message id="languageThai">
+        <source>Thai</source>
+        <translation>التايلاندية</translation>
+    </message>
+    <message id="languageVietnamese">
+        <source>Vietnamese</source>
+        <translation>الفيتنامية</translation>
+    </message>
+    <message id="languageSpanish">
+        <source>Spanish</source>
+        <translation>الإسبانية</translation>
+    </message>
+    <message id="languagePortuguese">
+        <source>Portuguese</source>
+        <translation>البرتغالية</translation>
+    </message>
+    <message id="languageGerman">
+        <source>German</source>
+        <translation>الألمانية</translation>
+    </message>
+    <message id="languageFrench">
+        <source>French</source>
+        <translation>الفرنسية</translation>
+    </message>
+    <message id="languageCzech">
+        <source>Czech</source>
+        <translation>التشيكية</translation>
+    </message>
+    <message id="languageIndonesian">
+        <source>Indonesian</source>
+        <translation>الإندونيسية</translation>
+    </message>
+    <message id="languageRussian">
+        <source>Russian</source>
+        <translation>الروسية</translation>
+    </message>
+    <message id="languageHindi">
+        <source>Hindi</source>
+        <translation>الهندية</translation>
+    </message>
+    <message id="languageTamil">
+        <source>Tamil</source>
+        <translation>التاميلية</translation>
+    </message>
+    <message id="languageMalay">
+        <source>Malay</source>
+        <translation>الملايوية</translation>
+    </message>
+    <message id="languageUkrainian">
+        <source>Ukrainian</source>
+        <translation>الأوكرانية</translation>
+    </message>
+    <message id="languageItalian">
+        <source>Italian</source>
+        <translation>الإيطالية</translation>
+    </message>
+    <message id="languagePolish">
+        <source>Polish</source>
+        <translation>البولندية</translation>
+    </message>
+    <message id="languageSlovak">
+        <source>Slovak</source>
+        <translation>السلوفاكية</translation>
+    </message>
+    <message id="languageArabic">
+        <source>Arabic</source>
+        <translation>العربية</translation>
+    </message>
 </context>
 </TS>

@@ -1275,5 +1275,181 @@ Aby se změny projevily, restartujte aplikaci.</translation>
         <source>You need to enter your current password to change it</source>
         <translation>Ke změně hesla musíte zadat současné heslo</translation>
     </message>
+    <message id="settingNotSaved">
+        <source>The setting could not be saved.</source>
+        <translation>Nastavení se nepodařilo uložit.</translation>
+    </message>
+    <message id="tooManyWrongPasswords">
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>Příliš mnoho chybných hesel. Zkuste to znovu za %1 s.</translation>
+    </message>
+    <message id="passwordNotChanged">
+        <source>The password could not be changed.</source>
+        <translation>Heslo se nepodařilo změnit.</translation>
+    </message>
+    <message id="initialPasswordNotice">
+        <source>The admin password is still the initial one. Please change it.</source>
+        <translation>Heslo správce je stále výchozí. Změňte ho prosím.</translation>
+    </message>
+    <message id="builtInKeyNotice">
+        <source>This device uses the built-in restaurant key. Set a key of your own on every device.</source>
+        <translation>Toto zařízení používá vestavěný klíč restaurace. Nastavte na každém zařízení vlastní klíč.</translation>
+    </message>
+    <message id="restaurantKey">
+        <source>Restaurant Key</source>
+        <translation>Klíč restaurace</translation>
+    </message>
+    <message id="restaurantKeySubtitle">
+        <source>The key all devices of the restaurant share</source>
+        <translation>Klíč, který sdílejí všechna zařízení restaurace</translation>
+    </message>
+    <message id="restaurantKeyExplanation">
+        <source>Every device of this restaurant must use the same key. Devices with another key cannot read this device's messages, and it cannot read theirs.</source>
+        <translation>Každé zařízení této restaurace musí používat stejný klíč. Zařízení s jiným klíčem nemohou číst zprávy tohoto zařízení a ono nemůže číst jejich.</translation>
+    </message>
+    <message id="currentKey">
+        <source>Current key</source>
+        <translation>Aktuální klíč</translation>
+    </message>
+    <message id="generateKey">
+        <source>Generate a New Key</source>
+        <translation>Vygenerovat nový klíč</translation>
+    </message>
+    <message id="useThisKey">
+        <source>Use This Key</source>
+        <translation>Použít tento klíč</translation>
+    </message>
+    <message id="enterRestaurantKey">
+        <source>Key from another device</source>
+        <translation>Klíč z jiného zařízení</translation>
+    </message>
+    <message id="useTypedKey">
+        <source>Use the Typed Key</source>
+        <translation>Použít zadaný klíč</translation>
+    </message>
+    <message id="pleaseEnterRestaurantKey">
+        <source>Please enter a key</source>
+        <translation>Zadejte prosím klíč</translation>
+    </message>
+    <message id="restaurantKeyTooShort">
+        <source>The key must be at least %1 characters long</source>
+        <translation>Klíč musí mít alespoň %1 znaků</translation>
+    </message>
+    <message id="restaurantKeyIsBuiltIn">
+        <source>This is the built-in key. Choose another one.</source>
+        <translation>Toto je vestavěný klíč. Zvolte jiný.</translation>
+    </message>
+    <message id="restaurantKeySaved">
+        <source>Restaurant key saved. Use the same key on every device.</source>
+        <translation>Klíč restaurace uložen. Použijte stejný klíč na každém zařízení.</translation>
+    </message>
+    <message id="restaurantKeyNotSaved">
+        <source>The key could not be saved.</source>
+        <translation>Klíč se nepodařilo uložit.</translation>
+    </message>
+    <message id="syncNoAnswer">
+        <source>No device answered in time. Check that the other devices are running and use the same restaurant key.</source>
+        <translation>Žádné zařízení neodpovědělo včas. Zkontrolujte, zda ostatní zařízení běží a používají stejný klíč restaurace.</translation>
+    </message>
+    <message id="syncNothingNew">
+        <source>%1 of %2 devices answered. Nothing new to merge.</source>
+        <translation>Odpovědělo %1 z %2 zařízení. Nic nového ke sloučení.</translation>
+    </message>
+    <message id="syncMerged">
+        <source>%1 of %2 devices answered. New dishes: %3, changed dishes: %4, new categories: %5, new staff: %6, new or changed bills: %7.</source>
+        <translation>Odpovědělo %1 z %2 zařízení. Nová jídla: %3, změněná jídla: %4, nové kategorie: %5, noví zaměstnanci: %6, nové nebo změněné účty: %7.</translation>
+    </message>
+    <message id="syncMergeFailed">
+        <source>The other devices' data could not be merged.</source>
+        <translation>Data ostatních zařízení se nepodařilo sloučit.</translation>
+    </message>
+    <message id="languageEnglish">
+        <source>English</source>
+        <translation>Angličtina</translation>
+    </message>
+    <message id="languageChineseSimplified">
+        <source>Chinese (Simplified)</source>
+        <translation>Čínština (zjednodušená)</translation>
+    </message>
+    <message id="languageChineseTraditional">
+        <source>Chinese (Traditional)</source>
+        <translation>Čínština (tradiční)</translation>
+    </message>
+    <message id="languageJapanese">
+        <source>Japanese</source>
+        <translation>Japonština</translation>
+    </message>
+    <message id="languageKorean">
+        <source>Korean</source>
+        <translation>Korejština</translation>
+    </message>
+    <message id="languageThai">
+        <source>Thai</source>
+        <translation>Thajština</translation>
+    </message>
+    <message id="languageVietnamese">
+        <source>Vietnamese</source>
+        <translation>Vietnamština</translation>
+    </message>
+    <message id="languageSpanish">
+        <source>Spanish</source>
+        <translation>Španělština</translation>
+    </message>
+    <message id="languagePortuguese">
+        <source>Portuguese</source>
+        <translation>Portugalština</translation>
+    </message>
+    <message id="languageGerman">
+        <source>German</source>
+        <translation>Němčina</translation>
+    </message>
+    <message id="languageFrench">
+        <source>French</source>
+        <translation>Francouzština</translation>
+    </message>
+    <message id="languageCzech">
+        <source>Czech</source>
+        <translation>Čeština</translation>
+    </message>
+    <message id="languageIndonesian">
+        <source>Indonesian</source>
+        <translation>Indonéština</translation>
+    </message>
+    <message id="languageRussian">
+        <source>Russian</source>
+        <translation>Ruština</translation>
+    </message>
+    <message id="languageHindi">
+        <source>Hindi</source>
+        <translation>Hindština</translation>
+    </message>
+    <message id="languageTamil">
+        <source>Tamil</source>
+        <translation>Tamilština</translation>
+    </message>
+    <message id="languageMalay">
+        <source>Malay</source>
+        <translation>Malajština</translation>
+    </message>
+    <message id="languageUkrainian">
+        <source>Ukrainian</source>
+        <translation>Ukrajinština</translation>
+    </message>
+    <message id="languageItalian">
+        <source>Italian</source>
+        <translation>Italština</translation>
+    </message>
+    <message id="languagePolish">
+        <source>Polish</source>
+        <translation>Polština</translation>
+    </message>
+    <message id="languageSlovak">
+        <source>Slovak</source>
+        <translation>Slovenština</translation>
+    </message>
+    <message id="languageArabic">
+        <source>Arabic</source>
+        <translation>Arabština</translation>
+    </message>
 </context>
 </TS>

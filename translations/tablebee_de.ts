@@ -1275,5 +1275,181 @@ Bitte starten Sie die App neu, damit die Änderungen wirksam werden.</translatio
         <source>You need to enter your current password to change it</source>
         <translation>Zum Ändern müssen Sie Ihr aktuelles Passwort eingeben</translation>
     </message>
+    <message id="settingNotSaved">
+        <source>The setting could not be saved.</source>
+        <translation>Die Einstellung konnte nicht gespeichert werden.</translation>
+    </message>
+    <message id="tooManyWrongPasswords">
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>Zu viele falsche Passwörter. Erneut versuchen in %1 s.</translation>
+    </message>
+    <message id="passwordNotChanged">
+        <source>The password could not be changed.</source>
+        <translation>Das Passwort konnte nicht geändert werden.</translation>
+    </message>
+    <message id="initialPasswordNotice">
+        <source>The admin password is still the initial one. Please change it.</source>
+        <translation>Das Admin-Passwort ist noch das ursprüngliche. Bitte ändern Sie es.</translation>
+    </message>
+    <message id="builtInKeyNotice">
+        <source>This device uses the built-in restaurant key. Set a key of your own on every device.</source>
+        <translation>Dieses Gerät verwendet den eingebauten Restaurantschlüssel. Legen Sie auf jedem Gerät einen eigenen Schlüssel fest.</translation>
+    </message>
+    <message id="restaurantKey">
+        <source>Restaurant Key</source>
+        <translation>Restaurantschlüssel</translation>
+    </message>
+    <message id="restaurantKeySubtitle">
+        <source>The key all devices of the restaurant share</source>
+        <translation>Der Schlüssel, den alle Geräte des Restaurants teilen</translation>
+    </message>
+    <message id="restaurantKeyExplanation">
+        <source>Every device of this restaurant must use the same key. Devices with another key cannot read this device's messages, and it cannot read theirs.</source>
+        <translation>Jedes Gerät dieses Restaurants muss denselben Schlüssel verwenden. Geräte mit einem anderen Schlüssel können die Nachrichten dieses Geräts nicht lesen, und dieses Gerät nicht ihre.</translation>
+    </message>
+    <message id="currentKey">
+        <source>Current key</source>
+        <translation>Aktueller Schlüssel</translation>
+    </message>
+    <message id="generateKey">
+        <source>Generate a New Key</source>
+        <translation>Neuen Schlüssel erzeugen</translation>
+    </message>
+    <message id="useThisKey">
+        <source>Use This Key</source>
+        <translation>Diesen Schlüssel verwenden</translation>
+    </message>
+    <message id="enterRestaurantKey">
+        <source>Key from another device</source>
+        <translation>Schlüssel eines anderen Geräts</translation>
+    </message>
+    <message id="useTypedKey">
+        <source>Use the Typed Key</source>
+        <translation>Eingegebenen Schlüssel verwenden</translation>
+    </message>
+    <message id="pleaseEnterRestaurantKey">
+        <source>Please enter a key</source>
+        <translation>Bitte geben Sie einen Schlüssel ein</translation>
+    </message>
+    <message id="restaurantKeyTooShort">
+        <source>The key must be at least %1 characters long</source>
+        <translation>Der Schlüssel muss mindestens %1 Zeichen lang sein</translation>
+    </message>
+    <message id="restaurantKeyIsBuiltIn">
+        <source>This is the built-in key. Choose another one.</source>
+        <translation>Das ist der eingebaute Schlüssel. Wählen Sie einen anderen.</translation>
+    </message>
+    <message id="restaurantKeySaved">
+        <source>Restaurant key saved. Use the same key on every device.</source>
+        <translation>Restaurantschlüssel gespeichert. Verwenden Sie denselben Schlüssel auf jedem Gerät.</translation>
+    </message>
+    <message id="restaurantKeyNotSaved">
+        <source>The key could not be saved.</source>
+        <translation>Der Schlüssel konnte nicht gespeichert werden.</translation>
+    </message>
+    <message id="syncNoAnswer">
+        <source>No device answered in time. Check that the other devices are running and use the same restaurant key.</source>
+        <translation>Kein Gerät hat rechtzeitig geantwortet. Prüfen Sie, ob die anderen Geräte laufen und denselben Restaurantschlüssel verwenden.</translation>
+    </message>
+    <message id="syncNothingNew">
+        <source>%1 of %2 devices answered. Nothing new to merge.</source>
+        <translation>%1 von %2 Geräten haben geantwortet. Nichts Neues zu übernehmen.</translation>
+    </message>
+    <message id="syncMerged">
+        <source>%1 of %2 devices answered. New dishes: %3, changed dishes: %4, new categories: %5, new staff: %6, new or changed bills: %7.</source>
+        <translation>%1 von %2 Geräten haben geantwortet. Neue Gerichte: %3, geänderte Gerichte: %4, neue Kategorien: %5, neue Mitarbeiter: %6, neue oder geänderte Rechnungen: %7.</translation>
+    </message>
+    <message id="syncMergeFailed">
+        <source>The other devices' data could not be merged.</source>
+        <translation>Die Daten der anderen Geräte konnten nicht übernommen werden.</translation>
+    </message>
+    <message id="languageEnglish">
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message id="languageChineseSimplified">
+        <source>Chinese (Simplified)</source>
+        <translation>Chinesisch (vereinfacht)</translation>
+    </message>
+    <message id="languageChineseTraditional">
+        <source>Chinese (Traditional)</source>
+        <translation>Chinesisch (traditionell)</translation>
+    </message>
+    <message id="languageJapanese">
+        <source>Japanese</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message id="languageKorean">
+        <source>Korean</source>
+        <translation>Koreanisch</translation>
+    </message>
+    <message id="languageThai">
+        <source>Thai</source>
+        <translation>Thailändisch</translation>
+    </message>
+    <message id="languageVietnamese">
+        <source>Vietnamese</source>
+        <translation>Vietnamesisch</translation>
+    </message>
+    <message id="languageSpanish">
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message id="languagePortuguese">
+        <source>Portuguese</source>
+        <translation>Portugiesisch</translation>
+    </message>
+    <message id="languageGerman">
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message id="languageFrench">
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message id="languageCzech">
+        <source>Czech</source>
+        <translation>Tschechisch</translation>
+    </message>
+    <message id="languageIndonesian">
+        <source>Indonesian</source>
+        <translation>Indonesisch</translation>
+    </message>
+    <message id="languageRussian">
+        <source>Russian</source>
+        <translation>Russisch</translation>
+    </message>
+    <message id="languageHindi">
+        <source>Hindi</source>
+        <translation>Hindi</translation>
+    </message>
+    <message id="languageTamil">
+        <source>Tamil</source>
+        <translation>Tamil</translation>
+    </message>
+    <message id="languageMalay">
+        <source>Malay</source>
+        <translation>Malaiisch</translation>
+    </message>
+    <message id="languageUkrainian">
+        <source>Ukrainian</source>
+        <translation>Ukrainisch</translation>
+    </message>
+    <message id="languageItalian">
+        <source>Italian</source>
+        <translation>Italienisch</translation>
+    </message>
+    <message id="languagePolish">
+        <source>Polish</source>
+        <translation>Polnisch</translation>
+    </message>
+    <message id="languageSlovak">
+        <source>Slovak</source>
+        <translation>Slowakisch</translation>
+    </message>
+    <message id="languageArabic">
+        <source>Arabic</source>
+        <translation>Arabisch</translation>
+    </message>
 </context>
 </TS>

@@ -1275,5 +1275,181 @@ Please restart the app for changes to take effect.</translation>
         <source>You need to enter your current password to change it</source>
         <translation>You need to enter your current password to change it</translation>
     </message>
+    <message id="settingNotSaved">
+        <source>The setting could not be saved.</source>
+        <translation>The setting could not be saved.</translation>
+    </message>
+    <message id="tooManyWrongPasswords">
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>Too many wrong passwords. Try again in %1 s.</translation>
+    </message>
+    <message id="passwordNotChanged">
+        <source>The password could not be changed.</source>
+        <translation>The password could not be changed.</translation>
+    </message>
+    <message id="initialPasswordNotice">
+        <source>The admin password is still the initial one. Please change it.</source>
+        <translation>The admin password is still the initial one. Please change it.</translation>
+    </message>
+    <message id="builtInKeyNotice">
+        <source>This device uses the built-in restaurant key. Set a key of your own on every device.</source>
+        <translation>This device uses the built-in restaurant key. Set a key of your own on every device.</translation>
+    </message>
+    <message id="restaurantKey">
+        <source>Restaurant Key</source>
+        <translation>Restaurant Key</translation>
+    </message>
+    <message id="restaurantKeySubtitle">
+        <source>The key all devices of the restaurant share</source>
+        <translation>The key all devices of the restaurant share</translation>
+    </message>
+    <message id="restaurantKeyExplanation">
+        <source>Every device of this restaurant must use the same key. Devices with another key cannot read this device's messages, and it cannot read theirs.</source>
+        <translation>Every device of this restaurant must use the same key. Devices with another key cannot read this device's messages, and it cannot read theirs.</translation>
+    </message>
+    <message id="currentKey">
+        <source>Current key</source>
+        <translation>Current key</translation>
+    </message>
+    <message id="generateKey">
+        <source>Generate a New Key</source>
+        <translation>Generate a New Key</translation>
+    </message>
+    <message id="useThisKey">
+        <source>Use This Key</source>
+        <translation>Use This Key</translation>
+    </message>
+    <message id="enterRestaurantKey">
+        <source>Key from another device</source>
+        <translation>Key from another device</translation>
+    </message>
+    <message id="useTypedKey">
+        <source>Use the Typed Key</source>
+        <translation>Use the Typed Key</translation>
+    </message>
+    <message id="pleaseEnterRestaurantKey">
+        <source>Please enter a key</source>
+        <translation>Please enter a key</translation>
+    </message>
+    <message id="restaurantKeyTooShort">
+        <source>The key must be at least %1 characters long</source>
+        <translation>The key must be at least %1 characters long</translation>
+    </message>
+    <message id="restaurantKeyIsBuiltIn">
+        <source>This is the built-in key. Choose another one.</source>
+        <translation>This is the built-in key. Choose another one.</translation>
+    </message>
+    <message id="restaurantKeySaved">
+        <source>Restaurant key saved. Use the same key on every device.</source>
+        <translation>Restaurant key saved. Use the same key on every device.</translation>
+    </message>
+    <message id="restaurantKeyNotSaved">
+        <source>The key could not be saved.</source>
+        <translation>The key could not be saved.</translation>
+    </message>
+    <message id="syncNoAnswer">
+        <source>No device answered in time. Check that the other devices are running and use the same restaurant key.</source>
+        <translation>No device answered in time. Check that the other devices are running and use the same restaurant key.</translation>
+    </message>
+    <message id="syncNothingNew">
+        <source>%1 of %2 devices answered. Nothing new to merge.</source>
+        <translation>%1 of %2 devices answered. Nothing new to merge.</translation>
+    </message>
+    <message id="syncMerged">
+        <source>%1 of %2 devices answered. New dishes: %3, changed dishes: %4, new categories: %5, new staff: %6, new or changed bills: %7.</source>
+        <translation>%1 of %2 devices answered. New dishes: %3, changed dishes: %4, new categories: %5, new staff: %6, new or changed bills: %7.</translation>
+    </message>
+    <message id="syncMergeFailed">
+        <source>The other devices' data could not be merged.</source>
+        <translation>The other devices' data could not be merged.</translation>
+    </message>
+    <message id="languageEnglish">
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message id="languageChineseSimplified">
+        <source>Chinese (Simplified)</source>
+        <translation>Chinese (Simplified)</translation>
+    </message>
+    <message id="languageChineseTraditional">
+        <source>Chinese (Traditional)</source>
+        <translation>Chinese (Traditional)</translation>
+    </message>
+    <message id="languageJapanese">
+        <source>Japanese</source>
+        <translation>Japanese</translation>
+    </message>
+    <message id="languageKorean">
+        <source>Korean</source>
+        <translation>Korean</translation>
+    </message>
+    <message id="languageThai">
+        <source>Thai</source>
+        <translation>Thai</translation>
+    </message>
+    <message id="languageVietnamese">
+        <source>Vietnamese</source>
+        <translation>Vietnamese</translation>
+    </message>
+    <message id="languageSpanish">
+        <source>Spanish</source>
+        <translation>Spanish</translation>
+    </message>
+    <message id="languagePortuguese">
+        <source>Portuguese</source>
+        <translation>Portuguese</translation>
+    </message>
+    <message id="languageGerman">
+        <source>German</source>
+        <translation>German</translation>
+    </message>
+    <message id="languageFrench">
+        <source>French</source>
+        <translation>French</translation>
+    </message>
+    <message id="languageCzech">
+        <source>Czech</source>
+        <translation>Czech</translation>
+    </message>
+    <message id="languageIndonesian">
+        <source>Indonesian</source>
+        <translation>Indonesian</translation>
+    </message>
+    <message id="languageRussian">
+        <source>Russian</source>
+        <translation>Russian</translation>
+    </message>
+    <message id="languageHindi">
+        <source>Hindi</source>
+        <translation>Hindi</translation>
+    </message>
+    <message id="languageTamil">
+        <source>Tamil</source>
+        <translation>Tamil</translation>
+    </message>
+    <message id="languageMalay">
+        <source>Malay</source>
+        <translation>Malay</translation>
+    </message>
+    <message id="languageUkrainian">
+        <source>Ukrainian</source>
+        <translation>Ukrainian</translation>
+    </message>
+    <message id="languageItalian">
+        <source>Italian</source>
+        <translation>Italian</translation>
+    </message>
+    <message id="languagePolish">
+        <source>Polish</source>
+        <translation>Polish</translation>
+    </message>
+    <message id="languageSlovak">
+        <source>Slovak</source>
+        <translation>Slovak</translation>
+    </message>
+    <message id="languageArabic">
+        <source>Arabic</source>
+        <translation>Arabic</translation>
+    </message>
 </context>
 </TS>

@@ -1275,5 +1275,181 @@ Reinicia la app para aplicar los cambios.</translation>
         <source>You need to enter your current password to change it</source>
         <translation>Debes introducir tu contraseña actual para cambiarla</translation>
     </message>
+    <message id="settingNotSaved">
+        <source>The setting could not be saved.</source>
+        <translation>No se pudo guardar el ajuste.</translation>
+    </message>
+    <message id="tooManyWrongPasswords">
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>Demasiadas contraseñas incorrectas. Inténtelo de nuevo en %1 s.</translation>
+    </message>
+    <message id="passwordNotChanged">
+        <source>The password could not be changed.</source>
+        <translation>No se pudo cambiar la contraseña.</translation>
+    </message>
+    <message id="initialPasswordNotice">
+        <source>The admin password is still the initial one. Please change it.</source>
+        <translation>La contraseña de administrador sigue siendo la inicial. Cámbiela, por favor.</translation>
+    </message>
+    <message id="builtInKeyNotice">
+        <source>This device uses the built-in restaurant key. Set a key of your own on every device.</source>
+        <translation>Este dispositivo usa la clave de restaurante integrada. Establezca una clave propia en cada dispositivo.</translation>
+    </message>
+    <message id="restaurantKey">
+        <source>Restaurant Key</source>
+        <translation>Clave del restaurante</translation>
+    </message>
+    <message id="restaurantKeySubtitle">
+        <source>The key all devices of the restaurant share</source>
+        <translation>La clave que comparten todos los dispositivos del restaurante</translation>
+    </message>
+    <message id="restaurantKeyExplanation">
+        <source>Every device of this restaurant must use the same key. Devices with another key cannot read this device's messages, and it cannot read theirs.</source>
+        <translation>Todos los dispositivos de este restaurante deben usar la misma clave. Los dispositivos con otra clave no pueden leer los mensajes de este dispositivo, ni este los suyos.</translation>
+    </message>
+    <message id="currentKey">
+        <source>Current key</source>
+        <translation>Clave actual</translation>
+    </message>
+    <message id="generateKey">
+        <source>Generate a New Key</source>
+        <translation>Generar una clave nueva</translation>
+    </message>
+    <message id="useThisKey">
+        <source>Use This Key</source>
+        <translation>Usar esta clave</translation>
+    </message>
+    <message id="enterRestaurantKey">
+        <source>Key from another device</source>
+        <translation>Clave de otro dispositivo</translation>
+    </message>
+    <message id="useTypedKey">
+        <source>Use the Typed Key</source>
+        <translation>Usar la clave escrita</translation>
+    </message>
+    <message id="pleaseEnterRestaurantKey">
+        <source>Please enter a key</source>
+        <translation>Introduzca una clave</translation>
+    </message>
+    <message id="restaurantKeyTooShort">
+        <source>The key must be at least %1 characters long</source>
+        <translation>La clave debe tener al menos %1 caracteres</translation>
+    </message>
+    <message id="restaurantKeyIsBuiltIn">
+        <source>This is the built-in key. Choose another one.</source>
+        <translation>Esta es la clave integrada. Elija otra.</translation>
+    </message>
+    <message id="restaurantKeySaved">
+        <source>Restaurant key saved. Use the same key on every device.</source>
+        <translation>Clave del restaurante guardada. Use la misma clave en cada dispositivo.</translation>
+    </message>
+    <message id="restaurantKeyNotSaved">
+        <source>The key could not be saved.</source>
+        <translation>No se pudo guardar la clave.</translation>
+    </message>
+    <message id="syncNoAnswer">
+        <source>No device answered in time. Check that the other devices are running and use the same restaurant key.</source>
+        <translation>Ningún dispositivo respondió a tiempo. Compruebe que los otros dispositivos estén en marcha y usen la misma clave de restaurante.</translation>
+    </message>
+    <message id="syncNothingNew">
+        <source>%1 of %2 devices answered. Nothing new to merge.</source>
+        <translation>Respondieron %1 de %2 dispositivos. Nada nuevo que combinar.</translation>
+    </message>
+    <message id="syncMerged">
+        <source>%1 of %2 devices answered. New dishes: %3, changed dishes: %4, new categories: %5, new staff: %6, new or changed bills: %7.</source>
+        <translation>Respondieron %1 de %2 dispositivos. Platos nuevos: %3, platos modificados: %4, categorías nuevas: %5, personal nuevo: %6, cuentas nuevas o modificadas: %7.</translation>
+    </message>
+    <message id="syncMergeFailed">
+        <source>The other devices' data could not be merged.</source>
+        <translation>No se pudieron combinar los datos de los otros dispositivos.</translation>
+    </message>
+    <message id="languageEnglish">
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message id="languageChineseSimplified">
+        <source>Chinese (Simplified)</source>
+        <translation>Chino (simplificado)</translation>
+    </message>
+    <message id="languageChineseTraditional">
+        <source>Chinese (Traditional)</source>
+        <translation>Chino (tradicional)</translation>
+    </message>
+    <message id="languageJapanese">
+        <source>Japanese</source>
+        <translation>Japonés</translation>
+    </message>
+    <message id="languageKorean">
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message id="languageThai">
+        <source>Thai</source>
+        <translation>Tailandés</translation>
+    </message>
+    <message id="languageVietnamese">
+        <source>Vietnamese</source>
+        <translation>Vietnamita</translation>
+    </message>
+    <message id="languageSpanish">
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message id="languagePortuguese">
+        <source>Portuguese</source>
+        <translation>Portugués</translation>
+    </message>
+    <message id="languageGerman">
+        <source>German</source>
+        <translation>Alemán</translation>
+    </message>
+    <message id="languageFrench">
+        <source>French</source>
+        <translation>Francés</translation>
+    </message>
+    <message id="languageCzech">
+        <source>Czech</source>
+        <translation>Checo</translation>
+    </message>
+    <message id="languageIndonesian">
+        <source>Indonesian</source>
+        <translation>Indonesio</translation>
+    </message>
+    <message id="languageRussian">
+        <source>Russian</source>
+        <translation>Ruso</translation>
+    </message>
+    <message id="languageHindi">
+        <source>Hindi</source>
+        <translation>Hindi</translation>
+    </message>
+    <message id="languageTamil">
+        <source>Tamil</source>
+        <translation>Tamil</translation>
+    </message>
+    <message id="languageMalay">
+        <source>Malay</source>
+        <translation>Malayo</translation>
+    </message>
+    <message id="languageUkrainian">
+        <source>Ukrainian</source>
+        <translation>Ucraniano</translation>
+    </message>
+    <message id="languageItalian">
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message id="languagePolish">
+        <source>Polish</source>
+        <translation>Polaco</translation>
+    </message>
+    <message id="languageSlovak">
+        <source>Slovak</source>
+        <translation>Eslovaco</translation>
+    </message>
+    <message id="languageArabic">
+        <source>Arabic</source>
+        <translation>Árabe</translation>
+    </message>
 </context>
 </TS>

@@ -1275,5 +1275,181 @@ Veuillez redémarrer l'application pour appliquer les modifications.</translatio
         <source>You need to enter your current password to change it</source>
         <translation>Vous devez saisir votre mot de passe actuel pour le modifier</translation>
     </message>
+    <message id="settingNotSaved">
+        <source>The setting could not be saved.</source>
+        <translation>Le réglage n'a pas pu être enregistré.</translation>
+    </message>
+    <message id="tooManyWrongPasswords">
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>Trop de mots de passe erronés. Réessayez dans %1 s.</translation>
+    </message>
+    <message id="passwordNotChanged">
+        <source>The password could not be changed.</source>
+        <translation>Le mot de passe n'a pas pu être modifié.</translation>
+    </message>
+    <message id="initialPasswordNotice">
+        <source>The admin password is still the initial one. Please change it.</source>
+        <translation>Le mot de passe administrateur est toujours celui d'origine. Veuillez le changer.</translation>
+    </message>
+    <message id="builtInKeyNotice">
+        <source>This device uses the built-in restaurant key. Set a key of your own on every device.</source>
+        <translation>Cet appareil utilise la clé de restaurant intégrée. Définissez votre propre clé sur chaque appareil.</translation>
+    </message>
+    <message id="restaurantKey">
+        <source>Restaurant Key</source>
+        <translation>Clé du restaurant</translation>
+    </message>
+    <message id="restaurantKeySubtitle">
+        <source>The key all devices of the restaurant share</source>
+        <translation>La clé que partagent tous les appareils du restaurant</translation>
+    </message>
+    <message id="restaurantKeyExplanation">
+        <source>Every device of this restaurant must use the same key. Devices with another key cannot read this device's messages, and it cannot read theirs.</source>
+        <translation>Chaque appareil de ce restaurant doit utiliser la même clé. Les appareils ayant une autre clé ne peuvent pas lire les messages de cet appareil, et celui-ci ne peut pas lire les leurs.</translation>
+    </message>
+    <message id="currentKey">
+        <source>Current key</source>
+        <translation>Clé actuelle</translation>
+    </message>
+    <message id="generateKey">
+        <source>Generate a New Key</source>
+        <translation>Générer une nouvelle clé</translation>
+    </message>
+    <message id="useThisKey">
+        <source>Use This Key</source>
+        <translation>Utiliser cette clé</translation>
+    </message>
+    <message id="enterRestaurantKey">
+        <source>Key from another device</source>
+        <translation>Clé d'un autre appareil</translation>
+    </message>
+    <message id="useTypedKey">
+        <source>Use the Typed Key</source>
+        <translation>Utiliser la clé saisie</translation>
+    </message>
+    <message id="pleaseEnterRestaurantKey">
+        <source>Please enter a key</source>
+        <translation>Veuillez saisir une clé</translation>
+    </message>
+    <message id="restaurantKeyTooShort">
+        <source>The key must be at least %1 characters long</source>
+        <translation>La clé doit contenir au moins %1 caractères</translation>
+    </message>
+    <message id="restaurantKeyIsBuiltIn">
+        <source>This is the built-in key. Choose another one.</source>
+        <translation>C'est la clé intégrée. Choisissez-en une autre.</translation>
+    </message>
+    <message id="restaurantKeySaved">
+        <source>Restaurant key saved. Use the same key on every device.</source>
+        <translation>Clé du restaurant enregistrée. Utilisez la même clé sur chaque appareil.</translation>
+    </message>
+    <message id="restaurantKeyNotSaved">
+        <source>The key could not be saved.</source>
+        <translation>La clé n'a pas pu être enregistrée.</translation>
+    </message>
+    <message id="syncNoAnswer">
+        <source>No device answered in time. Check that the other devices are running and use the same restaurant key.</source>
+        <translation>Aucun appareil n'a répondu à temps. Vérifiez que les autres appareils fonctionnent et utilisent la même clé de restaurant.</translation>
+    </message>
+    <message id="syncNothingNew">
+        <source>%1 of %2 devices answered. Nothing new to merge.</source>
+        <translation>%1 appareils sur %2 ont répondu. Rien de nouveau à fusionner.</translation>
+    </message>
+    <message id="syncMerged">
+        <source>%1 of %2 devices answered. New dishes: %3, changed dishes: %4, new categories: %5, new staff: %6, new or changed bills: %7.</source>
+        <translation>%1 appareils sur %2 ont répondu. Nouveaux plats : %3, plats modifiés : %4, nouvelles catégories : %5, nouveau personnel : %6, additions nouvelles ou modifiées : %7.</translation>
+    </message>
+    <message id="syncMergeFailed">
+        <source>The other devices' data could not be merged.</source>
+        <translation>Les données des autres appareils n'ont pas pu être fusionnées.</translation>
+    </message>
+    <message id="languageEnglish">
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message id="languageChineseSimplified">
+        <source>Chinese (Simplified)</source>
+        <translation>Chinois (simplifié)</translation>
+    </message>
+    <message id="languageChineseTraditional">
+        <source>Chinese (Traditional)</source>
+        <translation>Chinois (traditionnel)</translation>
+    </message>
+    <message id="languageJapanese">
+        <source>Japanese</source>
+        <translation>Japonais</translation>
+    </message>
+    <message id="languageKorean">
+        <source>Korean</source>
+        <translation>Coréen</translation>
+    </message>
+    <message id="languageThai">
+        <source>Thai</source>
+        <translation>Thaï</translation>
+    </message>
+    <message id="languageVietnamese">
+        <source>Vietnamese</source>
+        <translation>Vietnamien</translation>
+    </message>
+    <message id="languageSpanish">
+        <source>Spanish</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message id="languagePortuguese">
+        <source>Portuguese</source>
+        <translation>Portugais</translation>
+    </message>
+    <message id="languageGerman">
+        <source>German</source>
+        <translation>Allemand</translation>
+    </message>
+    <message id="languageFrench">
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message id="languageCzech">
+        <source>Czech</source>
+        <translation>Tchèque</translation>
+    </message>
+    <message id="languageIndonesian">
+        <source>Indonesian</source>
+        <translation>Indonésien</translation>
+    </message>
+    <message id="languageRussian">
+        <source>Russian</source>
+        <translation>Russe</translation>
+    </message>
+    <message id="languageHindi">
+        <source>Hindi</source>
+        <translation>Hindi</translation>
+    </message>
+    <message id="languageTamil">
+        <source>Tamil</source>
+        <translation>Tamoul</translation>
+    </message>
+    <message id="languageMalay">
+        <source>Malay</source>
+        <translation>Malais</translation>
+    </message>
+    <message id="languageUkrainian">
+        <source>Ukrainian</source>
+        <translation>Ukrainien</translation>
+    </message>
+    <message id="languageItalian">
+        <source>Italian</source>
+        <translation>Italien</translation>
+    </message>
+    <message id="languagePolish">
+        <source>Polish</source>
+        <translation>Polonais</translation>
+    </message>
+    <message id="languageSlovak">
+        <source>Slovak</source>
+        <translation>Slovaque</translation>
+    </message>
+    <message id="languageArabic">
+        <source>Arabic</source>
+        <translation>Arabe</translation>
+    </message>
 </context>
 </TS>

@@ -1275,5 +1275,181 @@ Please restart the app for changes to take effect.</source>
         <source>You need to enter your current password to change it</source>
         <translation>पासवर्ड बदलने के लिए आपको अपना मौजूदा पासवर्ड दर्ज करना होगा</translation>
     </message>
+    <message id="settingNotSaved">
+        <source>The setting could not be saved.</source>
+        <translation>सेटिंग सहेजी नहीं जा सकी।</translation>
+    </message>
+    <message id="tooManyWrongPasswords">
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>बहुत अधिक गलत पासवर्ड। %1 सेकंड बाद फिर से प्रयास करें।</translation>
+    </message>
+    <message id="passwordNotChanged">
+        <source>The password could not be changed.</source>
+        <translation>पासवर्ड बदला नहीं जा सका।</translation>
+    </message>
+    <message id="initialPasswordNotice">
+        <source>The admin password is still the initial one. Please change it.</source>
+        <translation>एडमिन पासवर्ड अभी भी प्रारंभिक पासवर्ड है। कृपया इसे बदलें।</translation>
+    </message>
+    <message id="builtInKeyNotice">
+        <source>This device uses the built-in restaurant key. Set a key of your own on every device.</source>
+        <translation>यह डिवाइस अंतर्निहित रेस्टोरेंट कुंजी का उपयोग कर रहा है। हर डिवाइस पर अपनी कुंजी सेट करें।</translation>
+    </message>
+    <message id="restaurantKey">
+        <source>Restaurant Key</source>
+        <translation>रेस्टोरेंट कुंजी</translation>
+    </message>
+    <message id="restaurantKeySubtitle">
+        <source>The key all devices of the restaurant share</source>
+        <translation>वह कुंजी जो रेस्टोरेंट के सभी डिवाइस साझा करते हैं</translation>
+    </message>
+    <message id="restaurantKeyExplanation">
+        <source>Every device of this restaurant must use the same key. Devices with another key cannot read this device's messages, and it cannot read theirs.</source>
+        <translation>इस रेस्टोरेंट के हर डिवाइस को एक ही कुंजी का उपयोग करना होगा। दूसरी कुंजी वाले डिवाइस इस डिवाइस के संदेश नहीं पढ़ सकते, और यह डिवाइस उनके संदेश नहीं पढ़ सकता।</translation>
+    </message>
+    <message id="currentKey">
+        <source>Current key</source>
+        <translation>वर्तमान कुंजी</translation>
+    </message>
+    <message id="generateKey">
+        <source>Generate a New Key</source>
+        <translation>नई कुंजी बनाएँ</translation>
+    </message>
+    <message id="useThisKey">
+        <source>Use This Key</source>
+        <translation>यह कुंजी उपयोग करें</translation>
+    </message>
+    <message id="enterRestaurantKey">
+        <source>Key from another device</source>
+        <translation>दूसरे डिवाइस की कुंजी</translation>
+    </message>
+    <message id="useTypedKey">
+        <source>Use the Typed Key</source>
+        <translation>टाइप की गई कुंजी उपयोग करें</translation>
+    </message>
+    <message id="pleaseEnterRestaurantKey">
+        <source>Please enter a key</source>
+        <translation>कृपया एक कुंजी दर्ज करें</translation>
+    </message>
+    <message id="restaurantKeyTooShort">
+        <source>The key must be at least %1 characters long</source>
+        <translation>कुंजी कम से कम %1 अक्षरों की होनी चाहिए</translation>
+    </message>
+    <message id="restaurantKeyIsBuiltIn">
+        <source>This is the built-in key. Choose another one.</source>
+        <translation>यह अंतर्निहित कुंजी है। कोई दूसरी चुनें।</translation>
+    </message>
+    <message id="restaurantKeySaved">
+        <source>Restaurant key saved. Use the same key on every device.</source>
+        <translation>रेस्टोरेंट कुंजी सहेजी गई। हर डिवाइस पर यही कुंजी उपयोग करें।</translation>
+    </message>
+    <message id="restaurantKeyNotSaved">
+        <source>The key could not be saved.</source>
+        <translation>कुंजी सहेजी नहीं जा सकी।</translation>
+    </message>
+    <message id="syncNoAnswer">
+        <source>No device answered in time. Check that the other devices are running and use the same restaurant key.</source>
+        <translation>किसी भी डिवाइस ने समय पर उत्तर नहीं दिया। जाँचें कि अन्य डिवाइस चल रहे हैं और एक ही रेस्टोरेंट कुंजी का उपयोग करते हैं।</translation>
+    </message>
+    <message id="syncNothingNew">
+        <source>%1 of %2 devices answered. Nothing new to merge.</source>
+        <translation>%2 में से %1 डिवाइस ने उत्तर दिया। मिलाने के लिए कुछ नया नहीं है।</translation>
+    </message>
+    <message id="syncMerged">
+        <source>%1 of %2 devices answered. New dishes: %3, changed dishes: %4, new categories: %5, new staff: %6, new or changed bills: %7.</source>
+        <translation>%2 में से %1 डिवाइस ने उत्तर दिया। नए व्यंजन: %3, बदले गए व्यंजन: %4, नई श्रेणियाँ: %5, नए कर्मचारी: %6, नए या बदले गए बिल: %7।</translation>
+    </message>
+    <message id="syncMergeFailed">
+        <source>The other devices' data could not be merged.</source>
+        <translation>अन्य डिवाइस का डेटा मिलाया नहीं जा सका।</translation>
+    </message>
+    <message id="languageEnglish">
+        <source>English</source>
+        <translation>अंग्रेज़ी</translation>
+    </message>
+    <message id="languageChineseSimplified">
+        <source>Chinese (Simplified)</source>
+        <translation>चीनी (सरलीकृत)</translation>
+    </message>
+    <message id="languageChineseTraditional">
+        <source>Chinese (Traditional)</source>
+        <translation>चीनी (पारंपरिक)</translation>
+    </message>
+    <message id="languageJapanese">
+        <source>Japanese</source>
+        <translation>जापानी</translation>
+    </message>
+    <message id="languageKorean">
+        <source>Korean</source>
+        <translation>कोरियाई</translation>
+    </message>
+    <message id="languageThai">
+        <source>Thai</source>
+        <translation>थाई</translation>
+    </message>
+    <message id="languageVietnamese">
+        <source>Vietnamese</source>
+        <translation>वियतनामी</translation>
+    </message>
+    <message id="languageSpanish">
+        <source>Spanish</source>
+        <translation>स्पेनिश</translation>
+    </message>
+    <message id="languagePortuguese">
+        <source>Portuguese</source>
+        <translation>पुर्तगाली</translation>
+    </message>
+    <message id="languageGerman">
+        <source>German</source>
+        <translation>जर्मन</translation>
+    </message>
+    <message id="languageFrench">
+        <source>French</source>
+        <translation>फ़्रेंच</translation>
+    </message>
+    <message id="languageCzech">
+        <source>Czech</source>
+        <translation>चेक</translation>
+    </message>
+    <message id="languageIndonesian">
+        <source>Indonesian</source>
+        <translation>इंडोनेशियाई</translation>
+    </message>
+    <message id="languageRussian">
+        <source>Russian</source>
+        <translation>रूसी</translation>
+    </message>
+    <message id="languageHindi">
+        <source>Hindi</source>
+        <translation>हिन्दी</translation>
+    </message>
+    <message id="languageTamil">
+        <source>Tamil</source>
+        <translation>तमिल</translation>
+    </message>
+    <message id="languageMalay">
+        <source>Malay</source>
+        <translation>मलय</translation>
+    </message>
+    <message id="languageUkrainian">
+        <source>Ukrainian</source>
+        <translation>यूक्रेनियाई</translation>
+    </message>
+    <message id="languageItalian">
+        <source>Italian</source>
+        <translation>इतालवी</translation>
+    </message>
+    <message id="languagePolish">
+        <source>Polish</source>
+        <translation>पोलिश</translation>
+    </message>
+    <message id="languageSlovak">
+        <source>Slovak</source>
+        <translation>स्लोवाक</translation>
+    </message>
+    <message id="languageArabic">
+        <source>Arabic</source>
+        <translation>अरबी</translation>
+    </message>
 </context>
 </TS>

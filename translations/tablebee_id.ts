@@ -1275,5 +1275,181 @@ Mulai ulang aplikasi agar perubahan diterapkan.</translation>
         <source>You need to enter your current password to change it</source>
         <translation>Masukkan kata sandi Anda saat ini untuk mengubahnya</translation>
     </message>
+    <message id="settingNotSaved">
+        <source>The setting could not be saved.</source>
+        <translation>Pengaturan tidak dapat disimpan.</translation>
+    </message>
+    <message id="tooManyWrongPasswords">
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>Terlalu banyak kata sandi salah. Coba lagi dalam %1 dtk.</translation>
+    </message>
+    <message id="passwordNotChanged">
+        <source>The password could not be changed.</source>
+        <translation>Kata sandi tidak dapat diubah.</translation>
+    </message>
+    <message id="initialPasswordNotice">
+        <source>The admin password is still the initial one. Please change it.</source>
+        <translation>Kata sandi admin masih yang awal. Silakan ubah.</translation>
+    </message>
+    <message id="builtInKeyNotice">
+        <source>This device uses the built-in restaurant key. Set a key of your own on every device.</source>
+        <translation>Perangkat ini memakai kunci restoran bawaan. Tetapkan kunci Anda sendiri di setiap perangkat.</translation>
+    </message>
+    <message id="restaurantKey">
+        <source>Restaurant Key</source>
+        <translation>Kunci Restoran</translation>
+    </message>
+    <message id="restaurantKeySubtitle">
+        <source>The key all devices of the restaurant share</source>
+        <translation>Kunci yang dipakai bersama oleh semua perangkat restoran</translation>
+    </message>
+    <message id="restaurantKeyExplanation">
+        <source>Every device of this restaurant must use the same key. Devices with another key cannot read this device's messages, and it cannot read theirs.</source>
+        <translation>Setiap perangkat restoran ini harus memakai kunci yang sama. Perangkat dengan kunci lain tidak dapat membaca pesan perangkat ini, dan perangkat ini tidak dapat membaca pesan mereka.</translation>
+    </message>
+    <message id="currentKey">
+        <source>Current key</source>
+        <translation>Kunci saat ini</translation>
+    </message>
+    <message id="generateKey">
+        <source>Generate a New Key</source>
+        <translation>Buat Kunci Baru</translation>
+    </message>
+    <message id="useThisKey">
+        <source>Use This Key</source>
+        <translation>Gunakan Kunci Ini</translation>
+    </message>
+    <message id="enterRestaurantKey">
+        <source>Key from another device</source>
+        <translation>Kunci dari perangkat lain</translation>
+    </message>
+    <message id="useTypedKey">
+        <source>Use the Typed Key</source>
+        <translation>Gunakan Kunci yang Diketik</translation>
+    </message>
+    <message id="pleaseEnterRestaurantKey">
+        <source>Please enter a key</source>
+        <translation>Silakan masukkan kunci</translation>
+    </message>
+    <message id="restaurantKeyTooShort">
+        <source>The key must be at least %1 characters long</source>
+        <translation>Kunci harus terdiri dari minimal %1 karakter</translation>
+    </message>
+    <message id="restaurantKeyIsBuiltIn">
+        <source>This is the built-in key. Choose another one.</source>
+        <translation>Ini kunci bawaan. Pilih kunci lain.</translation>
+    </message>
+    <message id="restaurantKeySaved">
+        <source>Restaurant key saved. Use the same key on every device.</source>
+        <translation>Kunci restoran disimpan. Gunakan kunci yang sama di setiap perangkat.</translation>
+    </message>
+    <message id="restaurantKeyNotSaved">
+        <source>The key could not be saved.</source>
+        <translation>Kunci tidak dapat disimpan.</translation>
+    </message>
+    <message id="syncNoAnswer">
+        <source>No device answered in time. Check that the other devices are running and use the same restaurant key.</source>
+        <translation>Tidak ada perangkat yang menjawab tepat waktu. Pastikan perangkat lain berjalan dan memakai kunci restoran yang sama.</translation>
+    </message>
+    <message id="syncNothingNew">
+        <source>%1 of %2 devices answered. Nothing new to merge.</source>
+        <translation>%1 dari %2 perangkat menjawab. Tidak ada yang baru untuk digabungkan.</translation>
+    </message>
+    <message id="syncMerged">
+        <source>%1 of %2 devices answered. New dishes: %3, changed dishes: %4, new categories: %5, new staff: %6, new or changed bills: %7.</source>
+        <translation>%1 dari %2 perangkat menjawab. Hidangan baru: %3, hidangan berubah: %4, kategori baru: %5, staf baru: %6, tagihan baru atau berubah: %7.</translation>
+    </message>
+    <message id="syncMergeFailed">
+        <source>The other devices' data could not be merged.</source>
+        <translation>Data perangkat lain tidak dapat digabungkan.</translation>
+    </message>
+    <message id="languageEnglish">
+        <source>English</source>
+        <translation>Inggris</translation>
+    </message>
+    <message id="languageChineseSimplified">
+        <source>Chinese (Simplified)</source>
+        <translation>Tionghoa (Sederhana)</translation>
+    </message>
+    <message id="languageChineseTraditional">
+        <source>Chinese (Traditional)</source>
+        <translation>Tionghoa (Tradisional)</translation>
+    </message>
+    <message id="languageJapanese">
+        <source>Japanese</source>
+        <translation>Jepang</translation>
+    </message>
+    <message id="languageKorean">
+        <source>Korean</source>
+        <translation>Korea</translation>
+    </message>
+    <message id="languageThai">
+        <source>Thai</source>
+        <translation>Thai</translation>
+    </message>
+    <message id="languageVietnamese">
+        <source>Vietnamese</source>
+        <translation>Vietnam</translation>
+    </message>
+    <message id="languageSpanish">
+        <source>Spanish</source>
+        <translation>Spanyol</translation>
+    </message>
+    <message id="languagePortuguese">
+        <source>Portuguese</source>
+        <translation>Portugis</translation>
+    </message>
+    <message id="languageGerman">
+        <source>German</source>
+        <translation>Jerman</translation>
+    </message>
+    <message id="languageFrench">
+        <source>French</source>
+        <translation>Prancis</translation>
+    </message>
+    <message id="languageCzech">
+        <source>Czech</source>
+        <translation>Ceko</translation>
+    </message>
+    <message id="languageIndonesian">
+        <source>Indonesian</source>
+        <translation>Indonesia</translation>
+    </message>
+    <message id="languageRussian">
+        <source>Russian</source>
+        <translation>Rusia</translation>
+    </message>
+    <message id="languageHindi">
+        <source>Hindi</source>
+        <translation>Hindi</translation>
+    </message>
+    <message id="languageTamil">
+        <source>Tamil</source>
+        <translation>Tamil</translation>
+    </message>
+    <message id="languageMalay">
+        <source>Malay</source>
+        <translation>Melayu</translation>
+    </message>
+    <message id="languageUkrainian">
+        <source>Ukrainian</source>
+        <translation>Ukraina</translation>
+    </message>
+    <message id="languageItalian">
+        <source>Italian</source>
+        <translation>Italia</translation>
+    </message>
+    <message id="languagePolish">
+        <source>Polish</source>
+        <translation>Polandia</translation>
+    </message>
+    <message id="languageSlovak">
+        <source>Slovak</source>
+        <translation>Slowakia</translation>
+    </message>
+    <message id="languageArabic">
+        <source>Arabic</source>
+        <translation>Arab</translation>
+    </message>
 </context>
 </TS>

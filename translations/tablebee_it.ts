@@ -1275,5 +1275,181 @@ Riavvia l'app per applicare le modifiche.</translation>
         <source>You need to enter your current password to change it</source>
         <translation>Per cambiare la password devi inserire quella attuale</translation>
     </message>
+    <message id="settingNotSaved">
+        <source>The setting could not be saved.</source>
+        <translation>Impossibile salvare l'impostazione.</translation>
+    </message>
+    <message id="tooManyWrongPasswords">
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>Troppe password errate. Riprova tra %1 s.</translation>
+    </message>
+    <message id="passwordNotChanged">
+        <source>The password could not be changed.</source>
+        <translation>Impossibile modificare la password.</translation>
+    </message>
+    <message id="initialPasswordNotice">
+        <source>The admin password is still the initial one. Please change it.</source>
+        <translation>La password di amministratore è ancora quella iniziale. Modificala.</translation>
+    </message>
+    <message id="builtInKeyNotice">
+        <source>This device uses the built-in restaurant key. Set a key of your own on every device.</source>
+        <translation>Questo dispositivo usa la chiave del ristorante predefinita. Imposta una chiave tua su ogni dispositivo.</translation>
+    </message>
+    <message id="restaurantKey">
+        <source>Restaurant Key</source>
+        <translation>Chiave del ristorante</translation>
+    </message>
+    <message id="restaurantKeySubtitle">
+        <source>The key all devices of the restaurant share</source>
+        <translation>La chiave condivisa da tutti i dispositivi del ristorante</translation>
+    </message>
+    <message id="restaurantKeyExplanation">
+        <source>Every device of this restaurant must use the same key. Devices with another key cannot read this device's messages, and it cannot read theirs.</source>
+        <translation>Ogni dispositivo di questo ristorante deve usare la stessa chiave. I dispositivi con un'altra chiave non possono leggere i messaggi di questo dispositivo, né questo i loro.</translation>
+    </message>
+    <message id="currentKey">
+        <source>Current key</source>
+        <translation>Chiave attuale</translation>
+    </message>
+    <message id="generateKey">
+        <source>Generate a New Key</source>
+        <translation>Genera una nuova chiave</translation>
+    </message>
+    <message id="useThisKey">
+        <source>Use This Key</source>
+        <translation>Usa questa chiave</translation>
+    </message>
+    <message id="enterRestaurantKey">
+        <source>Key from another device</source>
+        <translation>Chiave di un altro dispositivo</translation>
+    </message>
+    <message id="useTypedKey">
+        <source>Use the Typed Key</source>
+        <translation>Usa la chiave digitata</translation>
+    </message>
+    <message id="pleaseEnterRestaurantKey">
+        <source>Please enter a key</source>
+        <translation>Inserisci una chiave</translation>
+    </message>
+    <message id="restaurantKeyTooShort">
+        <source>The key must be at least %1 characters long</source>
+        <translation>La chiave deve contenere almeno %1 caratteri</translation>
+    </message>
+    <message id="restaurantKeyIsBuiltIn">
+        <source>This is the built-in key. Choose another one.</source>
+        <translation>Questa è la chiave predefinita. Scegline un'altra.</translation>
+    </message>
+    <message id="restaurantKeySaved">
+        <source>Restaurant key saved. Use the same key on every device.</source>
+        <translation>Chiave del ristorante salvata. Usa la stessa chiave su ogni dispositivo.</translation>
+    </message>
+    <message id="restaurantKeyNotSaved">
+        <source>The key could not be saved.</source>
+        <translation>Impossibile salvare la chiave.</translation>
+    </message>
+    <message id="syncNoAnswer">
+        <source>No device answered in time. Check that the other devices are running and use the same restaurant key.</source>
+        <translation>Nessun dispositivo ha risposto in tempo. Verifica che gli altri dispositivi siano in funzione e usino la stessa chiave del ristorante.</translation>
+    </message>
+    <message id="syncNothingNew">
+        <source>%1 of %2 devices answered. Nothing new to merge.</source>
+        <translation>Hanno risposto %1 dispositivi su %2. Niente di nuovo da unire.</translation>
+    </message>
+    <message id="syncMerged">
+        <source>%1 of %2 devices answered. New dishes: %3, changed dishes: %4, new categories: %5, new staff: %6, new or changed bills: %7.</source>
+        <translation>Hanno risposto %1 dispositivi su %2. Piatti nuovi: %3, piatti modificati: %4, categorie nuove: %5, personale nuovo: %6, conti nuovi o modificati: %7.</translation>
+    </message>
+    <message id="syncMergeFailed">
+        <source>The other devices' data could not be merged.</source>
+        <translation>Impossibile unire i dati degli altri dispositivi.</translation>
+    </message>
+    <message id="languageEnglish">
+        <source>English</source>
+        <translation>Inglese</translation>
+    </message>
+    <message id="languageChineseSimplified">
+        <source>Chinese (Simplified)</source>
+        <translation>Cinese (semplificato)</translation>
+    </message>
+    <message id="languageChineseTraditional">
+        <source>Chinese (Traditional)</source>
+        <translation>Cinese (tradizionale)</translation>
+    </message>
+    <message id="languageJapanese">
+        <source>Japanese</source>
+        <translation>Giapponese</translation>
+    </message>
+    <message id="languageKorean">
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message id="languageThai">
+        <source>Thai</source>
+        <translation>Thailandese</translation>
+    </message>
+    <message id="languageVietnamese">
+        <source>Vietnamese</source>
+        <translation>Vietnamita</translation>
+    </message>
+    <message id="languageSpanish">
+        <source>Spanish</source>
+        <translation>Spagnolo</translation>
+    </message>
+    <message id="languagePortuguese">
+        <source>Portuguese</source>
+        <translation>Portoghese</translation>
+    </message>
+    <message id="languageGerman">
+        <source>German</source>
+        <translation>Tedesco</translation>
+    </message>
+    <message id="languageFrench">
+        <source>French</source>
+        <translation>Francese</translation>
+    </message>
+    <message id="languageCzech">
+        <source>Czech</source>
+        <translation>Ceco</translation>
+    </message>
+    <message id="languageIndonesian">
+        <source>Indonesian</source>
+        <translation>Indonesiano</translation>
+    </message>
+    <message id="languageRussian">
+        <source>Russian</source>
+        <translation>Russo</translation>
+    </message>
+    <message id="languageHindi">
+        <source>Hindi</source>
+        <translation>Hindi</translation>
+    </message>
+    <message id="languageTamil">
+        <source>Tamil</source>
+        <translation>Tamil</translation>
+    </message>
+    <message id="languageMalay">
+        <source>Malay</source>
+        <translation>Malese</translation>
+    </message>
+    <message id="languageUkrainian">
+        <source>Ukrainian</source>
+        <translation>Ucraino</translation>
+    </message>
+    <message id="languageItalian">
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message id="languagePolish">
+        <source>Polish</source>
+        <translation>Polacco</translation>
+    </message>
+    <message id="languageSlovak">
+        <source>Slovak</source>
+        <translation>Slovacco</translation>
+    </message>
+    <message id="languageArabic">
+        <source>Arabic</source>
+        <translation>Arabo</translation>
+    </message>
 </context>
 </TS>

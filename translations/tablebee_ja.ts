@@ -1275,5 +1275,181 @@ Please restart the app for changes to take effect.</source>
         <source>You need to enter your current password to change it</source>
         <translation>パスワードを変更するには現在のパスワードを入力する必要があります</translation>
     </message>
+    <message id="settingNotSaved">
+        <source>The setting could not be saved.</source>
+        <translation>設定を保存できませんでした。</translation>
+    </message>
+    <message id="tooManyWrongPasswords">
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>パスワードの誤りが多すぎます。%1 秒後にもう一度お試しください。</translation>
+    </message>
+    <message id="passwordNotChanged">
+        <source>The password could not be changed.</source>
+        <translation>パスワードを変更できませんでした。</translation>
+    </message>
+    <message id="initialPasswordNotice">
+        <source>The admin password is still the initial one. Please change it.</source>
+        <translation>管理者パスワードが初期のままです。変更してください。</translation>
+    </message>
+    <message id="builtInKeyNotice">
+        <source>This device uses the built-in restaurant key. Set a key of your own on every device.</source>
+        <translation>この端末は組み込みのレストランキーを使用しています。すべての端末で独自のキーを設定してください。</translation>
+    </message>
+    <message id="restaurantKey">
+        <source>Restaurant Key</source>
+        <translation>レストランキー</translation>
+    </message>
+    <message id="restaurantKeySubtitle">
+        <source>The key all devices of the restaurant share</source>
+        <translation>レストランのすべての端末が共有するキー</translation>
+    </message>
+    <message id="restaurantKeyExplanation">
+        <source>Every device of this restaurant must use the same key. Devices with another key cannot read this device's messages, and it cannot read theirs.</source>
+        <translation>このレストランのすべての端末で同じキーを使う必要があります。別のキーを持つ端末はこの端末のメッセージを読めず、この端末もそれらのメッセージを読めません。</translation>
+    </message>
+    <message id="currentKey">
+        <source>Current key</source>
+        <translation>現在のキー</translation>
+    </message>
+    <message id="generateKey">
+        <source>Generate a New Key</source>
+        <translation>新しいキーを生成</translation>
+    </message>
+    <message id="useThisKey">
+        <source>Use This Key</source>
+        <translation>このキーを使用</translation>
+    </message>
+    <message id="enterRestaurantKey">
+        <source>Key from another device</source>
+        <translation>別の端末のキー</translation>
+    </message>
+    <message id="useTypedKey">
+        <source>Use the Typed Key</source>
+        <translation>入力したキーを使用</translation>
+    </message>
+    <message id="pleaseEnterRestaurantKey">
+        <source>Please enter a key</source>
+        <translation>キーを入力してください</translation>
+    </message>
+    <message id="restaurantKeyTooShort">
+        <source>The key must be at least %1 characters long</source>
+        <translation>キーは %1 文字以上にしてください</translation>
+    </message>
+    <message id="restaurantKeyIsBuiltIn">
+        <source>This is the built-in key. Choose another one.</source>
+        <translation>これは組み込みのキーです。別のキーを選んでください。</translation>
+    </message>
+    <message id="restaurantKeySaved">
+        <source>Restaurant key saved. Use the same key on every device.</source>
+        <translation>レストランキーを保存しました。すべての端末で同じキーを使用してください。</translation>
+    </message>
+    <message id="restaurantKeyNotSaved">
+        <source>The key could not be saved.</source>
+        <translation>キーを保存できませんでした。</translation>
+    </message>
+    <message id="syncNoAnswer">
+        <source>No device answered in time. Check that the other devices are running and use the same restaurant key.</source>
+        <translation>時間内に応答した端末はありません。他の端末が起動していて、同じレストランキーを使っているか確認してください。</translation>
+    </message>
+    <message id="syncNothingNew">
+        <source>%1 of %2 devices answered. Nothing new to merge.</source>
+        <translation>%2 台中 %1 台が応答しました。統合する新しいデータはありません。</translation>
+    </message>
+    <message id="syncMerged">
+        <source>%1 of %2 devices answered. New dishes: %3, changed dishes: %4, new categories: %5, new staff: %6, new or changed bills: %7.</source>
+        <translation>%2 台中 %1 台が応答しました。新しい料理: %3、変更された料理: %4、新しいカテゴリ: %5、新しいスタッフ: %6、新規または変更された伝票: %7。</translation>
+    </message>
+    <message id="syncMergeFailed">
+        <source>The other devices' data could not be merged.</source>
+        <translation>他の端末のデータを統合できませんでした。</translation>
+    </message>
+    <message id="languageEnglish">
+        <source>English</source>
+        <translation>英語</translation>
+    </message>
+    <message id="languageChineseSimplified">
+        <source>Chinese (Simplified)</source>
+        <translation>中国語（簡体字）</translation>
+    </message>
+    <message id="languageChineseTraditional">
+        <source>Chinese (Traditional)</source>
+        <translation>中国語（繁体字）</translation>
+    </message>
+    <message id="languageJapanese">
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message id="languageKorean">
+        <source>Korean</source>
+        <translation>韓国語</translation>
+    </message>
+    <message id="languageThai">
+        <source>Thai</source>
+        <translation>タイ語</translation>
+    </message>
+    <message id="languageVietnamese">
+        <source>Vietnamese</source>
+        <translation>ベトナム語</translation>
+    </message>
+    <message id="languageSpanish">
+        <source>Spanish</source>
+        <translation>スペイン語</translation>
+    </message>
+    <message id="languagePortuguese">
+        <source>Portuguese</source>
+        <translation>ポルトガル語</translation>
+    </message>
+    <message id="languageGerman">
+        <source>German</source>
+        <translation>ドイツ語</translation>
+    </message>
+    <message id="languageFrench">
+        <source>French</source>
+        <translation>フランス語</translation>
+    </message>
+    <message id="languageCzech">
+        <source>Czech</source>
+        <translation>チェコ語</translation>
+    </message>
+    <message id="languageIndonesian">
+        <source>Indonesian</source>
+        <translation>インドネシア語</translation>
+    </message>
+    <message id="languageRussian">
+        <source>Russian</source>
+        <translation>ロシア語</translation>
+    </message>
+    <message id="languageHindi">
+        <source>Hindi</source>
+        <translation>ヒンディー語</translation>
+    </message>
+    <message id="languageTamil">
+        <source>Tamil</source>
+        <translation>タミル語</translation>
+    </message>
+    <message id="languageMalay">
+        <source>Malay</source>
+        <translation>マレー語</translation>
+    </message>
+    <message id="languageUkrainian">
+        <source>Ukrainian</source>
+        <translation>ウクライナ語</translation>
+    </message>
+    <message id="languageItalian">
+        <source>Italian</source>
+        <translation>イタリア語</translation>
+    </message>
+    <message id="languagePolish">
+        <source>Polish</source>
+        <translation>ポーランド語</translation>
+    </message>
+    <message id="languageSlovak">
+        <source>Slovak</source>
+        <translation>スロバキア語</translation>
+    </message>
+    <message id="languageArabic">
+        <source>Arabic</source>
+        <translation>アラビア語</translation>
+    </message>
 </context>
 </TS>

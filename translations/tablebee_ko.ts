@@ -1275,5 +1275,181 @@ Please restart the app for changes to take effect.</source>
         <source>You need to enter your current password to change it</source>
         <translation>비밀번호를 변경하려면 현재 비밀번호를 입력해야 합니다</translation>
     </message>
+    <message id="settingNotSaved">
+        <source>The setting could not be saved.</source>
+        <translation>설정을 저장할 수 없습니다.</translation>
+    </message>
+    <message id="tooManyWrongPasswords">
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>잘못된 비밀번호를 너무 많이 입력했습니다. %1초 후에 다시 시도하세요.</translation>
+    </message>
+    <message id="passwordNotChanged">
+        <source>The password could not be changed.</source>
+        <translation>비밀번호를 변경할 수 없습니다.</translation>
+    </message>
+    <message id="initialPasswordNotice">
+        <source>The admin password is still the initial one. Please change it.</source>
+        <translation>관리자 비밀번호가 아직 초기 비밀번호입니다. 변경해 주세요.</translation>
+    </message>
+    <message id="builtInKeyNotice">
+        <source>This device uses the built-in restaurant key. Set a key of your own on every device.</source>
+        <translation>이 기기는 기본 제공 레스토랑 키를 사용합니다. 모든 기기에 고유한 키를 설정하세요.</translation>
+    </message>
+    <message id="restaurantKey">
+        <source>Restaurant Key</source>
+        <translation>레스토랑 키</translation>
+    </message>
+    <message id="restaurantKeySubtitle">
+        <source>The key all devices of the restaurant share</source>
+        <translation>레스토랑의 모든 기기가 공유하는 키</translation>
+    </message>
+    <message id="restaurantKeyExplanation">
+        <source>Every device of this restaurant must use the same key. Devices with another key cannot read this device's messages, and it cannot read theirs.</source>
+        <translation>이 레스토랑의 모든 기기는 같은 키를 사용해야 합니다. 다른 키를 가진 기기는 이 기기의 메시지를 읽을 수 없고, 이 기기도 그 기기들의 메시지를 읽을 수 없습니다.</translation>
+    </message>
+    <message id="currentKey">
+        <source>Current key</source>
+        <translation>현재 키</translation>
+    </message>
+    <message id="generateKey">
+        <source>Generate a New Key</source>
+        <translation>새 키 생성</translation>
+    </message>
+    <message id="useThisKey">
+        <source>Use This Key</source>
+        <translation>이 키 사용</translation>
+    </message>
+    <message id="enterRestaurantKey">
+        <source>Key from another device</source>
+        <translation>다른 기기의 키</translation>
+    </message>
+    <message id="useTypedKey">
+        <source>Use the Typed Key</source>
+        <translation>입력한 키 사용</translation>
+    </message>
+    <message id="pleaseEnterRestaurantKey">
+        <source>Please enter a key</source>
+        <translation>키를 입력하세요</translation>
+    </message>
+    <message id="restaurantKeyTooShort">
+        <source>The key must be at least %1 characters long</source>
+        <translation>키는 %1자 이상이어야 합니다</translation>
+    </message>
+    <message id="restaurantKeyIsBuiltIn">
+        <source>This is the built-in key. Choose another one.</source>
+        <translation>기본 제공 키입니다. 다른 키를 선택하세요.</translation>
+    </message>
+    <message id="restaurantKeySaved">
+        <source>Restaurant key saved. Use the same key on every device.</source>
+        <translation>레스토랑 키를 저장했습니다. 모든 기기에서 같은 키를 사용하세요.</translation>
+    </message>
+    <message id="restaurantKeyNotSaved">
+        <source>The key could not be saved.</source>
+        <translation>키를 저장할 수 없습니다.</translation>
+    </message>
+    <message id="syncNoAnswer">
+        <source>No device answered in time. Check that the other devices are running and use the same restaurant key.</source>
+        <translation>제시간에 응답한 기기가 없습니다. 다른 기기가 실행 중이고 같은 레스토랑 키를 사용하는지 확인하세요.</translation>
+    </message>
+    <message id="syncNothingNew">
+        <source>%1 of %2 devices answered. Nothing new to merge.</source>
+        <translation>%2대 중 %1대가 응답했습니다. 병합할 새 데이터가 없습니다.</translation>
+    </message>
+    <message id="syncMerged">
+        <source>%1 of %2 devices answered. New dishes: %3, changed dishes: %4, new categories: %5, new staff: %6, new or changed bills: %7.</source>
+        <translation>%2대 중 %1대가 응답했습니다. 새 요리: %3, 변경된 요리: %4, 새 카테고리: %5, 새 직원: %6, 새로 생기거나 변경된 계산서: %7.</translation>
+    </message>
+    <message id="syncMergeFailed">
+        <source>The other devices' data could not be merged.</source>
+        <translation>다른 기기의 데이터를 병합할 수 없습니다.</translation>
+    </message>
+    <message id="languageEnglish">
+        <source>English</source>
+        <translation>영어</translation>
+    </message>
+    <message id="languageChineseSimplified">
+        <source>Chinese (Simplified)</source>
+        <translation>중국어(간체)</translation>
+    </message>
+    <message id="languageChineseTraditional">
+        <source>Chinese (Traditional)</source>
+        <translation>중국어(번체)</translation>
+    </message>
+    <message id="languageJapanese">
+        <source>Japanese</source>
+        <translation>일본어</translation>
+    </message>
+    <message id="languageKorean">
+        <source>Korean</source>
+        <translation>한국어</translation>
+    </message>
+    <message id="languageThai">
+        <source>Thai</source>
+        <translation>태국어</translation>
+    </message>
+    <message id="languageVietnamese">
+        <source>Vietnamese</source>
+        <translation>베트남어</translation>
+    </message>
+    <message id="languageSpanish">
+        <source>Spanish</source>
+        <translation>스페인어</translation>
+    </message>
+    <message id="languagePortuguese">
+        <source>Portuguese</source>
+        <translation>포르투갈어</translation>
+    </message>
+    <message id="languageGerman">
+        <source>German</source>
+        <translation>독일어</translation>
+    </message>
+    <message id="languageFrench">
+        <source>French</source>
+        <translation>프랑스어</translation>
+    </message>
+    <message id="languageCzech">
+        <source>Czech</source>
+        <translation>체코어</translation>
+    </message>
+    <message id="languageIndonesian">
+        <source>Indonesian</source>
+        <translation>인도네시아어</translation>
+    </message>
+    <message id="languageRussian">
+        <source>Russian</source>
+        <translation>러시아어</translation>
+    </message>
+    <message id="languageHindi">
+        <source>Hindi</source>
+        <translation>힌디어</translation>
+    </message>
+    <message id="languageTamil">
+        <source>Tamil</source>
+        <translation>타밀어</translation>
+    </message>
+    <message id="languageMalay">
+        <source>Malay</source>
+        <translation>말레이어</translation>
+    </message>
+    <message id="languageUkrainian">
+        <source>Ukrainian</source>
+        <translation>우크라이나어</translation>
+    </message>
+    <message id="languageItalian">
+        <source>Italian</source>
+        <translation>이탈리아어</translation>
+    </message>
+    <message id="languagePolish">
+        <source>Polish</source>
+        <translation>폴란드어</translation>
+    </message>
+    <message id="languageSlovak">
+        <source>Slovak</source>
+        <translation>슬로바키아어</translation>
+    </message>
+    <message id="languageArabic">
+        <source>Arabic</source>
+        <translation>아랍어</translation>
+    </message>
 </context>
 </TS>

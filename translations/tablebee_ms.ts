@@ -1275,5 +1275,181 @@ Sila mulakan semula aplikasi supaya perubahan berkuat kuasa.</translation>
         <source>You need to enter your current password to change it</source>
         <translation>Anda perlu memasukkan kata laluan semasa untuk menukarnya</translation>
     </message>
+    <message id="settingNotSaved">
+        <source>The setting could not be saved.</source>
+        <translation>Tetapan tidak dapat disimpan.</translation>
+    </message>
+    <message id="tooManyWrongPasswords">
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>Terlalu banyak kata laluan salah. Cuba lagi dalam %1 saat.</translation>
+    </message>
+    <message id="passwordNotChanged">
+        <source>The password could not be changed.</source>
+        <translation>Kata laluan tidak dapat ditukar.</translation>
+    </message>
+    <message id="initialPasswordNotice">
+        <source>The admin password is still the initial one. Please change it.</source>
+        <translation>Kata laluan pentadbir masih yang asal. Sila tukarkannya.</translation>
+    </message>
+    <message id="builtInKeyNotice">
+        <source>This device uses the built-in restaurant key. Set a key of your own on every device.</source>
+        <translation>Peranti ini menggunakan kunci restoran terbina dalam. Tetapkan kunci anda sendiri pada setiap peranti.</translation>
+    </message>
+    <message id="restaurantKey">
+        <source>Restaurant Key</source>
+        <translation>Kunci Restoran</translation>
+    </message>
+    <message id="restaurantKeySubtitle">
+        <source>The key all devices of the restaurant share</source>
+        <translation>Kunci yang dikongsi oleh semua peranti restoran</translation>
+    </message>
+    <message id="restaurantKeyExplanation">
+        <source>Every device of this restaurant must use the same key. Devices with another key cannot read this device's messages, and it cannot read theirs.</source>
+        <translation>Setiap peranti restoran ini mesti menggunakan kunci yang sama. Peranti dengan kunci lain tidak dapat membaca mesej peranti ini, dan peranti ini tidak dapat membaca mesej mereka.</translation>
+    </message>
+    <message id="currentKey">
+        <source>Current key</source>
+        <translation>Kunci semasa</translation>
+    </message>
+    <message id="generateKey">
+        <source>Generate a New Key</source>
+        <translation>Jana Kunci Baharu</translation>
+    </message>
+    <message id="useThisKey">
+        <source>Use This Key</source>
+        <translation>Guna Kunci Ini</translation>
+    </message>
+    <message id="enterRestaurantKey">
+        <source>Key from another device</source>
+        <translation>Kunci daripada peranti lain</translation>
+    </message>
+    <message id="useTypedKey">
+        <source>Use the Typed Key</source>
+        <translation>Guna Kunci yang Ditaip</translation>
+    </message>
+    <message id="pleaseEnterRestaurantKey">
+        <source>Please enter a key</source>
+        <translation>Sila masukkan kunci</translation>
+    </message>
+    <message id="restaurantKeyTooShort">
+        <source>The key must be at least %1 characters long</source>
+        <translation>Kunci mesti sekurang-kurangnya %1 aksara</translation>
+    </message>
+    <message id="restaurantKeyIsBuiltIn">
+        <source>This is the built-in key. Choose another one.</source>
+        <translation>Ini kunci terbina dalam. Pilih kunci lain.</translation>
+    </message>
+    <message id="restaurantKeySaved">
+        <source>Restaurant key saved. Use the same key on every device.</source>
+        <translation>Kunci restoran disimpan. Guna kunci yang sama pada setiap peranti.</translation>
+    </message>
+    <message id="restaurantKeyNotSaved">
+        <source>The key could not be saved.</source>
+        <translation>Kunci tidak dapat disimpan.</translation>
+    </message>
+    <message id="syncNoAnswer">
+        <source>No device answered in time. Check that the other devices are running and use the same restaurant key.</source>
+        <translation>Tiada peranti menjawab dalam masa. Pastikan peranti lain sedang berjalan dan menggunakan kunci restoran yang sama.</translation>
+    </message>
+    <message id="syncNothingNew">
+        <source>%1 of %2 devices answered. Nothing new to merge.</source>
+        <translation>%1 daripada %2 peranti menjawab. Tiada yang baharu untuk digabungkan.</translation>
+    </message>
+    <message id="syncMerged">
+        <source>%1 of %2 devices answered. New dishes: %3, changed dishes: %4, new categories: %5, new staff: %6, new or changed bills: %7.</source>
+        <translation>%1 daripada %2 peranti menjawab. Hidangan baharu: %3, hidangan berubah: %4, kategori baharu: %5, kakitangan baharu: %6, bil baharu atau berubah: %7.</translation>
+    </message>
+    <message id="syncMergeFailed">
+        <source>The other devices' data could not be merged.</source>
+        <translation>Data peranti lain tidak dapat digabungkan.</translation>
+    </message>
+    <message id="languageEnglish">
+        <source>English</source>
+        <translation>Inggeris</translation>
+    </message>
+    <message id="languageChineseSimplified">
+        <source>Chinese (Simplified)</source>
+        <translation>Cina (Ringkas)</translation>
+    </message>
+    <message id="languageChineseTraditional">
+        <source>Chinese (Traditional)</source>
+        <translation>Cina (Tradisional)</translation>
+    </message>
+    <message id="languageJapanese">
+        <source>Japanese</source>
+        <translation>Jepun</translation>
+    </message>
+    <message id="languageKorean">
+        <source>Korean</source>
+        <translation>Korea</translation>
+    </message>
+    <message id="languageThai">
+        <source>Thai</source>
+        <translation>Thai</translation>
+    </message>
+    <message id="languageVietnamese">
+        <source>Vietnamese</source>
+        <translation>Vietnam</translation>
+    </message>
+    <message id="languageSpanish">
+        <source>Spanish</source>
+        <translation>Sepanyol</translation>
+    </message>
+    <message id="languagePortuguese">
+        <source>Portuguese</source>
+        <translation>Portugis</translation>
+    </message>
+    <message id="languageGerman">
+        <source>German</source>
+        <translation>Jerman</translation>
+    </message>
+    <message id="languageFrench">
+        <source>French</source>
+        <translation>Perancis</translation>
+    </message>
+    <message id="languageCzech">
+        <source>Czech</source>
+        <translation>Czech</translation>
+    </message>
+    <message id="languageIndonesian">
+        <source>Indonesian</source>
+        <translation>Indonesia</translation>
+    </message>
+    <message id="languageRussian">
+        <source>Russian</source>
+        <translation>Rusia</translation>
+    </message>
+    <message id="languageHindi">
+        <source>Hindi</source>
+        <translation>Hindi</translation>
+    </message>
+    <message id="languageTamil">
+        <source>Tamil</source>
+        <translation>Tamil</translation>
+    </message>
+    <message id="languageMalay">
+        <source>Malay</source>
+        <translation>Melayu</translation>
+    </message>
+    <message id="languageUkrainian">
+        <source>Ukrainian</source>
+        <translation>Ukraine</translation>
+    </message>
+    <message id="languageItalian">
+        <source>Italian</source>
+        <translation>Itali</translation>
+    </message>
+    <message id="languagePolish">
+        <source>Polish</source>
+        <translation>Poland</translation>
+    </message>
+    <message id="languageSlovak">
+        <source>Slovak</source>
+        <translation>Slovak</translation>
+    </message>
+    <message id="languageArabic">
+        <source>Arabic</source>
+        <translation>Arab</translation>
+    </message>
 </context>
 </TS>

@@ -1275,5 +1275,181 @@ Uruchom aplikację ponownie, aby zastosować zmiany.</translation>
         <source>You need to enter your current password to change it</source>
         <translation>Aby zmienić hasło, musisz wprowadzić obecne hasło</translation>
     </message>
+    <message id="settingNotSaved">
+        <source>The setting could not be saved.</source>
+        <translation>Nie udało się zapisać ustawienia.</translation>
+    </message>
+    <message id="tooManyWrongPasswords">
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>Zbyt wiele błędnych haseł. Spróbuj ponownie za %1 s.</translation>
+    </message>
+    <message id="passwordNotChanged">
+        <source>The password could not be changed.</source>
+        <translation>Nie udało się zmienić hasła.</translation>
+    </message>
+    <message id="initialPasswordNotice">
+        <source>The admin password is still the initial one. Please change it.</source>
+        <translation>Hasło administratora jest nadal początkowe. Zmień je.</translation>
+    </message>
+    <message id="builtInKeyNotice">
+        <source>This device uses the built-in restaurant key. Set a key of your own on every device.</source>
+        <translation>To urządzenie używa wbudowanego klucza restauracji. Ustaw własny klucz na każdym urządzeniu.</translation>
+    </message>
+    <message id="restaurantKey">
+        <source>Restaurant Key</source>
+        <translation>Klucz restauracji</translation>
+    </message>
+    <message id="restaurantKeySubtitle">
+        <source>The key all devices of the restaurant share</source>
+        <translation>Klucz wspólny dla wszystkich urządzeń restauracji</translation>
+    </message>
+    <message id="restaurantKeyExplanation">
+        <source>Every device of this restaurant must use the same key. Devices with another key cannot read this device's messages, and it cannot read theirs.</source>
+        <translation>Każde urządzenie tej restauracji musi używać tego samego klucza. Urządzenia z innym kluczem nie mogą czytać wiadomości tego urządzenia, a ono nie może czytać ich wiadomości.</translation>
+    </message>
+    <message id="currentKey">
+        <source>Current key</source>
+        <translation>Bieżący klucz</translation>
+    </message>
+    <message id="generateKey">
+        <source>Generate a New Key</source>
+        <translation>Wygeneruj nowy klucz</translation>
+    </message>
+    <message id="useThisKey">
+        <source>Use This Key</source>
+        <translation>Użyj tego klucza</translation>
+    </message>
+    <message id="enterRestaurantKey">
+        <source>Key from another device</source>
+        <translation>Klucz z innego urządzenia</translation>
+    </message>
+    <message id="useTypedKey">
+        <source>Use the Typed Key</source>
+        <translation>Użyj wpisanego klucza</translation>
+    </message>
+    <message id="pleaseEnterRestaurantKey">
+        <source>Please enter a key</source>
+        <translation>Wpisz klucz</translation>
+    </message>
+    <message id="restaurantKeyTooShort">
+        <source>The key must be at least %1 characters long</source>
+        <translation>Klucz musi mieć co najmniej %1 znaków</translation>
+    </message>
+    <message id="restaurantKeyIsBuiltIn">
+        <source>This is the built-in key. Choose another one.</source>
+        <translation>To jest wbudowany klucz. Wybierz inny.</translation>
+    </message>
+    <message id="restaurantKeySaved">
+        <source>Restaurant key saved. Use the same key on every device.</source>
+        <translation>Klucz restauracji zapisany. Użyj tego samego klucza na każdym urządzeniu.</translation>
+    </message>
+    <message id="restaurantKeyNotSaved">
+        <source>The key could not be saved.</source>
+        <translation>Nie udało się zapisać klucza.</translation>
+    </message>
+    <message id="syncNoAnswer">
+        <source>No device answered in time. Check that the other devices are running and use the same restaurant key.</source>
+        <translation>Żadne urządzenie nie odpowiedziało na czas. Sprawdź, czy pozostałe urządzenia działają i używają tego samego klucza restauracji.</translation>
+    </message>
+    <message id="syncNothingNew">
+        <source>%1 of %2 devices answered. Nothing new to merge.</source>
+        <translation>Odpowiedziało %1 z %2 urządzeń. Nic nowego do scalenia.</translation>
+    </message>
+    <message id="syncMerged">
+        <source>%1 of %2 devices answered. New dishes: %3, changed dishes: %4, new categories: %5, new staff: %6, new or changed bills: %7.</source>
+        <translation>Odpowiedziało %1 z %2 urządzeń. Nowe dania: %3, zmienione dania: %4, nowe kategorie: %5, nowi pracownicy: %6, nowe lub zmienione rachunki: %7.</translation>
+    </message>
+    <message id="syncMergeFailed">
+        <source>The other devices' data could not be merged.</source>
+        <translation>Nie udało się scalić danych z pozostałych urządzeń.</translation>
+    </message>
+    <message id="languageEnglish">
+        <source>English</source>
+        <translation>Angielski</translation>
+    </message>
+    <message id="languageChineseSimplified">
+        <source>Chinese (Simplified)</source>
+        <translation>Chiński (uproszczony)</translation>
+    </message>
+    <message id="languageChineseTraditional">
+        <source>Chinese (Traditional)</source>
+        <translation>Chiński (tradycyjny)</translation>
+    </message>
+    <message id="languageJapanese">
+        <source>Japanese</source>
+        <translation>Japoński</translation>
+    </message>
+    <message id="languageKorean">
+        <source>Korean</source>
+        <translation>Koreański</translation>
+    </message>
+    <message id="languageThai">
+        <source>Thai</source>
+        <translation>Tajski</translation>
+    </message>
+    <message id="languageVietnamese">
+        <source>Vietnamese</source>
+        <translation>Wietnamski</translation>
+    </message>
+    <message id="languageSpanish">
+        <source>Spanish</source>
+        <translation>Hiszpański</translation>
+    </message>
+    <message id="languagePortuguese">
+        <source>Portuguese</source>
+        <translation>Portugalski</translation>
+    </message>
+    <message id="languageGerman">
+        <source>German</source>
+        <translation>Niemiecki</translation>
+    </message>
+    <message id="languageFrench">
+        <source>French</source>
+        <translation>Francuski</translation>
+    </message>
+    <message id="languageCzech">
+        <source>Czech</source>
+        <translation>Czeski</translation>
+    </message>
+    <message id="languageIndonesian">
+        <source>Indonesian</source>
+        <translation>Indonezyjski</translation>
+    </message>
+    <message id="languageRussian">
+        <source>Russian</source>
+        <translation>Rosyjski</translation>
+    </message>
+    <message id="languageHindi">
+        <source>Hindi</source>
+        <translation>Hindi</translation>
+    </message>
+    <message id="languageTamil">
+        <source>Tamil</source>
+        <translation>Tamilski</translation>
+    </message>
+    <message id="languageMalay">
+        <source>Malay</source>
+        <translation>Malajski</translation>
+    </message>
+    <message id="languageUkrainian">
+        <source>Ukrainian</source>
+        <translation>Ukraiński</translation>
+    </message>
+    <message id="languageItalian">
+        <source>Italian</source>
+        <translation>Włoski</translation>
+    </message>
+    <message id="languagePolish">
+        <source>Polish</source>
+        <translation>Polski</translation>
+    </message>
+    <message id="languageSlovak">
+        <source>Slovak</source>
+        <translation>Słowacki</translation>
+    </message>
+    <message id="languageArabic">
+        <source>Arabic</source>
+        <translation>Arabski</translation>
+    </message>
 </context>
 </TS>

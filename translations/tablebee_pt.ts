@@ -1275,5 +1275,181 @@ Reinicie o app para aplicar as alterações.</translation>
         <source>You need to enter your current password to change it</source>
         <translation>Você precisa digitar sua senha atual para alterá-la</translation>
     </message>
+    <message id="settingNotSaved">
+        <source>The setting could not be saved.</source>
+        <translation>Não foi possível salvar a configuração.</translation>
+    </message>
+    <message id="tooManyWrongPasswords">
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>Senhas incorretas demais. Tente novamente em %1 s.</translation>
+    </message>
+    <message id="passwordNotChanged">
+        <source>The password could not be changed.</source>
+        <translation>Não foi possível alterar a senha.</translation>
+    </message>
+    <message id="initialPasswordNotice">
+        <source>The admin password is still the initial one. Please change it.</source>
+        <translation>A senha de administrador ainda é a inicial. Altere-a, por favor.</translation>
+    </message>
+    <message id="builtInKeyNotice">
+        <source>This device uses the built-in restaurant key. Set a key of your own on every device.</source>
+        <translation>Este dispositivo usa a chave de restaurante embutida. Defina uma chave própria em cada dispositivo.</translation>
+    </message>
+    <message id="restaurantKey">
+        <source>Restaurant Key</source>
+        <translation>Chave do restaurante</translation>
+    </message>
+    <message id="restaurantKeySubtitle">
+        <source>The key all devices of the restaurant share</source>
+        <translation>A chave que todos os dispositivos do restaurante compartilham</translation>
+    </message>
+    <message id="restaurantKeyExplanation">
+        <source>Every device of this restaurant must use the same key. Devices with another key cannot read this device's messages, and it cannot read theirs.</source>
+        <translation>Todos os dispositivos deste restaurante devem usar a mesma chave. Dispositivos com outra chave não conseguem ler as mensagens deste dispositivo, nem este as deles.</translation>
+    </message>
+    <message id="currentKey">
+        <source>Current key</source>
+        <translation>Chave atual</translation>
+    </message>
+    <message id="generateKey">
+        <source>Generate a New Key</source>
+        <translation>Gerar uma nova chave</translation>
+    </message>
+    <message id="useThisKey">
+        <source>Use This Key</source>
+        <translation>Usar esta chave</translation>
+    </message>
+    <message id="enterRestaurantKey">
+        <source>Key from another device</source>
+        <translation>Chave de outro dispositivo</translation>
+    </message>
+    <message id="useTypedKey">
+        <source>Use the Typed Key</source>
+        <translation>Usar a chave digitada</translation>
+    </message>
+    <message id="pleaseEnterRestaurantKey">
+        <source>Please enter a key</source>
+        <translation>Digite uma chave</translation>
+    </message>
+    <message id="restaurantKeyTooShort">
+        <source>The key must be at least %1 characters long</source>
+        <translation>A chave deve ter pelo menos %1 caracteres</translation>
+    </message>
+    <message id="restaurantKeyIsBuiltIn">
+        <source>This is the built-in key. Choose another one.</source>
+        <translation>Esta é a chave embutida. Escolha outra.</translation>
+    </message>
+    <message id="restaurantKeySaved">
+        <source>Restaurant key saved. Use the same key on every device.</source>
+        <translation>Chave do restaurante salva. Use a mesma chave em cada dispositivo.</translation>
+    </message>
+    <message id="restaurantKeyNotSaved">
+        <source>The key could not be saved.</source>
+        <translation>Não foi possível salvar a chave.</translation>
+    </message>
+    <message id="syncNoAnswer">
+        <source>No device answered in time. Check that the other devices are running and use the same restaurant key.</source>
+        <translation>Nenhum dispositivo respondeu a tempo. Verifique se os outros dispositivos estão em execução e usam a mesma chave de restaurante.</translation>
+    </message>
+    <message id="syncNothingNew">
+        <source>%1 of %2 devices answered. Nothing new to merge.</source>
+        <translation>%1 de %2 dispositivos responderam. Nada novo para mesclar.</translation>
+    </message>
+    <message id="syncMerged">
+        <source>%1 of %2 devices answered. New dishes: %3, changed dishes: %4, new categories: %5, new staff: %6, new or changed bills: %7.</source>
+        <translation>%1 de %2 dispositivos responderam. Pratos novos: %3, pratos alterados: %4, categorias novas: %5, funcionários novos: %6, contas novas ou alteradas: %7.</translation>
+    </message>
+    <message id="syncMergeFailed">
+        <source>The other devices' data could not be merged.</source>
+        <translation>Não foi possível mesclar os dados dos outros dispositivos.</translation>
+    </message>
+    <message id="languageEnglish">
+        <source>English</source>
+        <translation>Inglês</translation>
+    </message>
+    <message id="languageChineseSimplified">
+        <source>Chinese (Simplified)</source>
+        <translation>Chinês (simplificado)</translation>
+    </message>
+    <message id="languageChineseTraditional">
+        <source>Chinese (Traditional)</source>
+        <translation>Chinês (tradicional)</translation>
+    </message>
+    <message id="languageJapanese">
+        <source>Japanese</source>
+        <translation>Japonês</translation>
+    </message>
+    <message id="languageKorean">
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message id="languageThai">
+        <source>Thai</source>
+        <translation>Tailandês</translation>
+    </message>
+    <message id="languageVietnamese">
+        <source>Vietnamese</source>
+        <translation>Vietnamita</translation>
+    </message>
+    <message id="languageSpanish">
+        <source>Spanish</source>
+        <translation>Espanhol</translation>
+    </message>
+    <message id="languagePortuguese">
+        <source>Portuguese</source>
+        <translation>Português</translation>
+    </message>
+    <message id="languageGerman">
+        <source>German</source>
+        <translation>Alemão</translation>
+    </message>
+    <message id="languageFrench">
+        <source>French</source>
+        <translation>Francês</translation>
+    </message>
+    <message id="languageCzech">
+        <source>Czech</source>
+        <translation>Tcheco</translation>
+    </message>
+    <message id="languageIndonesian">
+        <source>Indonesian</source>
+        <translation>Indonésio</translation>
+    </message>
+    <message id="languageRussian">
+        <source>Russian</source>
+        <translation>Russo</translation>
+    </message>
+    <message id="languageHindi">
+        <source>Hindi</source>
+        <translation>Hindi</translation>
+    </message>
+    <message id="languageTamil">
+        <source>Tamil</source>
+        <translation>Tâmil</translation>
+    </message>
+    <message id="languageMalay">
+        <source>Malay</source>
+        <translation>Malaio</translation>
+    </message>
+    <message id="languageUkrainian">
+        <source>Ukrainian</source>
+        <translation>Ucraniano</translation>
+    </message>
+    <message id="languageItalian">
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message id="languagePolish">
+        <source>Polish</source>
+        <translation>Polonês</translation>
+    </message>
+    <message id="languageSlovak">
+        <source>Slovak</source>
+        <translation>Eslovaco</translation>
+    </message>
+    <message id="languageArabic">
+        <source>Arabic</source>
+        <translation>Árabe</translation>
+    </message>
 </context>
 </TS>

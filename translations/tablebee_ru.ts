@@ -1275,5 +1275,181 @@ Please restart the app for changes to take effect.</source>
         <source>You need to enter your current password to change it</source>
         <translation>Чтобы сменить пароль, введите текущий</translation>
     </message>
+    <message id="settingNotSaved">
+        <source>The setting could not be saved.</source>
+        <translation>Не удалось сохранить настройку.</translation>
+    </message>
+    <message id="tooManyWrongPasswords">
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>Слишком много неверных паролей. Повторите через %1 с.</translation>
+    </message>
+    <message id="passwordNotChanged">
+        <source>The password could not be changed.</source>
+        <translation>Не удалось изменить пароль.</translation>
+    </message>
+    <message id="initialPasswordNotice">
+        <source>The admin password is still the initial one. Please change it.</source>
+        <translation>Пароль администратора всё ещё исходный. Пожалуйста, измените его.</translation>
+    </message>
+    <message id="builtInKeyNotice">
+        <source>This device uses the built-in restaurant key. Set a key of your own on every device.</source>
+        <translation>Это устройство использует встроенный ключ ресторана. Задайте собственный ключ на каждом устройстве.</translation>
+    </message>
+    <message id="restaurantKey">
+        <source>Restaurant Key</source>
+        <translation>Ключ ресторана</translation>
+    </message>
+    <message id="restaurantKeySubtitle">
+        <source>The key all devices of the restaurant share</source>
+        <translation>Ключ, общий для всех устройств ресторана</translation>
+    </message>
+    <message id="restaurantKeyExplanation">
+        <source>Every device of this restaurant must use the same key. Devices with another key cannot read this device's messages, and it cannot read theirs.</source>
+        <translation>Все устройства этого ресторана должны использовать один и тот же ключ. Устройства с другим ключом не могут читать сообщения этого устройства, а оно — их.</translation>
+    </message>
+    <message id="currentKey">
+        <source>Current key</source>
+        <translation>Текущий ключ</translation>
+    </message>
+    <message id="generateKey">
+        <source>Generate a New Key</source>
+        <translation>Создать новый ключ</translation>
+    </message>
+    <message id="useThisKey">
+        <source>Use This Key</source>
+        <translation>Использовать этот ключ</translation>
+    </message>
+    <message id="enterRestaurantKey">
+        <source>Key from another device</source>
+        <translation>Ключ с другого устройства</translation>
+    </message>
+    <message id="useTypedKey">
+        <source>Use the Typed Key</source>
+        <translation>Использовать введённый ключ</translation>
+    </message>
+    <message id="pleaseEnterRestaurantKey">
+        <source>Please enter a key</source>
+        <translation>Введите ключ</translation>
+    </message>
+    <message id="restaurantKeyTooShort">
+        <source>The key must be at least %1 characters long</source>
+        <translation>Ключ должен содержать не менее %1 символов</translation>
+    </message>
+    <message id="restaurantKeyIsBuiltIn">
+        <source>This is the built-in key. Choose another one.</source>
+        <translation>Это встроенный ключ. Выберите другой.</translation>
+    </message>
+    <message id="restaurantKeySaved">
+        <source>Restaurant key saved. Use the same key on every device.</source>
+        <translation>Ключ ресторана сохранён. Используйте тот же ключ на каждом устройстве.</translation>
+    </message>
+    <message id="restaurantKeyNotSaved">
+        <source>The key could not be saved.</source>
+        <translation>Не удалось сохранить ключ.</translation>
+    </message>
+    <message id="syncNoAnswer">
+        <source>No device answered in time. Check that the other devices are running and use the same restaurant key.</source>
+        <translation>Ни одно устройство не ответило вовремя. Убедитесь, что другие устройства работают и используют тот же ключ ресторана.</translation>
+    </message>
+    <message id="syncNothingNew">
+        <source>%1 of %2 devices answered. Nothing new to merge.</source>
+        <translation>Ответили устройств: %1 из %2. Нового для объединения нет.</translation>
+    </message>
+    <message id="syncMerged">
+        <source>%1 of %2 devices answered. New dishes: %3, changed dishes: %4, new categories: %5, new staff: %6, new or changed bills: %7.</source>
+        <translation>Ответили устройств: %1 из %2. Новые блюда: %3, изменённые блюда: %4, новые категории: %5, новые сотрудники: %6, новые или изменённые счета: %7.</translation>
+    </message>
+    <message id="syncMergeFailed">
+        <source>The other devices' data could not be merged.</source>
+        <translation>Не удалось объединить данные других устройств.</translation>
+    </message>
+    <message id="languageEnglish">
+        <source>English</source>
+        <translation>Английский</translation>
+    </message>
+    <message id="languageChineseSimplified">
+        <source>Chinese (Simplified)</source>
+        <translation>Китайский (упрощённый)</translation>
+    </message>
+    <message id="languageChineseTraditional">
+        <source>Chinese (Traditional)</source>
+        <translation>Китайский (традиционный)</translation>
+    </message>
+    <message id="languageJapanese">
+        <source>Japanese</source>
+        <translation>Японский</translation>
+    </message>
+    <message id="languageKorean">
+        <source>Korean</source>
+        <translation>Корейский</translation>
+    </message>
+    <message id="languageThai">
+        <source>Thai</source>
+        <translation>Тайский</translation>
+    </message>
+    <message id="languageVietnamese">
+        <source>Vietnamese</source>
+        <translation>Вьетнамский</translation>
+    </message>
+    <message id="languageSpanish">
+        <source>Spanish</source>
+        <translation>Испанский</translation>
+    </message>
+    <message id="languagePortuguese">
+        <source>Portuguese</source>
+        <translation>Португальский</translation>
+    </message>
+    <message id="languageGerman">
+        <source>German</source>
+        <translation>Немецкий</translation>
+    </message>
+    <message id="languageFrench">
+        <source>French</source>
+        <translation>Французский</translation>
+    </message>
+    <message id="languageCzech">
+        <source>Czech</source>
+        <translation>Чешский</translation>
+    </message>
+    <message id="languageIndonesian">
+        <source>Indonesian</source>
+        <translation>Индонезийский</translation>
+    </message>
+    <message id="languageRussian">
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message id="languageHindi">
+        <source>Hindi</source>
+        <translation>Хинди</translation>
+    </message>
+    <message id="languageTamil">
+        <source>Tamil</source>
+        <translation>Тамильский</translation>
+    </message>
+    <message id="languageMalay">
+        <source>Malay</source>
+        <translation>Малайский</translation>
+    </message>
+    <message id="languageUkrainian">
+        <source>Ukrainian</source>
+        <translation>Украинский</translation>
+    </message>
+    <message id="languageItalian">
+        <source>Italian</source>
+        <translation>Итальянский</translation>
+    </message>
+    <message id="languagePolish">
+        <source>Polish</source>
+        <translation>Польский</translation>
+    </message>
+    <message id="languageSlovak">
+        <source>Slovak</source>
+        <translation>Словацкий</translation>
+    </message>
+    <message id="languageArabic">
+        <source>Arabic</source>
+        <translation>Арабский</translation>
+    </message>
 </context>
 </TS>

@@ -1275,5 +1275,181 @@ Reštartujte aplikáciu, aby sa zmeny prejavili.</translation>
         <source>You need to enter your current password to change it</source>
         <translation>Ak chcete zmeniť heslo, zadajte aktuálne heslo</translation>
     </message>
+    <message id="settingNotSaved">
+        <source>The setting could not be saved.</source>
+        <translation>Nastavenie sa nepodarilo uložiť.</translation>
+    </message>
+    <message id="tooManyWrongPasswords">
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>Príliš veľa nesprávnych hesiel. Skúste to znova o %1 s.</translation>
+    </message>
+    <message id="passwordNotChanged">
+        <source>The password could not be changed.</source>
+        <translation>Heslo sa nepodarilo zmeniť.</translation>
+    </message>
+    <message id="initialPasswordNotice">
+        <source>The admin password is still the initial one. Please change it.</source>
+        <translation>Heslo správcu je stále predvolené. Zmeňte ho, prosím.</translation>
+    </message>
+    <message id="builtInKeyNotice">
+        <source>This device uses the built-in restaurant key. Set a key of your own on every device.</source>
+        <translation>Toto zariadenie používa vstavaný kľúč reštaurácie. Nastavte na každom zariadení vlastný kľúč.</translation>
+    </message>
+    <message id="restaurantKey">
+        <source>Restaurant Key</source>
+        <translation>Kľúč reštaurácie</translation>
+    </message>
+    <message id="restaurantKeySubtitle">
+        <source>The key all devices of the restaurant share</source>
+        <translation>Kľúč, ktorý zdieľajú všetky zariadenia reštaurácie</translation>
+    </message>
+    <message id="restaurantKeyExplanation">
+        <source>Every device of this restaurant must use the same key. Devices with another key cannot read this device's messages, and it cannot read theirs.</source>
+        <translation>Každé zariadenie tejto reštaurácie musí používať rovnaký kľúč. Zariadenia s iným kľúčom nemôžu čítať správy tohto zariadenia a ono nemôže čítať ich.</translation>
+    </message>
+    <message id="currentKey">
+        <source>Current key</source>
+        <translation>Aktuálny kľúč</translation>
+    </message>
+    <message id="generateKey">
+        <source>Generate a New Key</source>
+        <translation>Vygenerovať nový kľúč</translation>
+    </message>
+    <message id="useThisKey">
+        <source>Use This Key</source>
+        <translation>Použiť tento kľúč</translation>
+    </message>
+    <message id="enterRestaurantKey">
+        <source>Key from another device</source>
+        <translation>Kľúč z iného zariadenia</translation>
+    </message>
+    <message id="useTypedKey">
+        <source>Use the Typed Key</source>
+        <translation>Použiť zadaný kľúč</translation>
+    </message>
+    <message id="pleaseEnterRestaurantKey">
+        <source>Please enter a key</source>
+        <translation>Zadajte, prosím, kľúč</translation>
+    </message>
+    <message id="restaurantKeyTooShort">
+        <source>The key must be at least %1 characters long</source>
+        <translation>Kľúč musí mať aspoň %1 znakov</translation>
+    </message>
+    <message id="restaurantKeyIsBuiltIn">
+        <source>This is the built-in key. Choose another one.</source>
+        <translation>Toto je vstavaný kľúč. Zvoľte iný.</translation>
+    </message>
+    <message id="restaurantKeySaved">
+        <source>Restaurant key saved. Use the same key on every device.</source>
+        <translation>Kľúč reštaurácie uložený. Použite rovnaký kľúč na každom zariadení.</translation>
+    </message>
+    <message id="restaurantKeyNotSaved">
+        <source>The key could not be saved.</source>
+        <translation>Kľúč sa nepodarilo uložiť.</translation>
+    </message>
+    <message id="syncNoAnswer">
+        <source>No device answered in time. Check that the other devices are running and use the same restaurant key.</source>
+        <translation>Žiadne zariadenie neodpovedalo včas. Skontrolujte, či ostatné zariadenia bežia a používajú rovnaký kľúč reštaurácie.</translation>
+    </message>
+    <message id="syncNothingNew">
+        <source>%1 of %2 devices answered. Nothing new to merge.</source>
+        <translation>Odpovedalo %1 z %2 zariadení. Nič nové na zlúčenie.</translation>
+    </message>
+    <message id="syncMerged">
+        <source>%1 of %2 devices answered. New dishes: %3, changed dishes: %4, new categories: %5, new staff: %6, new or changed bills: %7.</source>
+        <translation>Odpovedalo %1 z %2 zariadení. Nové jedlá: %3, zmenené jedlá: %4, nové kategórie: %5, noví zamestnanci: %6, nové alebo zmenené účty: %7.</translation>
+    </message>
+    <message id="syncMergeFailed">
+        <source>The other devices' data could not be merged.</source>
+        <translation>Údaje ostatných zariadení sa nepodarilo zlúčiť.</translation>
+    </message>
+    <message id="languageEnglish">
+        <source>English</source>
+        <translation>Angličtina</translation>
+    </message>
+    <message id="languageChineseSimplified">
+        <source>Chinese (Simplified)</source>
+        <translation>Čínština (zjednodušená)</translation>
+    </message>
+    <message id="languageChineseTraditional">
+        <source>Chinese (Traditional)</source>
+        <translation>Čínština (tradičná)</translation>
+    </message>
+    <message id="languageJapanese">
+        <source>Japanese</source>
+        <translation>Japončina</translation>
+    </message>
+    <message id="languageKorean">
+        <source>Korean</source>
+        <translation>Kórejčina</translation>
+    </message>
+    <message id="languageThai">
+        <source>Thai</source>
+        <translation>Thajčina</translation>
+    </message>
+    <message id="languageVietnamese">
+        <source>Vietnamese</source>
+        <translation>Vietnamčina</translation>
+    </message>
+    <message id="languageSpanish">
+        <source>Spanish</source>
+        <translation>Španielčina</translation>
+    </message>
+    <message id="languagePortuguese">
+        <source>Portuguese</source>
+        <translation>Portugalčina</translation>
+    </message>
+    <message id="languageGerman">
+        <source>German</source>
+        <translation>Nemčina</translation>
+    </message>
+    <message id="languageFrench">
+        <source>French</source>
+        <translation>Francúzština</translation>
+    </message>
+    <message id="languageCzech">
+        <source>Czech</source>
+        <translation>Čeština</translation>
+    </message>
+    <message id="languageIndonesian">
+        <source>Indonesian</source>
+        <translation>Indonézština</translation>
+    </message>
+    <message id="languageRussian">
+        <source>Russian</source>
+        <translation>Ruština</translation>
+    </message>
+    <message id="languageHindi">
+        <source>Hindi</source>
+        <translation>Hindčina</translation>
+    </message>
+    <message id="languageTamil">
+        <source>Tamil</source>
+        <translation>Tamilčina</translation>
+    </message>
+    <message id="languageMalay">
+        <source>Malay</source>
+        <translation>Malajčina</translation>
+    </message>
+    <message id="languageUkrainian">
+        <source>Ukrainian</source>
+        <translation>Ukrajinčina</translation>
+    </message>
+    <message id="languageItalian">
+        <source>Italian</source>
+        <translation>Taliančina</translation>
+    </message>
+    <message id="languagePolish">
+        <source>Polish</source>
+        <translation>Poľština</translation>
+    </message>
+    <message id="languageSlovak">
+        <source>Slovak</source>
+        <translation>Slovenčina</translation>
+    </message>
+    <message id="languageArabic">
+        <source>Arabic</source>
+        <translation>Arabčina</translation>
+    </message>
 </context>
 </TS>

@@ -1275,5 +1275,181 @@ Please restart the app for changes to take effect.</source>
         <source>You need to enter your current password to change it</source>
         <translation>கடவுச்சொல்லை மாற்றத் தற்போதைய கடவுச்சொல்லை உள்ளிட வேண்டும்</translation>
     </message>
+    <message id="settingNotSaved">
+        <source>The setting could not be saved.</source>
+        <translation>அமைப்பைச் சேமிக்க முடியவில்லை.</translation>
+    </message>
+    <message id="tooManyWrongPasswords">
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>தவறான கடவுச்சொற்கள் அதிகம். %1 வினாடிகளில் மீண்டும் முயலவும்.</translation>
+    </message>
+    <message id="passwordNotChanged">
+        <source>The password could not be changed.</source>
+        <translation>கடவுச்சொல்லை மாற்ற முடியவில்லை.</translation>
+    </message>
+    <message id="initialPasswordNotice">
+        <source>The admin password is still the initial one. Please change it.</source>
+        <translation>நிர்வாகக் கடவுச்சொல் இன்னும் தொடக்கக் கடவுச்சொல்லாகவே உள்ளது. தயவுசெய்து அதை மாற்றவும்.</translation>
+    </message>
+    <message id="builtInKeyNotice">
+        <source>This device uses the built-in restaurant key. Set a key of your own on every device.</source>
+        <translation>இந்தச் சாதனம் உள்ளமைந்த உணவக விசையைப் பயன்படுத்துகிறது. ஒவ்வொரு சாதனத்திலும் உங்கள் சொந்த விசையை அமைக்கவும்.</translation>
+    </message>
+    <message id="restaurantKey">
+        <source>Restaurant Key</source>
+        <translation>உணவக விசை</translation>
+    </message>
+    <message id="restaurantKeySubtitle">
+        <source>The key all devices of the restaurant share</source>
+        <translation>உணவகத்தின் அனைத்துச் சாதனங்களும் பகிரும் விசை</translation>
+    </message>
+    <message id="restaurantKeyExplanation">
+        <source>Every device of this restaurant must use the same key. Devices with another key cannot read this device's messages, and it cannot read theirs.</source>
+        <translation>இந்த உணவகத்தின் ஒவ்வொரு சாதனமும் ஒரே விசையைப் பயன்படுத்த வேண்டும். வேறு விசை உள்ள சாதனங்களால் இந்தச் சாதனத்தின் செய்திகளைப் படிக்க முடியாது, இதனாலும் அவற்றின் செய்திகளைப் படிக்க முடியாது.</translation>
+    </message>
+    <message id="currentKey">
+        <source>Current key</source>
+        <translation>தற்போதைய விசை</translation>
+    </message>
+    <message id="generateKey">
+        <source>Generate a New Key</source>
+        <translation>புதிய விசையை உருவாக்கு</translation>
+    </message>
+    <message id="useThisKey">
+        <source>Use This Key</source>
+        <translation>இந்த விசையைப் பயன்படுத்து</translation>
+    </message>
+    <message id="enterRestaurantKey">
+        <source>Key from another device</source>
+        <translation>வேறொரு சாதனத்தின் விசை</translation>
+    </message>
+    <message id="useTypedKey">
+        <source>Use the Typed Key</source>
+        <translation>தட்டச்சு செய்த விசையைப் பயன்படுத்து</translation>
+    </message>
+    <message id="pleaseEnterRestaurantKey">
+        <source>Please enter a key</source>
+        <translation>தயவுசெய்து ஒரு விசையை உள்ளிடவும்</translation>
+    </message>
+    <message id="restaurantKeyTooShort">
+        <source>The key must be at least %1 characters long</source>
+        <translation>விசை குறைந்தது %1 எழுத்துகள் கொண்டிருக்க வேண்டும்</translation>
+    </message>
+    <message id="restaurantKeyIsBuiltIn">
+        <source>This is the built-in key. Choose another one.</source>
+        <translation>இது உள்ளமைந்த விசை. வேறொன்றைத் தேர்ந்தெடுக்கவும்.</translation>
+    </message>
+    <message id="restaurantKeySaved">
+        <source>Restaurant key saved. Use the same key on every device.</source>
+        <translation>உணவக விசை சேமிக்கப்பட்டது. ஒவ்வொரு சாதனத்திலும் அதே விசையைப் பயன்படுத்தவும்.</translation>
+    </message>
+    <message id="restaurantKeyNotSaved">
+        <source>The key could not be saved.</source>
+        <translation>விசையைச் சேமிக்க முடியவில்லை.</translation>
+    </message>
+    <message id="syncNoAnswer">
+        <source>No device answered in time. Check that the other devices are running and use the same restaurant key.</source>
+        <translation>எந்தச் சாதனமும் நேரத்தில் பதிலளிக்கவில்லை. மற்ற சாதனங்கள் இயங்குகின்றனவா, அதே உணவக விசையைப் பயன்படுத்துகின்றனவா எனச் சரிபார்க்கவும்.</translation>
+    </message>
+    <message id="syncNothingNew">
+        <source>%1 of %2 devices answered. Nothing new to merge.</source>
+        <translation>%2 சாதனங்களில் %1 பதிலளித்தன. இணைக்கப் புதிதாக எதுவும் இல்லை.</translation>
+    </message>
+    <message id="syncMerged">
+        <source>%1 of %2 devices answered. New dishes: %3, changed dishes: %4, new categories: %5, new staff: %6, new or changed bills: %7.</source>
+        <translation>%2 சாதனங்களில் %1 பதிலளித்தன. புதிய உணவுகள்: %3, மாற்றப்பட்ட உணவுகள்: %4, புதிய வகைகள்: %5, புதிய பணியாளர்கள்: %6, புதிய அல்லது மாற்றப்பட்ட பில்கள்: %7.</translation>
+    </message>
+    <message id="syncMergeFailed">
+        <source>The other devices' data could not be merged.</source>
+        <translation>மற்ற சாதனங்களின் தரவை இணைக்க முடியவில்லை.</translation>
+    </message>
+    <message id="languageEnglish">
+        <source>English</source>
+        <translation>ஆங்கிலம்</translation>
+    </message>
+    <message id="languageChineseSimplified">
+        <source>Chinese (Simplified)</source>
+        <translation>சீனம் (எளிதாக்கப்பட்டது)</translation>
+    </message>
+    <message id="languageChineseTraditional">
+        <source>Chinese (Traditional)</source>
+        <translation>சீனம் (பாரம்பரியம்)</translation>
+    </message>
+    <message id="languageJapanese">
+        <source>Japanese</source>
+        <translation>ஜப்பானியம்</translation>
+    </message>
+    <message id="languageKorean">
+        <source>Korean</source>
+        <translation>கொரியன்</translation>
+    </message>
+    <message id="languageThai">
+        <source>Thai</source>
+        <translation>தாய்</translation>
+    </message>
+    <message id="languageVietnamese">
+        <source>Vietnamese</source>
+        <translation>வியட்நாமீஸ்</translation>
+    </message>
+    <message id="languageSpanish">
+        <source>Spanish</source>
+        <translation>ஸ்பானிஷ்</translation>
+    </message>
+    <message id="languagePortuguese">
+        <source>Portuguese</source>
+        <translation>போர்ச்சுகீஸ்</translation>
+    </message>
+    <message id="languageGerman">
+        <source>German</source>
+        <translation>ஜெர்மன்</translation>
+    </message>
+    <message id="languageFrench">
+        <source>French</source>
+        <translation>பிரெஞ்சு</translation>
+    </message>
+    <message id="languageCzech">
+        <source>Czech</source>
+        <translation>செக்</translation>
+    </message>
+    <message id="languageIndonesian">
+        <source>Indonesian</source>
+        <translation>இந்தோனேசியன்</translation>
+    </message>
+    <message id="languageRussian">
+        <source>Russian</source>
+        <translation>ரஷ்யன்</translation>
+    </message>
+    <message id="languageHindi">
+        <source>Hindi</source>
+        <translation>இந்தி</translation>
+    </message>
+    <message id="languageTamil">
+        <source>Tamil</source>
+        <translation>தமிழ்</translation>
+    </message>
+    <message id="languageMalay">
+        <source>Malay</source>
+        <translation>மலாய்</translation>
+    </message>
+    <message id="languageUkrainian">
+        <source>Ukrainian</source>
+        <translation>உக்ரைனியன்</translation>
+    </message>
+    <message id="languageItalian">
+        <source>Italian</source>
+        <translation>இத்தாலியன்</translation>
+    </message>
+    <message id="languagePolish">
+        <source>Polish</source>
+        <translation>போலிஷ்</translation>
+    </message>
+    <message id="languageSlovak">
+        <source>Slovak</source>
+        <translation>ஸ்லோவாக்</translation>
+    </message>
+    <message id="languageArabic">
+        <source>Arabic</source>
+        <translation>அரபு</translation>
+    </message>
 </context>
 </TS>

@@ -1275,5 +1275,181 @@ Please restart the app for changes to take effect.</source>
         <source>You need to enter your current password to change it</source>
         <translation>ต้องใส่รหัสผ่านปัจจุบันก่อนจึงจะเปลี่ยนรหัสผ่านได้</translation>
     </message>
+    <message id="settingNotSaved">
+        <source>The setting could not be saved.</source>
+        <translation>ไม่สามารถบันทึกการตั้งค่าได้</translation>
+    </message>
+    <message id="tooManyWrongPasswords">
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>ใส่รหัสผ่านผิดหลายครั้งเกินไป ลองอีกครั้งใน %1 วินาที</translation>
+    </message>
+    <message id="passwordNotChanged">
+        <source>The password could not be changed.</source>
+        <translation>ไม่สามารถเปลี่ยนรหัสผ่านได้</translation>
+    </message>
+    <message id="initialPasswordNotice">
+        <source>The admin password is still the initial one. Please change it.</source>
+        <translation>รหัสผ่านผู้ดูแลยังเป็นรหัสเริ่มต้น โปรดเปลี่ยนรหัสผ่าน</translation>
+    </message>
+    <message id="builtInKeyNotice">
+        <source>This device uses the built-in restaurant key. Set a key of your own on every device.</source>
+        <translation>อุปกรณ์นี้ใช้คีย์ร้านอาหารที่มีมาในตัว โปรดตั้งคีย์ของคุณเองในทุกอุปกรณ์</translation>
+    </message>
+    <message id="restaurantKey">
+        <source>Restaurant Key</source>
+        <translation>คีย์ร้านอาหาร</translation>
+    </message>
+    <message id="restaurantKeySubtitle">
+        <source>The key all devices of the restaurant share</source>
+        <translation>คีย์ที่อุปกรณ์ทุกเครื่องของร้านใช้ร่วมกัน</translation>
+    </message>
+    <message id="restaurantKeyExplanation">
+        <source>Every device of this restaurant must use the same key. Devices with another key cannot read this device's messages, and it cannot read theirs.</source>
+        <translation>อุปกรณ์ทุกเครื่องของร้านนี้ต้องใช้คีย์เดียวกัน อุปกรณ์ที่ใช้คีย์อื่นจะอ่านข้อความของอุปกรณ์นี้ไม่ได้ และอุปกรณ์นี้ก็อ่านข้อความของอุปกรณ์เหล่านั้นไม่ได้</translation>
+    </message>
+    <message id="currentKey">
+        <source>Current key</source>
+        <translation>คีย์ปัจจุบัน</translation>
+    </message>
+    <message id="generateKey">
+        <source>Generate a New Key</source>
+        <translation>สร้างคีย์ใหม่</translation>
+    </message>
+    <message id="useThisKey">
+        <source>Use This Key</source>
+        <translation>ใช้คีย์นี้</translation>
+    </message>
+    <message id="enterRestaurantKey">
+        <source>Key from another device</source>
+        <translation>คีย์จากอุปกรณ์อื่น</translation>
+    </message>
+    <message id="useTypedKey">
+        <source>Use the Typed Key</source>
+        <translation>ใช้คีย์ที่พิมพ์</translation>
+    </message>
+    <message id="pleaseEnterRestaurantKey">
+        <source>Please enter a key</source>
+        <translation>โปรดป้อนคีย์</translation>
+    </message>
+    <message id="restaurantKeyTooShort">
+        <source>The key must be at least %1 characters long</source>
+        <translation>คีย์ต้องมีอย่างน้อย %1 ตัวอักษร</translation>
+    </message>
+    <message id="restaurantKeyIsBuiltIn">
+        <source>This is the built-in key. Choose another one.</source>
+        <translation>นี่คือคีย์ที่มีมาในตัว โปรดเลือกคีย์อื่น</translation>
+    </message>
+    <message id="restaurantKeySaved">
+        <source>Restaurant key saved. Use the same key on every device.</source>
+        <translation>บันทึกคีย์ร้านอาหารแล้ว โปรดใช้คีย์เดียวกันในทุกอุปกรณ์</translation>
+    </message>
+    <message id="restaurantKeyNotSaved">
+        <source>The key could not be saved.</source>
+        <translation>ไม่สามารถบันทึกคีย์ได้</translation>
+    </message>
+    <message id="syncNoAnswer">
+        <source>No device answered in time. Check that the other devices are running and use the same restaurant key.</source>
+        <translation>ไม่มีอุปกรณ์ใดตอบกลับทันเวลา โปรดตรวจสอบว่าอุปกรณ์อื่นทำงานอยู่และใช้คีย์ร้านอาหารเดียวกัน</translation>
+    </message>
+    <message id="syncNothingNew">
+        <source>%1 of %2 devices answered. Nothing new to merge.</source>
+        <translation>อุปกรณ์ตอบกลับ %1 จาก %2 เครื่อง ไม่มีข้อมูลใหม่ให้รวม</translation>
+    </message>
+    <message id="syncMerged">
+        <source>%1 of %2 devices answered. New dishes: %3, changed dishes: %4, new categories: %5, new staff: %6, new or changed bills: %7.</source>
+        <translation>อุปกรณ์ตอบกลับ %1 จาก %2 เครื่อง เมนูใหม่: %3, เมนูที่เปลี่ยน: %4, หมวดหมู่ใหม่: %5, พนักงานใหม่: %6, บิลใหม่หรือที่เปลี่ยน: %7</translation>
+    </message>
+    <message id="syncMergeFailed">
+        <source>The other devices' data could not be merged.</source>
+        <translation>ไม่สามารถรวมข้อมูลของอุปกรณ์อื่นได้</translation>
+    </message>
+    <message id="languageEnglish">
+        <source>English</source>
+        <translation>อังกฤษ</translation>
+    </message>
+    <message id="languageChineseSimplified">
+        <source>Chinese (Simplified)</source>
+        <translation>จีน (ตัวย่อ)</translation>
+    </message>
+    <message id="languageChineseTraditional">
+        <source>Chinese (Traditional)</source>
+        <translation>จีน (ตัวเต็ม)</translation>
+    </message>
+    <message id="languageJapanese">
+        <source>Japanese</source>
+        <translation>ญี่ปุ่น</translation>
+    </message>
+    <message id="languageKorean">
+        <source>Korean</source>
+        <translation>เกาหลี</translation>
+    </message>
+    <message id="languageThai">
+        <source>Thai</source>
+        <translation>ไทย</translation>
+    </message>
+    <message id="languageVietnamese">
+        <source>Vietnamese</source>
+        <translation>เวียดนาม</translation>
+    </message>
+    <message id="languageSpanish">
+        <source>Spanish</source>
+        <translation>สเปน</translation>
+    </message>
+    <message id="languagePortuguese">
+        <source>Portuguese</source>
+        <translation>โปรตุเกส</translation>
+    </message>
+    <message id="languageGerman">
+        <source>German</source>
+        <translation>เยอรมัน</translation>
+    </message>
+    <message id="languageFrench">
+        <source>French</source>
+        <translation>ฝรั่งเศส</translation>
+    </message>
+    <message id="languageCzech">
+        <source>Czech</source>
+        <translation>เช็ก</translation>
+    </message>
+    <message id="languageIndonesian">
+        <source>Indonesian</source>
+        <translation>อินโดนีเซีย</translation>
+    </message>
+    <message id="languageRussian">
+        <source>Russian</source>
+        <translation>รัสเซีย</translation>
+    </message>
+    <message id="languageHindi">
+        <source>Hindi</source>
+        <translation>ฮินดี</translation>
+    </message>
+    <message id="languageTamil">
+        <source>Tamil</source>
+        <translation>ทมิฬ</translation>
+    </message>
+    <message id="languageMalay">
+        <source>Malay</source>
+        <translation>มาเลย์</translation>
+    </message>
+    <message id="languageUkrainian">
+        <source>Ukrainian</source>
+        <translation>ยูเครน</translation>
+    </message>
+    <message id="languageItalian">
+        <source>Italian</source>
+        <translation>อิตาลี</translation>
+    </message>
+    <message id="languagePolish">
+        <source>Polish</source>
+        <translation>โปแลนด์</translation>
+    </message>
+    <message id="languageSlovak">
+        <source>Slovak</source>
+        <translation>สโลวัก</translation>
+    </message>
+    <message id="languageArabic">
+        <source>Arabic</source>
+        <translation>อาหรับ</translation>
+    </message>
 </context>
 </TS>

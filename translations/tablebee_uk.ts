@@ -1275,5 +1275,181 @@ Please restart the app for changes to take effect.</source>
         <source>You need to enter your current password to change it</source>
         <translation>Щоб змінити пароль, введіть поточний</translation>
     </message>
+    <message id="settingNotSaved">
+        <source>The setting could not be saved.</source>
+        <translation>Не вдалося зберегти налаштування.</translation>
+    </message>
+    <message id="tooManyWrongPasswords">
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>Забагато неправильних паролів. Спробуйте знову через %1 с.</translation>
+    </message>
+    <message id="passwordNotChanged">
+        <source>The password could not be changed.</source>
+        <translation>Не вдалося змінити пароль.</translation>
+    </message>
+    <message id="initialPasswordNotice">
+        <source>The admin password is still the initial one. Please change it.</source>
+        <translation>Пароль адміністратора досі початковий. Будь ласка, змініть його.</translation>
+    </message>
+    <message id="builtInKeyNotice">
+        <source>This device uses the built-in restaurant key. Set a key of your own on every device.</source>
+        <translation>Цей пристрій використовує вбудований ключ ресторану. Задайте власний ключ на кожному пристрої.</translation>
+    </message>
+    <message id="restaurantKey">
+        <source>Restaurant Key</source>
+        <translation>Ключ ресторану</translation>
+    </message>
+    <message id="restaurantKeySubtitle">
+        <source>The key all devices of the restaurant share</source>
+        <translation>Ключ, спільний для всіх пристроїв ресторану</translation>
+    </message>
+    <message id="restaurantKeyExplanation">
+        <source>Every device of this restaurant must use the same key. Devices with another key cannot read this device's messages, and it cannot read theirs.</source>
+        <translation>Усі пристрої цього ресторану мають використовувати той самий ключ. Пристрої з іншим ключем не можуть читати повідомлення цього пристрою, а він — їхні.</translation>
+    </message>
+    <message id="currentKey">
+        <source>Current key</source>
+        <translation>Поточний ключ</translation>
+    </message>
+    <message id="generateKey">
+        <source>Generate a New Key</source>
+        <translation>Створити новий ключ</translation>
+    </message>
+    <message id="useThisKey">
+        <source>Use This Key</source>
+        <translation>Використати цей ключ</translation>
+    </message>
+    <message id="enterRestaurantKey">
+        <source>Key from another device</source>
+        <translation>Ключ з іншого пристрою</translation>
+    </message>
+    <message id="useTypedKey">
+        <source>Use the Typed Key</source>
+        <translation>Використати введений ключ</translation>
+    </message>
+    <message id="pleaseEnterRestaurantKey">
+        <source>Please enter a key</source>
+        <translation>Введіть ключ</translation>
+    </message>
+    <message id="restaurantKeyTooShort">
+        <source>The key must be at least %1 characters long</source>
+        <translation>Ключ має містити щонайменше %1 символів</translation>
+    </message>
+    <message id="restaurantKeyIsBuiltIn">
+        <source>This is the built-in key. Choose another one.</source>
+        <translation>Це вбудований ключ. Виберіть інший.</translation>
+    </message>
+    <message id="restaurantKeySaved">
+        <source>Restaurant key saved. Use the same key on every device.</source>
+        <translation>Ключ ресторану збережено. Використовуйте той самий ключ на кожному пристрої.</translation>
+    </message>
+    <message id="restaurantKeyNotSaved">
+        <source>The key could not be saved.</source>
+        <translation>Не вдалося зберегти ключ.</translation>
+    </message>
+    <message id="syncNoAnswer">
+        <source>No device answered in time. Check that the other devices are running and use the same restaurant key.</source>
+        <translation>Жоден пристрій не відповів вчасно. Перевірте, що інші пристрої працюють і використовують той самий ключ ресторану.</translation>
+    </message>
+    <message id="syncNothingNew">
+        <source>%1 of %2 devices answered. Nothing new to merge.</source>
+        <translation>Відповіли пристроїв: %1 з %2. Нічого нового для об'єднання.</translation>
+    </message>
+    <message id="syncMerged">
+        <source>%1 of %2 devices answered. New dishes: %3, changed dishes: %4, new categories: %5, new staff: %6, new or changed bills: %7.</source>
+        <translation>Відповіли пристроїв: %1 з %2. Нові страви: %3, змінені страви: %4, нові категорії: %5, нові працівники: %6, нові або змінені рахунки: %7.</translation>
+    </message>
+    <message id="syncMergeFailed">
+        <source>The other devices' data could not be merged.</source>
+        <translation>Не вдалося об'єднати дані інших пристроїв.</translation>
+    </message>
+    <message id="languageEnglish">
+        <source>English</source>
+        <translation>Англійська</translation>
+    </message>
+    <message id="languageChineseSimplified">
+        <source>Chinese (Simplified)</source>
+        <translation>Китайська (спрощена)</translation>
+    </message>
+    <message id="languageChineseTraditional">
+        <source>Chinese (Traditional)</source>
+        <translation>Китайська (традиційна)</translation>
+    </message>
+    <message id="languageJapanese">
+        <source>Japanese</source>
+        <translation>Японська</translation>
+    </message>
+    <message id="languageKorean">
+        <source>Korean</source>
+        <translation>Корейська</translation>
+    </message>
+    <message id="languageThai">
+        <source>Thai</source>
+        <translation>Тайська</translation>
+    </message>
+    <message id="languageVietnamese">
+        <source>Vietnamese</source>
+        <translation>В'єтнамська</translation>
+    </message>
+    <message id="languageSpanish">
+        <source>Spanish</source>
+        <translation>Іспанська</translation>
+    </message>
+    <message id="languagePortuguese">
+        <source>Portuguese</source>
+        <translation>Португальська</translation>
+    </message>
+    <message id="languageGerman">
+        <source>German</source>
+        <translation>Німецька</translation>
+    </message>
+    <message id="languageFrench">
+        <source>French</source>
+        <translation>Французька</translation>
+    </message>
+    <message id="languageCzech">
+        <source>Czech</source>
+        <translation>Чеська</translation>
+    </message>
+    <message id="languageIndonesian">
+        <source>Indonesian</source>
+        <translation>Індонезійська</translation>
+    </message>
+    <message id="languageRussian">
+        <source>Russian</source>
+        <translation>Російська</translation>
+    </message>
+    <message id="languageHindi">
+        <source>Hindi</source>
+        <translation>Гінді</translation>
+    </message>
+    <message id="languageTamil">
+        <source>Tamil</source>
+        <translation>Тамільська</translation>
+    </message>
+    <message id="languageMalay">
+        <source>Malay</source>
+        <translation>Малайська</translation>
+    </message>
+    <message id="languageUkrainian">
+        <source>Ukrainian</source>
+        <translation>Українська</translation>
+    </message>
+    <message id="languageItalian">
+        <source>Italian</source>
+        <translation>Італійська</translation>
+    </message>
+    <message id="languagePolish">
+        <source>Polish</source>
+        <translation>Польська</translation>
+    </message>
+    <message id="languageSlovak">
+        <source>Slovak</source>
+        <translation>Словацька</translation>
+    </message>
+    <message id="languageArabic">
+        <source>Arabic</source>
+        <translation>Арабська</translation>
+    </message>
 </context>
 </TS>

@@ -1275,5 +1275,181 @@ Vui lòng khởi động lại ứng dụng để áp dụng thay đổi.</trans
         <source>You need to enter your current password to change it</source>
         <translation>Bạn cần nhập mật khẩu hiện tại để đổi mật khẩu</translation>
     </message>
+    <message id="settingNotSaved">
+        <source>The setting could not be saved.</source>
+        <translation>Không thể lưu cài đặt.</translation>
+    </message>
+    <message id="tooManyWrongPasswords">
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>Nhập sai mật khẩu quá nhiều lần. Thử lại sau %1 giây.</translation>
+    </message>
+    <message id="passwordNotChanged">
+        <source>The password could not be changed.</source>
+        <translation>Không thể đổi mật khẩu.</translation>
+    </message>
+    <message id="initialPasswordNotice">
+        <source>The admin password is still the initial one. Please change it.</source>
+        <translation>Mật khẩu quản trị vẫn là mật khẩu ban đầu. Vui lòng đổi mật khẩu.</translation>
+    </message>
+    <message id="builtInKeyNotice">
+        <source>This device uses the built-in restaurant key. Set a key of your own on every device.</source>
+        <translation>Thiết bị này đang dùng khóa nhà hàng có sẵn. Hãy đặt khóa riêng trên mọi thiết bị.</translation>
+    </message>
+    <message id="restaurantKey">
+        <source>Restaurant Key</source>
+        <translation>Khóa nhà hàng</translation>
+    </message>
+    <message id="restaurantKeySubtitle">
+        <source>The key all devices of the restaurant share</source>
+        <translation>Khóa mà mọi thiết bị của nhà hàng dùng chung</translation>
+    </message>
+    <message id="restaurantKeyExplanation">
+        <source>Every device of this restaurant must use the same key. Devices with another key cannot read this device's messages, and it cannot read theirs.</source>
+        <translation>Mọi thiết bị của nhà hàng này phải dùng cùng một khóa. Thiết bị có khóa khác không đọc được tin nhắn của thiết bị này, và thiết bị này cũng không đọc được tin nhắn của chúng.</translation>
+    </message>
+    <message id="currentKey">
+        <source>Current key</source>
+        <translation>Khóa hiện tại</translation>
+    </message>
+    <message id="generateKey">
+        <source>Generate a New Key</source>
+        <translation>Tạo khóa mới</translation>
+    </message>
+    <message id="useThisKey">
+        <source>Use This Key</source>
+        <translation>Dùng khóa này</translation>
+    </message>
+    <message id="enterRestaurantKey">
+        <source>Key from another device</source>
+        <translation>Khóa từ thiết bị khác</translation>
+    </message>
+    <message id="useTypedKey">
+        <source>Use the Typed Key</source>
+        <translation>Dùng khóa đã nhập</translation>
+    </message>
+    <message id="pleaseEnterRestaurantKey">
+        <source>Please enter a key</source>
+        <translation>Vui lòng nhập khóa</translation>
+    </message>
+    <message id="restaurantKeyTooShort">
+        <source>The key must be at least %1 characters long</source>
+        <translation>Khóa phải có ít nhất %1 ký tự</translation>
+    </message>
+    <message id="restaurantKeyIsBuiltIn">
+        <source>This is the built-in key. Choose another one.</source>
+        <translation>Đây là khóa có sẵn. Hãy chọn khóa khác.</translation>
+    </message>
+    <message id="restaurantKeySaved">
+        <source>Restaurant key saved. Use the same key on every device.</source>
+        <translation>Đã lưu khóa nhà hàng. Hãy dùng cùng khóa trên mọi thiết bị.</translation>
+    </message>
+    <message id="restaurantKeyNotSaved">
+        <source>The key could not be saved.</source>
+        <translation>Không thể lưu khóa.</translation>
+    </message>
+    <message id="syncNoAnswer">
+        <source>No device answered in time. Check that the other devices are running and use the same restaurant key.</source>
+        <translation>Không có thiết bị nào trả lời kịp. Hãy kiểm tra các thiết bị khác đang chạy và dùng cùng khóa nhà hàng.</translation>
+    </message>
+    <message id="syncNothingNew">
+        <source>%1 of %2 devices answered. Nothing new to merge.</source>
+        <translation>%1 trên %2 thiết bị đã trả lời. Không có gì mới để hợp nhất.</translation>
+    </message>
+    <message id="syncMerged">
+        <source>%1 of %2 devices answered. New dishes: %3, changed dishes: %4, new categories: %5, new staff: %6, new or changed bills: %7.</source>
+        <translation>%1 trên %2 thiết bị đã trả lời. Món mới: %3, món đã đổi: %4, danh mục mới: %5, nhân viên mới: %6, hóa đơn mới hoặc đã đổi: %7.</translation>
+    </message>
+    <message id="syncMergeFailed">
+        <source>The other devices' data could not be merged.</source>
+        <translation>Không thể hợp nhất dữ liệu của các thiết bị khác.</translation>
+    </message>
+    <message id="languageEnglish">
+        <source>English</source>
+        <translation>Tiếng Anh</translation>
+    </message>
+    <message id="languageChineseSimplified">
+        <source>Chinese (Simplified)</source>
+        <translation>Tiếng Trung (Giản thể)</translation>
+    </message>
+    <message id="languageChineseTraditional">
+        <source>Chinese (Traditional)</source>
+        <translation>Tiếng Trung (Phồn thể)</translation>
+    </message>
+    <message id="languageJapanese">
+        <source>Japanese</source>
+        <translation>Tiếng Nhật</translation>
+    </message>
+    <message id="languageKorean">
+        <source>Korean</source>
+        <translation>Tiếng Hàn</translation>
+    </message>
+    <message id="languageThai">
+        <source>Thai</source>
+        <translation>Tiếng Thái</translation>
+    </message>
+    <message id="languageVietnamese">
+        <source>Vietnamese</source>
+        <translation>Tiếng Việt</translation>
+    </message>
+    <message id="languageSpanish">
+        <source>Spanish</source>
+        <translation>Tiếng Tây Ban Nha</translation>
+    </message>
+    <message id="languagePortuguese">
+        <source>Portuguese</source>
+        <translation>Tiếng Bồ Đào Nha</translation>
+    </message>
+    <message id="languageGerman">
+        <source>German</source>
+        <translation>Tiếng Đức</translation>
+    </message>
+    <message id="languageFrench">
+        <source>French</source>
+        <translation>Tiếng Pháp</translation>
+    </message>
+    <message id="languageCzech">
+        <source>Czech</source>
+        <translation>Tiếng Séc</translation>
+    </message>
+    <message id="languageIndonesian">
+        <source>Indonesian</source>
+        <translation>Tiếng Indonesia</translation>
+    </message>
+    <message id="languageRussian">
+        <source>Russian</source>
+        <translation>Tiếng Nga</translation>
+    </message>
+    <message id="languageHindi">
+        <source>Hindi</source>
+        <translation>Tiếng Hindi</translation>
+    </message>
+    <message id="languageTamil">
+        <source>Tamil</source>
+        <translation>Tiếng Tamil</translation>
+    </message>
+    <message id="languageMalay">
+        <source>Malay</source>
+        <translation>Tiếng Mã Lai</translation>
+    </message>
+    <message id="languageUkrainian">
+        <source>Ukrainian</source>
+        <translation>Tiếng Ukraina</translation>
+    </message>
+    <message id="languageItalian">
+        <source>Italian</source>
+        <translation>Tiếng Ý</translation>
+    </message>
+    <message id="languagePolish">
+        <source>Polish</source>
+        <translation>Tiếng Ba Lan</translation>
+    </message>
+    <message id="languageSlovak">
+        <source>Slovak</source>
+        <translation>Tiếng Slovak</translation>
+    </message>
+    <message id="languageArabic">
+        <source>Arabic</source>
+        <translation>Tiếng Ả Rập</translation>
+    </message>
 </context>
 </TS>

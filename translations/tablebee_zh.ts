@@ -1275,5 +1275,181 @@ Please restart the app for changes to take effect.</source>
         <source>You need to enter your current password to change it</source>
         <translation>需要输入当前密码才能修改密码</translation>
     </message>
+    <message id="settingNotSaved">
+        <source>The setting could not be saved.</source>
+        <translation>无法保存该设置。</translation>
+    </message>
+    <message id="tooManyWrongPasswords">
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>密码错误次数过多。请在 %1 秒后重试。</translation>
+    </message>
+    <message id="passwordNotChanged">
+        <source>The password could not be changed.</source>
+        <translation>无法更改密码。</translation>
+    </message>
+    <message id="initialPasswordNotice">
+        <source>The admin password is still the initial one. Please change it.</source>
+        <translation>管理员密码仍是初始密码。请更改。</translation>
+    </message>
+    <message id="builtInKeyNotice">
+        <source>This device uses the built-in restaurant key. Set a key of your own on every device.</source>
+        <translation>此设备使用内置的餐厅密钥。请在每台设备上设置您自己的密钥。</translation>
+    </message>
+    <message id="restaurantKey">
+        <source>Restaurant Key</source>
+        <translation>餐厅密钥</translation>
+    </message>
+    <message id="restaurantKeySubtitle">
+        <source>The key all devices of the restaurant share</source>
+        <translation>餐厅所有设备共用的密钥</translation>
+    </message>
+    <message id="restaurantKeyExplanation">
+        <source>Every device of this restaurant must use the same key. Devices with another key cannot read this device's messages, and it cannot read theirs.</source>
+        <translation>本餐厅的每台设备都必须使用相同的密钥。使用其他密钥的设备无法读取本设备的消息，本设备也无法读取它们的消息。</translation>
+    </message>
+    <message id="currentKey">
+        <source>Current key</source>
+        <translation>当前密钥</translation>
+    </message>
+    <message id="generateKey">
+        <source>Generate a New Key</source>
+        <translation>生成新密钥</translation>
+    </message>
+    <message id="useThisKey">
+        <source>Use This Key</source>
+        <translation>使用此密钥</translation>
+    </message>
+    <message id="enterRestaurantKey">
+        <source>Key from another device</source>
+        <translation>来自其他设备的密钥</translation>
+    </message>
+    <message id="useTypedKey">
+        <source>Use the Typed Key</source>
+        <translation>使用输入的密钥</translation>
+    </message>
+    <message id="pleaseEnterRestaurantKey">
+        <source>Please enter a key</source>
+        <translation>请输入密钥</translation>
+    </message>
+    <message id="restaurantKeyTooShort">
+        <source>The key must be at least %1 characters long</source>
+        <translation>密钥至少需要 %1 个字符</translation>
+    </message>
+    <message id="restaurantKeyIsBuiltIn">
+        <source>This is the built-in key. Choose another one.</source>
+        <translation>这是内置密钥。请选择其他密钥。</translation>
+    </message>
+    <message id="restaurantKeySaved">
+        <source>Restaurant key saved. Use the same key on every device.</source>
+        <translation>餐厅密钥已保存。请在每台设备上使用相同的密钥。</translation>
+    </message>
+    <message id="restaurantKeyNotSaved">
+        <source>The key could not be saved.</source>
+        <translation>无法保存密钥。</translation>
+    </message>
+    <message id="syncNoAnswer">
+        <source>No device answered in time. Check that the other devices are running and use the same restaurant key.</source>
+        <translation>没有设备及时响应。请检查其他设备是否正在运行并使用相同的餐厅密钥。</translation>
+    </message>
+    <message id="syncNothingNew">
+        <source>%1 of %2 devices answered. Nothing new to merge.</source>
+        <translation>%2 台设备中有 %1 台响应。没有需要合并的新数据。</translation>
+    </message>
+    <message id="syncMerged">
+        <source>%1 of %2 devices answered. New dishes: %3, changed dishes: %4, new categories: %5, new staff: %6, new or changed bills: %7.</source>
+        <translation>%2 台设备中有 %1 台响应。新菜品：%3，已更改菜品：%4，新分类：%5，新员工：%6，新增或已更改账单：%7。</translation>
+    </message>
+    <message id="syncMergeFailed">
+        <source>The other devices' data could not be merged.</source>
+        <translation>无法合并其他设备的数据。</translation>
+    </message>
+    <message id="languageEnglish">
+        <source>English</source>
+        <translation>英语</translation>
+    </message>
+    <message id="languageChineseSimplified">
+        <source>Chinese (Simplified)</source>
+        <translation>简体中文</translation>
+    </message>
+    <message id="languageChineseTraditional">
+        <source>Chinese (Traditional)</source>
+        <translation>繁体中文</translation>
+    </message>
+    <message id="languageJapanese">
+        <source>Japanese</source>
+        <translation>日语</translation>
+    </message>
+    <message id="languageKorean">
+        <source>Korean</source>
+        <translation>韩语</translation>
+    </message>
+    <message id="languageThai">
+        <source>Thai</source>
+        <translation>泰语</translation>
+    </message>
+    <message id="languageVietnamese">
+        <source>Vietnamese</source>
+        <translation>越南语</translation>
+    </message>
+    <message id="languageSpanish">
+        <source>Spanish</source>
+        <translation>西班牙语</translation>
+    </message>
+    <message id="languagePortuguese">
+        <source>Portuguese</source>
+        <translation>葡萄牙语</translation>
+    </message>
+    <message id="languageGerman">
+        <source>German</source>
+        <translation>德语</translation>
+    </message>
+    <message id="languageFrench">
+        <source>French</source>
+        <translation>法语</translation>
+    </message>
+    <message id="languageCzech">
+        <source>Czech</source>
+        <translation>捷克语</translation>
+    </message>
+    <message id="languageIndonesian">
+        <source>Indonesian</source>
+        <translation>印度尼西亚语</translation>
+    </message>
+    <message id="languageRussian">
+        <source>Russian</source>
+        <translation>俄语</translation>
+    </message>
+    <message id="languageHindi">
+        <source>Hindi</source>
+        <translation>印地语</translation>
+    </message>
+    <message id="languageTamil">
+        <source>Tamil</source>
+        <translation>泰米尔语</translation>
+    </message>
+    <message id="languageMalay">
+        <source>Malay</source>
+        <translation>马来语</translation>
+    </message>
+    <message id="languageUkrainian">
+        <source>Ukrainian</source>
+        <translation>乌克兰语</translation>
+    </message>
+    <message id="languageItalian">
+        <source>Italian</source>
+        <translation>意大利语</translation>
+    </message>
+    <message id="languagePolish">
+        <source>Polish</source>
+        <translation>波兰语</translation>
+    </message>
+    <message id="languageSlovak">
+        <source>Slovak</source>
+        <translation>斯洛伐克语</translation>
+    </message>
+    <message id="languageArabic">
+        <source>Arabic</source>
+        <translation>阿拉伯语</translation>
+    </message>
 </context>
 </TS>

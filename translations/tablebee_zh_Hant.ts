@@ -1275,5 +1275,181 @@ Please restart the app for changes to take effect.</source>
         <source>You need to enter your current password to change it</source>
         <translation>必須輸入目前密碼才能變更密碼</translation>
     </message>
+    <message id="settingNotSaved">
+        <source>The setting could not be saved.</source>
+        <translation>無法儲存此設定。</translation>
+    </message>
+    <message id="tooManyWrongPasswords">
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>密碼錯誤次數過多。請於 %1 秒後再試。</translation>
+    </message>
+    <message id="passwordNotChanged">
+        <source>The password could not be changed.</source>
+        <translation>無法變更密碼。</translation>
+    </message>
+    <message id="initialPasswordNotice">
+        <source>The admin password is still the initial one. Please change it.</source>
+        <translation>管理員密碼仍是初始密碼。請變更。</translation>
+    </message>
+    <message id="builtInKeyNotice">
+        <source>This device uses the built-in restaurant key. Set a key of your own on every device.</source>
+        <translation>此裝置使用內建的餐廳金鑰。請在每部裝置上設定您自己的金鑰。</translation>
+    </message>
+    <message id="restaurantKey">
+        <source>Restaurant Key</source>
+        <translation>餐廳金鑰</translation>
+    </message>
+    <message id="restaurantKeySubtitle">
+        <source>The key all devices of the restaurant share</source>
+        <translation>餐廳所有裝置共用的金鑰</translation>
+    </message>
+    <message id="restaurantKeyExplanation">
+        <source>Every device of this restaurant must use the same key. Devices with another key cannot read this device's messages, and it cannot read theirs.</source>
+        <translation>本餐廳的每部裝置都必須使用相同的金鑰。使用其他金鑰的裝置無法讀取本裝置的訊息，本裝置也無法讀取它們的訊息。</translation>
+    </message>
+    <message id="currentKey">
+        <source>Current key</source>
+        <translation>目前金鑰</translation>
+    </message>
+    <message id="generateKey">
+        <source>Generate a New Key</source>
+        <translation>產生新金鑰</translation>
+    </message>
+    <message id="useThisKey">
+        <source>Use This Key</source>
+        <translation>使用此金鑰</translation>
+    </message>
+    <message id="enterRestaurantKey">
+        <source>Key from another device</source>
+        <translation>來自其他裝置的金鑰</translation>
+    </message>
+    <message id="useTypedKey">
+        <source>Use the Typed Key</source>
+        <translation>使用輸入的金鑰</translation>
+    </message>
+    <message id="pleaseEnterRestaurantKey">
+        <source>Please enter a key</source>
+        <translation>請輸入金鑰</translation>
+    </message>
+    <message id="restaurantKeyTooShort">
+        <source>The key must be at least %1 characters long</source>
+        <translation>金鑰至少需要 %1 個字元</translation>
+    </message>
+    <message id="restaurantKeyIsBuiltIn">
+        <source>This is the built-in key. Choose another one.</source>
+        <translation>這是內建金鑰。請選擇其他金鑰。</translation>
+    </message>
+    <message id="restaurantKeySaved">
+        <source>Restaurant key saved. Use the same key on every device.</source>
+        <translation>餐廳金鑰已儲存。請在每部裝置上使用相同的金鑰。</translation>
+    </message>
+    <message id="restaurantKeyNotSaved">
+        <source>The key could not be saved.</source>
+        <translation>無法儲存金鑰。</translation>
+    </message>
+    <message id="syncNoAnswer">
+        <source>No device answered in time. Check that the other devices are running and use the same restaurant key.</source>
+        <translation>沒有裝置及時回應。請確認其他裝置正在執行並使用相同的餐廳金鑰。</translation>
+    </message>
+    <message id="syncNothingNew">
+        <source>%1 of %2 devices answered. Nothing new to merge.</source>
+        <translation>%2 部裝置中有 %1 部回應。沒有需要合併的新資料。</translation>
+    </message>
+    <message id="syncMerged">
+        <source>%1 of %2 devices answered. New dishes: %3, changed dishes: %4, new categories: %5, new staff: %6, new or changed bills: %7.</source>
+        <translation>%2 部裝置中有 %1 部回應。新菜色：%3，已變更菜色：%4，新類別：%5，新員工：%6，新增或已變更帳單：%7。</translation>
+    </message>
+    <message id="syncMergeFailed">
+        <source>The other devices' data could not be merged.</source>
+        <translation>無法合併其他裝置的資料。</translation>
+    </message>
+    <message id="languageEnglish">
+        <source>English</source>
+        <translation>英文</translation>
+    </message>
+    <message id="languageChineseSimplified">
+        <source>Chinese (Simplified)</source>
+        <translation>簡體中文</translation>
+    </message>
+    <message id="languageChineseTraditional">
+        <source>Chinese (Traditional)</source>
+        <translation>繁體中文</translation>
+    </message>
+    <message id="languageJapanese">
+        <source>Japanese</source>
+        <translation>日文</translation>
+    </message>
+    <message id="languageKorean">
+        <source>Korean</source>
+        <translation>韓文</translation>
+    </message>
+    <message id="languageThai">
+        <source>Thai</source>
+        <translation>泰文</translation>
+    </message>
+    <message id="languageVietnamese">
+        <source>Vietnamese</source>
+        <translation>越南文</translation>
+    </message>
+    <message id="languageSpanish">
+        <source>Spanish</source>
+        <translation>西班牙文</translation>
+    </message>
+    <message id="languagePortuguese">
+        <source>Portuguese</source>
+        <translation>葡萄牙文</translation>
+    </message>
+    <message id="languageGerman">
+        <source>German</source>
+        <translation>德文</translation>
+    </message>
+    <message id="languageFrench">
+        <source>French</source>
+        <translation>法文</translation>
+    </message>
+    <message id="languageCzech">
+        <source>Czech</source>
+        <translation>捷克文</translation>
+    </message>
+    <message id="languageIndonesian">
+        <source>Indonesian</source>
+        <translation>印尼文</translation>
+    </message>
+    <message id="languageRussian">
+        <source>Russian</source>
+        <translation>俄文</translation>
+    </message>
+    <message id="languageHindi">
+        <source>Hindi</source>
+        <translation>印地文</translation>
+    </message>
+    <message id="languageTamil">
+        <source>Tamil</source>
+        <translation>泰米爾文</translation>
+    </message>
+    <message id="languageMalay">
+        <source>Malay</source>
+        <translation>馬來文</translation>
+    </message>
+    <message id="languageUkrainian">
+        <source>Ukrainian</source>
+        <translation>烏克蘭文</translation>
+    </message>
+    <message id="languageItalian">
+        <source>Italian</source>
+        <translation>義大利文</translation>
+    </message>
+    <message id="languagePolish">
+        <source>Polish</source>
+        <translation>波蘭文</translation>
+    </message>
+    <message id="languageSlovak">
+        <source>Slovak</source>
+        <translation>斯洛伐克文</translation>
+    </message>
+    <message id="languageArabic">
+        <source>Arabic</source>
+        <translation>阿拉伯文</translation>
+    </message>
 </context>
 </TS>

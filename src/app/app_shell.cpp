@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QQmlEngine>
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcShell, "tablebee.app")
 
 namespace tablebee {
@@ -93,7 +95,10 @@ bool AppShell::setLanguage(const QString &code)
 {
     std::optional<QString> stored;
     if (!code.isEmpty()) {
-        if (!AppLocalizations::isSupported(code)) {
+        // A catalogue's own name ("zh_Hant") or a language code.
+        const auto &all = AppLocalizations::supportedLocales();
+        const bool catalogue = std::any_of(all.cbegin(), all.cend(), [&](const auto &s) { return s.name() == code; });
+        if (!catalogue && !AppLocalizations::isSupported(code)) {
             qCWarning(lcShell) << "No catalogue for the language" << code;
             return false;
         }

@@ -13,6 +13,7 @@
 #include "navigation.h"
 #include "screen_plugins.h"
 #include "screen_walk.h"
+#include "settings_station.h"
 #include "stations.h"
 #include "state_foreign.h"
 #include "theme_colors.h"
@@ -130,6 +131,14 @@ int main(int argc, char *argv[])
     Navigation navigation(appNavigation());
     AppShell shell(services, state, theme);
     KitchenStation kitchen(state, *services.preferencesStore);
+    // The settings station: the administrator password (its slow-down lasts the run), the
+    // restaurant key (the settings file's pass phrase, put in force at once) and the sync tile.
+    AdminGate adminGate(services.database, services.settings.initialAdminPassword);
+    RestaurantKey restaurantKey(services.paths.settingsPath, services.settings,
+                                [&sync = services.sync](const QString &key) { sync.setPassPhrase(key); });
+    ServiceSyncPort syncPort(services.sync);
+    SettingsStation settings(state, adminGate, restaurantKey, syncPort,
+                             [&shell](const QString &code) { return shell.setLanguage(code); });
     ThemeForeign::provide(&theme);
     AppShellForeign::provide(&shell);
     AppStateForeign::provide(&state);
@@ -139,6 +148,7 @@ int main(int argc, char *argv[])
     OrderPlacementForeign::provide(&device.placement);
     KitchenStationForeign::provide(&kitchen);
     BillPaymentForeign::provide(&device.payment);
+    SettingsStationForeign::provide(&settings);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -2,6 +2,7 @@
 
 #include "tour_restaurant.h"
 
+#include "records/user_role.h"
 
 namespace tablebee {
 
@@ -25,6 +26,11 @@ QString menu(const char *file)
 QString billDetail()
 {
     return QStringLiteral("qrc:/qt/qml/Tablebee/Bills/BillDetailScreen.qml");
+}
+
+QString settings(const char *file)
+{
+    return QStringLiteral("qrc:/qt/qml/Tablebee/Settings/") + QLatin1String(file);
 }
 
 /// The waiter station: the staff login first, then the home with its tabs. The tour shows each
@@ -57,15 +63,6 @@ StationEntry waiterStation()
                   {QStringLiteral("initialPassword"), tour::kWrongPassword},
                   {QStringLiteral("loginAtStart"), true}}},
             }};
-}
-
-/// A station whose screens are still to come: the placeholder page with its tool bar.
-StationEntry placeholder(const char *role, const char *titleId)
-{
-    const QVariantMap properties{{QStringLiteral("role"), QString::fromLatin1(role)},
-                                 {QStringLiteral("titleId"), QString::fromLatin1(titleId)}};
-    return {QString::fromLatin1(role), QString::fromLatin1(titleId), {{QStringLiteral("home"), app("StationPage.qml"), properties}},
-            {}};
 }
 
 /// The kitchen: the board of orders, the same scrolled to the latest ones, and its tab of
@@ -113,7 +110,7 @@ NavigationRegistry appNavigation()
             waiterStation(),
             kitchen(),
             counter(),
-            placeholder("admin", "roleSettings"),
+            settingsStation(),
         },
         {
             pieces("overview"),

@@ -20,6 +20,15 @@ struct Completion {
     }
 };
 
+// Collects the reports of this device's own requests.
+struct Reports {
+    QList<FullSyncReport> ended;
+    void install(SyncService &sync)
+    {
+        QObject::connect(&sync.fullSync(), &FullSync::requestEnded, [this](const FullSyncReport &r) { ended.append(r); });
+    }
+};
+
 Json answerWith(std::initializer_list<std::pair<const char *, Json>> members)
 {
     Json j = Json::object();
@@ -185,6 +194,8 @@ private Q_SLOTS:
         Device d(UserRole::admin, 300ms);
         Completion done;
         done.install(d.sync);
+        Reports reports;
+        reports.install(d.sync);
         bool offline = true;
         [&]() -> QCoro::Task<void> { offline = co_await d.sync.requestSync(); }();
         QVERIFY(!offline); // not connected: no request
@@ -204,6 +215,11 @@ private Q_SLOTS:
         d.receive(sync::title::syncAnswer, {}, answerWith({{"categories", parse(R"(["From p2"])")}}));
         QTRY_COMPARE_WITH_TIMEOUT(done.results, QList<bool>{true}, 250);
         QVERIFY(d.wait(d.db.getAllCategories())->contains(QStringLiteral("From p2")));
+        QCOMPARE(reports.ended.size(), 1);
+        QCOMPARE(reports.ended[0].asked, 2);
+        QCOMPARE(reports.ended[0].answered, 2);
+        QVERIFY(reports.ended[0].merged);
+        QCOMPARE(reports.ended[0].counts.categoriesAdded, 2);
 
         // One answer of two: processed when the collection time runs out.
         d.sync.requestSync();
@@ -212,10 +228,24 @@ private Q_SLOTS:
         QCOMPARE(done.results.size(), 1);
         QTRY_COMPARE(done.results, (QList<bool>{true, true}));
         QVERIFY(d.wait(d.db.getAllCategories())->contains(QStringLiteral("Late")));
+        QTRY_COMPARE(reports.ended.size(), 2);
+        QCOMPARE(reports.ended[1].answered, 1);
+        QCOMPARE(reports.ended[1].counts.categoriesAdded, 1);
 
-        // No answer at all: the collection ends with nothing merged.
+        // No answer at all: the collection ends with nothing merged, and the report says so.
         d.sync.requestSync();
         QTRY_COMPARE(done.results, (QList<bool>{true, true, false}));
+        QCOMPARE(reports.ended.size(), 3);
+        QCOMPARE(reports.ended[2].asked, 2);
+        QCOMPARE(reports.ended[2].answered, 0);
+
+        // An answer that only repeats what is here changes nothing, and is reported so.
+        d.sync.requestSync();
+        d.receive(sync::title::syncAnswer, {}, answerWith({{"categories", parse(R"(["Late"])")}}));
+        QTRY_COMPARE(reports.ended.size(), 4);
+        QCOMPARE(reports.ended[3].answered, 1);
+        QVERIFY(reports.ended[3].merged);
+        QVERIFY(reports.ended[3].counts.nothing());
     }
 
     void requestWithoutPeersFails()
@@ -264,6 +294,8 @@ private Q_SLOTS:
         Completion doneA, doneB;
         doneA.install(a.sync);
         doneB.install(b.sync);
+        Reports reports;
+        reports.install(a.sync);
 
         a.sync.requestSync();
         QTRY_COMPARE(a.client.sent.size(), 1);
@@ -274,6 +306,44 @@ private Q_SLOTS:
         QCOMPARE(a.wait(a.db.getAllDishes())->first().name, QStringLiteral("Pho"));
         QCOMPARE(a.wait(a.db.getAllBills())->size(), 2);
         QVERIFY(doneB.results.isEmpty());
+        QCOMPARE(reports.ended.size(), 1);
+        QCOMPARE(reports.ended[0].answered, 1);
+        QCOMPARE(reports.ended[0].counts.dishesAdded, 1);
+        QCOMPARE(reports.ended[0].counts.billsAdded, 1);
+        QCOMPARE(reports.ended[0].counts.dishesChanged, 0);
+    }
+
+    // The restaurant key decides who understands whom: a device with another key drops the
+    // request unread and answers nothing; given the same key it answers, and the answer is
+    // understood. The key takes effect for the very next message, sent and received.
+    void restaurantKeyDecidesWhoUnderstands()
+    {
+        Device a(UserRole::admin), b(UserRole::cook);
+        for (Device *x : {&a, &b}) {
+            x->sync.setConnected(true);
+            x->sync.setConnectedPeers({QStringLiteral("other")});
+        }
+        QVERIFY(b.wait(b.db.addCategory(QStringLiteral("From b"))));
+        a.sync.setPassPhrase(QStringLiteral("KEY7-AB2C"));
+
+        a.sync.requestSync();
+        QTRY_COMPARE(a.client.sent.size(), 1);
+        b.receive(a.client.sent[0]);
+        QVERIFY(b.settle(1));
+        QCOMPARE(b.dropped.size(), 1);
+        QCOMPARE(b.handled.size(), 0);
+        QTest::qWait(50);
+        QVERIFY(b.client.sent.isEmpty());
+
+        b.sync.setPassPhrase(QStringLiteral("KEY7-AB2C"));
+        b.receive(a.client.sent[0]);
+        QVERIFY(b.settle(2));
+        QCOMPARE(b.handled.size(), 1);
+        QTRY_COMPARE(b.client.sent.size(), 1);
+        // The answer went out under the new key: the old one cannot read it.
+        QVERIFY(!CryptoJSAES::decryptString(b.client.sent[0], kPassPhrase));
+        a.receive(b.client.sent[0]);
+        QTRY_VERIFY(a.wait(a.db.getAllCategories())->contains(QStringLiteral("From b")));
     }
 };
 

@@ -88,19 +88,26 @@ QByteArray ProgramSettings::toJsonText() const
     return QByteArray::fromStdString(json.dump(2)) + '\n';
 }
 
+QString ProgramSettings::save(const QString &path) const
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return QStringLiteral("cannot write the settings file %1").arg(path);
+    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    out.write(toJsonText());
+    if (!out.commit())
+        return QStringLiteral("cannot write the settings file %1").arg(path);
+    return {};
+}
+
 ProgramSettings::Loaded ProgramSettings::load(const QString &path)
 {
     QFile file(path);
     if (!file.exists()) {
         ProgramSettings defaults;
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QSaveFile out(path);
-        if (out.open(QIODevice::WriteOnly)) {
-            out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            out.write(defaults.toJsonText());
-            if (out.commit())
-                return {defaults, {}};
-        }
+        if (defaults.save(path).isEmpty())
+            return {defaults, {}};
         return {defaults, QStringLiteral("cannot create the settings file %1; defaults in use").arg(path)};
     }
     if (!file.open(QIODevice::ReadOnly))

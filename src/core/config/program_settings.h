@@ -38,6 +38,11 @@ struct ProgramSettings {
     [[nodiscard]] static Loaded load(const QString &path);
     [[nodiscard]] static Result<ProgramSettings> fromJsonText(const QByteArray &text, QStringList *warnings = nullptr);
     [[nodiscard]] QByteArray toJsonText() const;
+    /// Writes the whole file to `path` at once, readable by its owner only; "" when written,
+    /// else why not (for the user and the log: the path, never a member).
+    [[nodiscard]] QString save(const QString &path) const;
+    /// Whether the sync pass phrase is still the one every copy of the program carries.
+    [[nodiscard]] bool usesBuiltInPassPhrase() const { return syncPassPhrase == ProgramSettings().syncPassPhrase; }
 };
 
 struct ProgramSettings::Loaded {

@@ -5,7 +5,9 @@
 namespace tablebee {
 namespace {
 constexpr std::array<const char *, 4> kRoleNames{"waiter", "cook", "casher", "admin"};
-constexpr std::array<const char *, 4> kActionNames{"manageDishes", "manageCategories", "manageStaff", "changePassword"};
+constexpr std::array<const char *, 9> kActionNames{"manageDishes",   "manageCategories", "manageStaff",
+                                                   "changePassword", "viewReports",      "editBranding",
+                                                   "backupDatabase", "restoreDatabase",  "manageRestaurantKey"};
 } // namespace
 
 QString userRoleName(UserRole role) { return QLatin1String(kRoleNames.at(size_t(role))); }

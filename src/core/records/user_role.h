@@ -35,10 +35,20 @@ enum class PasswordAction {
     ManageCategories,
     ManageStaff,
     ChangePassword,
+    ViewReports,
+    EditBranding,
+    BackupDatabase,
+    RestoreDatabase,
+    ManageRestaurantKey,
     manageDishes = ManageDishes,
     manageCategories = ManageCategories,
     manageStaff = ManageStaff,
     changePassword = ChangePassword,
+    viewReports = ViewReports,
+    editBranding = EditBranding,
+    backupDatabase = BackupDatabase,
+    restoreDatabase = RestoreDatabase,
+    manageRestaurantKey = ManageRestaurantKey,
 };
 Q_ENUM_NS(PasswordAction)
 } // namespace roles

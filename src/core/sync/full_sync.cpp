@@ -5,6 +5,8 @@
 #include "util/logging.h"
 
 #include <QPointer>
+
+#include <utility>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <QCoro/QCoroFuture>
@@ -87,15 +89,23 @@ void FullSync::collect(Json answer)
 QCoro::Task<void> FullSync::processBuffer()
 {
     QPointer<FullSync> alive(this);
-    m_waiting = false;
-    if (m_processing)
-        co_return;
+    if (m_waiting) {
+        m_report = FullSyncReport{int(m_expectedAnswers), int(m_buffer.size()), false, {}};
+        m_waiting = false;
+    }
     if (m_buffer.empty()) {
-        Q_EMIT m_events.syncCompleted(false);
+        if (m_report)
+            Q_EMIT requestEnded(*std::exchange(m_report, std::nullopt));
+        if (!m_processing)
+            Q_EMIT m_events.syncCompleted(false);
         co_return;
     }
+    if (m_processing)
+        co_return;
     m_processing = true;
     while (!m_buffer.empty()) {
+        // The request's report covers the round its answers go into.
+        const bool reporting = m_report.has_value();
         auto answers = std::make_shared<std::vector<Json>>(std::move(m_buffer));
         m_buffer.clear();
         auto merging = QtConcurrent::run([answers] {
@@ -106,26 +116,34 @@ QCoro::Task<void> FullSync::processBuffer()
         auto merged = co_await merging;
         if (!alive)
             co_return;
+        MergeCounts roundCounts;
         Status applied = ok();
         if (!merged->ok()) {
             applied = fail(merged->error());
         } else {
             // The merged data set is released on the database thread: freeing thousands of
             // bills here would stall the UI thread.
-            auto applying = m_db.run([merged](DatabaseWorker &w) {
-                auto status = applyMerged(w, merged->value());
+            auto counts = std::make_shared<MergeCounts>();
+            auto applying = m_db.run([merged, counts](DatabaseWorker &w) {
+                auto status = applyMerged(w, merged->value(), counts.get());
                 *merged = Result<MergedSync>();
                 return status;
             });
             applied = co_await applying;
             if (!alive)
                 co_return;
+            roundCounts = *counts;
         }
         if (!applied)
             qCWarning(lcSync).noquote() << "❌ full sync failed:" << applied.error();
         else
             qCInfo(lcSync) << "✅ full sync applied";
         Q_EMIT m_events.syncCompleted(applied.ok());
+        if (reporting && m_report) {
+            m_report->merged = applied.ok();
+            m_report->counts = roundCounts;
+            Q_EMIT requestEnded(*std::exchange(m_report, std::nullopt));
+        }
     }
     m_processing = false;
 }

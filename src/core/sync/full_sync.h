@@ -5,6 +5,7 @@
 #include "room_membership.h"
 #include "sync_events.h"
 #include "sync_options.h"
+#include "sync_store.h"
 
 #include <QObject>
 #include <QTimer>
@@ -14,6 +15,15 @@
 #include <vector>
 
 namespace tablebee {
+
+/// How this device's own request ended: how many devices it asked, how many answered within
+/// the collection time, whether their data was merged without failure and what it changed.
+struct FullSyncReport {
+    int asked = 0;
+    int answered = 0;
+    bool merged = false;
+    sync::MergeCounts counts;
+};
 
 /// The full data sync: asking every device of the room for its data, answering such a request
 /// with this device's whole data set, collecting the answers and merging them into the local
@@ -34,11 +44,18 @@ public:
     /// Asks every device of the room for its data; false when not in the room or alone.
     QCoro::Task<bool> request();
     [[nodiscard]] bool isWaiting() const { return m_waiting; }
+    /// How long a request collects answers.
+    [[nodiscard]] std::chrono::milliseconds collectionTime() const { return m_options.syncCollectionTime; }
 
     /// Another device asked ("requestSync"): this device's data goes to the whole room.
     QCoro::Task<void> answer();
     /// An answer arrived ("syncDish_DishType_Staff" with an object as userInfo).
     void collect(Json answer);
+
+Q_SIGNALS:
+    /// This device's request ended: its answers (none, when none came in time) are applied.
+    /// A request made again while collecting ends only once, for the later one.
+    void requestEnded(const tablebee::FullSyncReport &report);
 
 private:
     QCoro::Task<void> processBuffer();
@@ -54,6 +71,8 @@ private:
     std::vector<Json> m_buffer;
     qsizetype m_expectedAnswers = 0;
     QTimer m_timer;
+    // The report of the request whose collection ended, until its answers are applied.
+    std::optional<FullSyncReport> m_report;
 };
 
 } // namespace tablebee

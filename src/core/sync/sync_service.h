@@ -102,6 +102,10 @@ public:
 
     /// Sends or queues (see OutboundQueue::sendMessage); never fails towards the caller.
     QCoro::Task<void> sendMessage(QString body, QString title, Json userInfo) override;
+    /// The restaurant's shared key: every message sent and deciphered from now on uses it
+    /// (queued messages are enciphered when they go out, so they take it too).
+    void setPassPhrase(const QString &passPhrase) { m_options.passPhrase = passPhrase; }
+
     /// Messages kept while they could not be sent, oldest first.
     [[nodiscard]] const std::vector<Json> &messageQueue() const { return m_outbound.messages(); }
 

@@ -222,8 +222,10 @@ Result<Json> buildAnswer(DatabaseWorker &db)
     return info;
 }
 
-Status applyMerged(DatabaseWorker &db, const MergedSync &merged)
+Status applyMerged(DatabaseWorker &db, const MergedSync &merged, MergeCounts *counts)
 {
+    MergeCounts ignored;
+    MergeCounts &count = counts ? *counts : ignored;
     if (!merged.dishes.empty()) {
         auto s = inTransaction(db, "dishes", [&]() -> Status {
             auto byName = firstDishByName(db);
@@ -244,10 +246,18 @@ Status applyMerged(DatabaseWorker &db, const MergedSync &merged)
                 // A device without the photo does not take it away from one that has it.
                 if (!dish->photo && local != byName->constEnd() && local->photo)
                     dish->photo = local->photo;
-                const bool stored = local == byName->constEnd() ? db.addDish(*dish)
-                                                                : db.updateDish(dish->copyWith(local->id));
-                if (!stored)
+                if (local == byName->constEnd()) {
+                    if (!db.addDish(*dish))
+                        return fail(QStringLiteral("cannot store dish %1").arg(dish->name));
+                    ++count.dishesAdded;
+                    continue;
+                }
+                const Dish updated = dish->copyWith(local->id);
+                if (updated.toMap() == local->toMap())
+                    continue;
+                if (!db.updateDish(updated))
                     return fail(QStringLiteral("cannot store dish %1").arg(dish->name));
+                ++count.dishesChanged;
             }
             return ok();
         });
@@ -260,9 +270,13 @@ Status applyMerged(DatabaseWorker &db, const MergedSync &merged)
             if (!local)
                 return fail(local.error());
             const QSet<QString> known(local->cbegin(), local->cend());
-            for (const auto &name : merged.categories)
-                if (!known.contains(name) && !db.addCategory(name))
+            for (const auto &name : merged.categories) {
+                if (known.contains(name))
+                    continue;
+                if (!db.addCategory(name))
                     return fail(QStringLiteral("cannot add category %1").arg(name));
+                ++count.categoriesAdded;
+            }
             return ok();
         });
         if (!s)
@@ -291,6 +305,7 @@ Status applyMerged(DatabaseWorker &db, const MergedSync &merged)
                 if (!db.addStaff(staff))
                     return fail(QStringLiteral("cannot add staff %1").arg(staff.staffCode));
                 codes.insert(staff.staffCode);
+                ++count.staffAdded;
             }
             return ok();
         });
@@ -305,8 +320,13 @@ Status applyMerged(DatabaseWorker &db, const MergedSync &merged)
                     qCWarning(lcSync).noquote() << "skipped a received bill:" << bill.error();
                     continue;
                 }
-                if (auto stored = storeReceivedBill(db, *bill); !stored)
+                auto stored = storeReceivedBill(db, *bill);
+                if (!stored)
                     qCWarning(lcSync).noquote() << "could not store received bill:" << stored.error();
+                else if (stored->added)
+                    ++count.billsAdded;
+                else if (stored->changed)
+                    ++count.billsChanged;
             }
             return ok();
         });
@@ -318,13 +338,14 @@ Status applyMerged(DatabaseWorker &db, const MergedSync &merged)
         auto pw = entry.find("password");
         auto time = entry.find("lastModified");
         if (pw != entry.end() && pw->is_string() && time != entry.end() && time->is_number_integer())
-            db.updateAdminPasswordFromSync(fromStd(pw->get_ref<const std::string &>()), time->get<qint64>());
+            count.adminPasswordTaken =
+                db.updateAdminPasswordFromSync(fromStd(pw->get_ref<const std::string &>()), time->get<qint64>());
     }
     if (merged.branding) {
         auto settings = BrandingSettings::fromSyncData(*merged.branding);
         if (!settings)
             return fail(settings.error());
-        db.updateBrandingSettingsFromSync(*settings);
+        count.brandingTaken = db.updateBrandingSettingsFromSync(*settings);
     }
     return ok();
 }

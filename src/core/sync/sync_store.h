@@ -51,10 +51,28 @@ Result<bool> storeNewStaff(DatabaseWorker &db, const Staff &staff);
 /// administrator password and the branding settings. Fails when any of them cannot be read.
 Result<Json> buildAnswer(DatabaseWorker &db);
 
+/// What applying merged answers changed here.
+struct MergeCounts {
+    int dishesAdded = 0;
+    int dishesChanged = 0;
+    int categoriesAdded = 0;
+    int staffAdded = 0;
+    int billsAdded = 0;
+    int billsChanged = 0;
+    bool adminPasswordTaken = false;
+    bool brandingTaken = false;
+    [[nodiscard]] bool nothing() const
+    {
+        return dishesAdded + dishesChanged + categoriesAdded + staffAdded + billsAdded + billsChanged == 0 &&
+               !adminPasswordTaken && !brandingTaken;
+    }
+};
+
 /// Applies merged answers: nothing is deleted; known staff are kept; bills merge with the
 /// stored ones (storeReceivedBill); dishes are
 /// overwritten by name (photo included); password and branding only when newer. Each kind
-/// is applied in one transaction; a failure stops there and what was applied stays.
-Status applyMerged(DatabaseWorker &db, const MergedSync &merged);
+/// is applied in one transaction; a failure stops there and what was applied stays. `counts`,
+/// when given, learns what changed (also up to a failure).
+Status applyMerged(DatabaseWorker &db, const MergedSync &merged, MergeCounts *counts = nullptr);
 
 } // namespace tablebee::sync
