@@ -287,9 +287,10 @@ QCoro::Task<int> runBench(const QCommandLineParser &options)
     filling.start();
     if (!restaurant.fill(dishes, options.value(QStringLiteral("photo-kb")).toInt(), 1))
         co_return 1;
+    // Counted from the sizes alone: reading every photo here would raise the peak measured below.
     qint64 photoBytes = 0;
-    for (const Dish &d : restaurant.db.getAllDishes().result().value())
-        photoBytes += d.photo ? d.photo->size() : 0;
+    for (const Dish &d : restaurant.db.getMenuDishes().result().value())
+        photoBytes += d.photoVersion();
     std::printf("menu: %d dishes, photos %.0f KB on average (%.1f MB), database filled in %.1f s\n", dishes,
                 double(photoBytes) / dishes / 1024, double(photoBytes) / 1024 / 1024, filling.elapsed() / 1000.0);
     std::printf("window: %d x %d, platform %s\n", size.width(), size.height(),
@@ -301,9 +302,12 @@ QCoro::Task<int> runBench(const QCommandLineParser &options)
         t.start();
         restaurant.db.open().waitForFinished();
         const qint64 opened = t.nsecsElapsed();
-        const auto listed = restaurant.db.getAllDishes().result();
-        std::printf("the database alone: open %.0f ms, listing the menu %.0f ms\n", opened / 1e6,
-                    (t.nsecsElapsed() - opened) / 1e6);
+        const auto listed = restaurant.db.getMenuDishes().result();
+        const qint64 menuListed = t.nsecsElapsed();
+        const auto withPhotos = restaurant.db.getAllDishes().result();
+        std::printf("the database alone: open %.0f ms, listing the menu %.0f ms (with every photo's bytes, as a "
+                    "full sync reads it: %.0f ms)\n",
+                    opened / 1e6, (menuListed - opened) / 1e6, (t.nsecsElapsed() - menuListed) / 1e6);
         restaurant.db.close().waitForFinished();
     }
     const Memory before = memory();
