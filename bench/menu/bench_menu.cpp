@@ -16,6 +16,7 @@
 #include "app_state.h"
 #include "dish_photo_provider.h"
 #include "fake_sender.h"
+#include "icon_preload.h"
 #include "memory_store.h"
 #include "navigation.h"
 #include "screen_plugins.h"
@@ -247,6 +248,7 @@ struct Shell {
         NavigationForeign::provide(&navigation);
         AppStateForeign::provide(restaurant.state.get());
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        preloadIcons(engine); // as the app does at its start
         engine.addImageProvider(QLatin1String(DishPhotoProvider::kProviderId),
                                 new DishPhotoProvider([&db = restaurant.db](qint64 id) {
                                     return db.getDishPhoto(id).then([](const Result<std::optional<QByteArray>> &p) {
