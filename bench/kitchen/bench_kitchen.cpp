@@ -23,6 +23,7 @@
 
 #include "app_state.h"
 #include "connection_status.h"
+#include "icon_preload.h"
 #include "database/database_service.h"
 #include "kitchen_board.h"
 #include "preferences/key_value_store.h"
@@ -142,6 +143,7 @@ struct Bench {
         status = std::make_unique<ConnectionStatus>(connection);
         ConnectionStatusForeign::provide(status.get());
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        preloadIcons(engine); // as the app does at its start
         component = std::make_unique<QQmlComponent>(&engine);
         component->setData("import Tablebee.Kitchen\nKitchenHomeScreen {}\n", QUrl());
         window.resize(options.width, options.height);

@@ -16,6 +16,7 @@
 #include "app_state.h"
 #include "dish_photo_provider.h"
 #include "fake_sender.h"
+#include "icon_preload.h"
 #include "memory_store.h"
 #include "navigation.h"
 #include "screen_plugins.h"
@@ -247,6 +248,7 @@ struct Shell {
         NavigationForeign::provide(&navigation);
         AppStateForeign::provide(restaurant.state.get());
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        preloadIcons(engine); // as the app does at its start
         engine.addImageProvider(QLatin1String(DishPhotoProvider::kProviderId),
                                 new DishPhotoProvider([&db = restaurant.db](qint64 id) {
                                     return db.getDishPhoto(id).then([](const Result<std::optional<QByteArray>> &p) {
@@ -287,9 +289,10 @@ QCoro::Task<int> runBench(const QCommandLineParser &options)
     filling.start();
     if (!restaurant.fill(dishes, options.value(QStringLiteral("photo-kb")).toInt(), 1))
         co_return 1;
+    // Counted from the sizes alone: reading every photo here would raise the peak measured below.
     qint64 photoBytes = 0;
-    for (const Dish &d : restaurant.db.getAllDishes().result().value())
-        photoBytes += d.photo ? d.photo->size() : 0;
+    for (const Dish &d : restaurant.db.getMenuDishes().result().value())
+        photoBytes += d.photoVersion();
     std::printf("menu: %d dishes, photos %.0f KB on average (%.1f MB), database filled in %.1f s\n", dishes,
                 double(photoBytes) / dishes / 1024, double(photoBytes) / 1024 / 1024, filling.elapsed() / 1000.0);
     std::printf("window: %d x %d, platform %s\n", size.width(), size.height(),
@@ -301,9 +304,12 @@ QCoro::Task<int> runBench(const QCommandLineParser &options)
         t.start();
         restaurant.db.open().waitForFinished();
         const qint64 opened = t.nsecsElapsed();
-        const auto listed = restaurant.db.getAllDishes().result();
-        std::printf("the database alone: open %.0f ms, listing the menu %.0f ms\n", opened / 1e6,
-                    (t.nsecsElapsed() - opened) / 1e6);
+        const auto listed = restaurant.db.getMenuDishes().result();
+        const qint64 menuListed = t.nsecsElapsed();
+        const auto withPhotos = restaurant.db.getAllDishes().result();
+        std::printf("the database alone: open %.0f ms, listing the menu %.0f ms (with every photo's bytes, as a "
+                    "full sync reads it: %.0f ms)\n",
+                    opened / 1e6, (menuListed - opened) / 1e6, (t.nsecsElapsed() - menuListed) / 1e6);
         restaurant.db.close().waitForFinished();
     }
     const Memory before = memory();

@@ -9,6 +9,7 @@
 #include "counter_desk.h"
 #include "device_composition.h"
 #include "dish_photo_provider.h"
+#include "icon_preload.h"
 #include "kitchen_board.h"
 #include "navigation.h"
 #include "screen_plugins.h"
@@ -152,6 +153,7 @@ int main(int argc, char *argv[])
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    preloadIcons(engine);
     // Dish photos, read from the database and decoded off the UI thread; the engine owns it.
     engine.addImageProvider(QLatin1String(DishPhotoProvider::kProviderId),
                             new DishPhotoProvider([&database = services.database](qint64 dishId) {

@@ -14,7 +14,7 @@ DishesNotifier::DishesNotifier(DatabaseService &db, MessageSender &sender, QObje
 
 QCoro::Task<void> DishesNotifier::loadDishes()
 {
-    return refreshInto(m_model, [&db = m_db] { return db.getAllDishes(); });
+    return refreshInto(m_model, [&db = m_db] { return db.getMenuDishes(); });
 }
 
 std::optional<Dish> DishesNotifier::shownDish(std::optional<qint64> id) const
@@ -42,7 +42,7 @@ QCoro::Task<std::optional<Dish>> DishesNotifier::dishBefore(std::optional<qint64
     if (!id)
         co_return std::nullopt;
     // Not loaded yet: the database knows.
-    auto listing = m_db.getAllDishes();
+    auto listing = m_db.getMenuDishes();
     const auto dishes = co_await listing;
     if (dishes)
         for (const auto &d : *dishes)

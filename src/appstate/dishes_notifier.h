@@ -8,8 +8,10 @@
 
 namespace tablebee {
 
-/// The menu: every dish, as the database lists it (category, then name). Changes are
-/// written, shown, then the other devices are told.
+/// The menu: every dish, as the database lists it (category, then name), without the photos'
+/// bytes (`Dish::hasPhoto` and `photoVersion` still tell them; the photo provider reads each
+/// one when it is shown). Changes are written, shown, then the other devices are told; a dish
+/// written back without bytes keeps its stored photo.
 class DishesNotifier : public tablebee::Notifier {
     Q_OBJECT
     Q_PROPERTY(tablebee::DishListModel *model READ model CONSTANT)

@@ -10,7 +10,8 @@ bool sameDish(const Dish &a, const Dish &b)
 {
     return a.id == b.id && a.name == b.name && a.category == b.category && a.price == b.price && a.unit == b.unit
         && a.promoInfo == b.promoInfo && a.promoPeriod == b.promoPeriod && a.promoPrice == b.promoPrice
-        && a.isHot == b.isHot && a.noStock == b.noStock && a.photo == b.photo;
+        && a.isHot == b.isHot && a.noStock == b.noStock && a.photo == b.photo
+        && a.storedPhotoSize == b.storedPhotoSize;
 }
 
 bool sameLines(const QList<OrderedDish> &a, const QList<OrderedDish> &b)
@@ -42,7 +43,8 @@ QHash<int, QByteArray> DishListModel::roleNames() const
             {PromoPeriodRole, "promoPeriod"},
             {IsHotRole, "isHot"},
             {NoStockRole, "noStock"},
-            {HasPhotoRole, "hasPhoto"}};
+            {HasPhotoRole, "hasPhoto"},
+            {PhotoVersionRole, "photoVersion"}};
 }
 
 QString DishListModel::keyOf(const Dish &d) const
@@ -73,6 +75,7 @@ QVariant DishListModel::roleData(const Dish &d, int role) const
     case IsHotRole: return d.isHot;
     case NoStockRole: return d.noStock;
     case HasPhotoRole: return d.hasPhoto();
+    case PhotoVersionRole: return d.photoVersion();
     default: return {};
     }
 }
@@ -229,7 +232,8 @@ QHash<int, QByteArray> CartModel::roleNames() const
             {NoteRole, "note"},
             {UnitPriceTextRole, "unitPriceText"},
             {RowPriceTextRole, "rowPriceText"},
-            {HasPhotoRole, "hasPhoto"}};
+            {HasPhotoRole, "hasPhoto"},
+            {PhotoVersionRole, "photoVersion"}};
 }
 
 QString CartModel::keyOf(const OrderedDish &l) const
@@ -254,6 +258,7 @@ QVariant CartModel::roleData(const OrderedDish &l, int role) const
     case UnitPriceTextRole: return l.dish.effectivePriceText();
     case RowPriceTextRole: return l.rowPriceText();
     case HasPhotoRole: return l.dish.hasPhoto();
+    case PhotoVersionRole: return l.dish.photoVersion();
     default: return {};
     }
 }

@@ -19,7 +19,8 @@ namespace tablebee {
 ///
 /// Roles: `dish` (Dish), `dishId`, `name`, `category`, `categoryName` (display name),
 /// `unit`, `priceText` (regular, "$"), `effectivePriceText` (what is charged),
-/// `hasActivePromotion`, `promoInfo`, `promoPeriod`, `isHot`, `noStock`, `hasPhoto`.
+/// `hasActivePromotion`, `promoInfo`, `promoPeriod`, `isHot`, `noStock`, `hasPhoto`,
+/// `photoVersion` (tells a changed photo from the one cached: part of the photo's address).
 class DishListModel : public RecordListModel<Dish> {
     Q_OBJECT
 public:
@@ -38,6 +39,7 @@ public:
         IsHotRole,
         NoStockRole,
         HasPhotoRole,
+        PhotoVersionRole,
     };
     Q_ENUM(Role)
     using RecordListModel::RecordListModel;
@@ -165,7 +167,7 @@ protected:
 /// The waiter's cart, one row per line in cart order. Key: the dish's name and category.
 ///
 /// Roles: `line` (OrderedDish), `dish` (Dish), `name`, `count`, `note`, `unitPriceText`
-/// (effective unit price, "$"), `rowPriceText` (line total, "$"), `hasPhoto`.
+/// (effective unit price, "$"), `rowPriceText` (line total, "$"), `hasPhoto`, `photoVersion`.
 class CartModel : public RecordListModel<OrderedDish> {
     Q_OBJECT
 public:
@@ -178,6 +180,7 @@ public:
         UnitPriceTextRole,
         RowPriceTextRole,
         HasPhotoRole,
+        PhotoVersionRole,
     };
     Q_ENUM(Role)
     using RecordListModel::RecordListModel;

@@ -416,7 +416,7 @@ QCoro::Task<Result<QList<OrderedDish>>> DeviceSession::lines(Json items)
 {
     if (!items.is_array() || items.empty())
         co_return Result<QList<OrderedDish>>(fail(QStringLiteral("items is a non-empty list")));
-    auto reading = m_services.database.getAllDishes();
+    auto reading = m_services.database.getMenuDishes();
     const Result<QList<Dish>> dishes = co_await reading;
     if (!dishes)
         co_return Result<QList<OrderedDish>>(fail(dishes.error()));
@@ -429,8 +429,7 @@ QCoro::Task<Result<QList<OrderedDish>>> DeviceSession::lines(Json items)
         const auto found = std::find_if(dishes->cbegin(), dishes->cend(), [&](const Dish &d) { return d.name == name; });
         if (found == dishes->cend())
             co_return Result<QList<OrderedDish>>(fail(QStringLiteral("no dish named \"%1\"").arg(name)));
-        Dish dish = *found;
-        dish.photo.reset(); // lines carry no photo
+        Dish dish = *found; // listed without the photo's bytes: lines carry no photo
         out << OrderedDish::make(dish, count, text(item, "note"));
     }
     co_return Result<QList<OrderedDish>>(std::move(out));
@@ -561,7 +560,7 @@ QCoro::Task<bool> DeviceSession::holds(const Json &condition)
             if (!bills || bills->size() != want.get<qsizetype>())
                 co_return false;
         } else if (key == "dishes") {
-            auto reading = db.getAllDishes();
+            auto reading = db.getMenuDishes();
             const auto dishes = co_await reading;
             if (!dishes || dishes->size() != want.get<qsizetype>())
                 co_return false;

@@ -112,6 +112,12 @@ private Q_SLOTS:
         QCOMPARE(ScreenRules::clampCount(count, 0, 99), qBound(0, count, 99));
     }
 
+    void isolatedReadsLeftToRight()
+    {
+        QCOMPARE(ScreenRules::isolated(QStringLiteral("$9.50")), QStringLiteral("\u2066$9.50\u2069"));
+        QCOMPARE(ScreenRules::isolated(QString()), QStringLiteral("\u2066\u2069"));
+    }
+
     void navigationTourAndLookups()
     {
         Navigation navigation(sampleRegistry());
@@ -263,18 +269,21 @@ private Q_SLOTS:
             return QtFuture::makeReadyFuture(stored.value(id));
         });
 
-        const QImage good = fetch(provider, QStringLiteral("1"), QSize(100, 100));
+        const QImage good = fetch(provider, QStringLiteral("1/7"), QSize(100, 100));
         QCOMPARE(good.size(), QSize(100, 75)); // scaled down, aspect kept
         QCOMPARE(QColor(good.pixel(50, 37)).red(), 255);
         QCOMPARE(reads, 1);
 
-        // A second view of the same size is served from the cache; another size reads again.
+        // A second view of the same photo and size is served from the cache; another size, or
+        // another version of the dish's photo, reads again.
         QCOMPARE(fetch(provider, QStringLiteral("1/7"), QSize(100, 100)).size(), QSize(100, 75));
         QCOMPARE(reads, 1);
-        QCOMPARE(fetch(provider, QStringLiteral("1"), QSize(40, 40)).size(), QSize(40, 30));
+        QCOMPARE(fetch(provider, QStringLiteral("1/7"), QSize(40, 40)).size(), QSize(40, 30));
         QCOMPARE(reads, 2);
-        QCOMPARE(provider.cachedImages(), 2);
-        // Never enlarged.
+        QCOMPARE(fetch(provider, QStringLiteral("1/8"), QSize(100, 100)).size(), QSize(100, 75));
+        QCOMPARE(reads, 3);
+        QCOMPARE(provider.cachedImages(), 3);
+        // Never enlarged; an address without a version works too.
         QCOMPARE(fetch(provider, QStringLiteral("1"), QSize(800, 800)).size(), QSize(400, 300));
 
         // Broken, non-image, missing and unknown photos give the grey placeholder.
@@ -286,7 +295,7 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, "No dish photo for \"soup\"");
         QVERIFY(isPlaceholder(fetch(provider, QStringLiteral("soup"), QSize(60, 60)), QSize(60, 60)));
         QCOMPARE(reads, before);
-        QCOMPARE(provider.cachedImages(), 3); // placeholders are not kept
+        QCOMPARE(provider.cachedImages(), 4); // placeholders are not kept
 
         // A released dish is read again.
         provider.release(1);

@@ -510,6 +510,46 @@ private Q_SLOTS:
         QVERIFY(!other.app.dishesIfMade());
     }
 
+    // The menu holds no photo bytes, yet tells which dishes have one; a dish changed from it
+    // keeps its stored photo, and a new photo of another size shows as a changed row.
+    void menuWithoutPhotoBytes()
+    {
+        Station here;
+        QVERIFY(here.prepare());
+        Dish cake = makeDish(QStringLiteral("Cake"), QStringLiteral("Dessert"), 3.0);
+        cake.photo = QByteArray(5000, 'x');
+        QVERIFY(wait(here.db.addDish(cake)));
+        DishesNotifier &dishes = here.app.dishes();
+        QSignalSpy refreshed(&dishes, &Notifier::refreshed);
+        here.app.invalidateDishes();
+        QVERIFY(QTest::qWaitFor([&] { return refreshed.size() == 1; }));
+        const auto listed = [&] {
+            for (const Dish &d : dishes.items())
+                if (d.name == QLatin1String("Cake"))
+                    return d;
+            return Dish{};
+        };
+        QVERIFY(!listed().photo);
+        QVERIFY(listed().hasPhoto());
+        QCOMPARE(listed().photoVersion(), 5000);
+        const int row = dishes.model()->indexOf(QString::number(*listed().id));
+        QCOMPARE(dishes.model()->data(dishes.model()->index(row), DishListModel::PhotoVersionRole).toInt(), 5000);
+
+        Dish cheaper = listed();
+        cheaper.price = 2.5;
+        QVERIFY(QCoro::waitFor(dishes.updateDish(cheaper)));
+        QCOMPARE(wait(here.db.getDishPhoto(*cheaper.id)).value(), cake.photo);
+        QCOMPARE(listed().price, 2.5);
+
+        testing::ModelWatch rows(dishes.model());
+        Dish newPhoto = listed();
+        newPhoto.photo = QByteArray(6000, 'y');
+        QVERIFY(QCoro::waitFor(dishes.updateDish(newPhoto)));
+        QCOMPARE(listed().photoVersion(), 6000);
+        QVERIFY(!listed().photo);
+        QCOMPARE(rows.changed, 1);
+    }
+
     // A full sync merged other devices' rows straight into the database: with `merged` every
     // shared list in use shows them, row by row; without, nothing changes.
     void syncCompletedRefreshesSharedLists_data()

@@ -141,6 +141,54 @@ private Q_SLOTS:
         QCOMPARE(wait(m_db->getAllDishes())->size(), 12);
     }
 
+    // The menu's listing leaves the photos' bytes out but says which dishes have one; a listed
+    // copy written back keeps the stored photo unless new bytes (or none, through setPhoto)
+    // are put in.
+    void menuListingLeavesPhotoBytesOut()
+    {
+        const QByteArray bytes("\x00\x01\xff\x10", 4);
+        Dish withPhoto = dish(QStringLiteral("Cake"), QStringLiteral("Dessert"), 3.0);
+        withPhoto.photo = bytes;
+        QVERIFY(wait(m_db->addDish(withPhoto)));
+        Dish emptyPhoto = dish(QStringLiteral("Flan"), QStringLiteral("Dessert"), 2.0);
+        emptyPhoto.photo = QByteArray("");
+        QVERIFY(wait(m_db->addDish(emptyPhoto)));
+        QVERIFY(wait(m_db->addDish(dish(QStringLiteral("Soup"), QStringLiteral("Main"), 4.0))));
+
+        const auto full = wait(m_db->getAllDishes()).value();
+        const auto menu = wait(m_db->getMenuDishes()).value();
+        QCOMPARE(menu.size(), 3);
+        for (qsizetype i = 0; i < menu.size(); ++i) {
+            QCOMPARE(menu[i].id, full[i].id); // same dishes, same order
+            QCOMPARE(menu[i].name, full[i].name);
+            QVERIFY(!menu[i].photo);
+            QCOMPARE(menu[i].hasPhoto(), full[i].hasPhoto());
+            QCOMPARE(menu[i].photoVersion(), full[i].photoVersion());
+        }
+        QCOMPARE(menu[0].storedPhotoSize, std::optional<qint64>(4));
+        QVERIFY(menu[0].hasPhoto() && menu[0].photoLeftOut());
+        QVERIFY(!menu[1].hasPhoto() && !menu[2].hasPhoto());
+
+        const auto storedPhoto = [&] { return wait(m_db->getDishPhoto(*menu[0].id)).value(); };
+        Dish listed = menu[0];
+        listed.price = 3.5;
+        QVERIFY(wait(m_db->updateDish(listed)));
+        QCOMPARE(storedPhoto(), std::optional<QByteArray>(bytes));
+        QCOMPARE(wait(m_db->getAllDishes())->first().price, 3.5);
+
+        Dish replaced = listed;
+        replaced.photo = QByteArray("new", 3);
+        QVERIFY(wait(m_db->updateDish(replaced)));
+        QCOMPARE(storedPhoto(), std::optional<QByteArray>(QByteArray("new", 3)));
+        QCOMPARE(wait(m_db->getMenuDishes())->first().photoVersion(), 3);
+
+        Dish removed = listed;
+        removed.setPhoto(std::nullopt);
+        QVERIFY(wait(m_db->updateDish(removed)));
+        QCOMPARE(storedPhoto(), std::optional<QByteArray>());
+        QVERIFY(!wait(m_db->getMenuDishes())->first().hasPhoto());
+    }
+
     void uniqueColumnsRefuseSecondInsert()
     {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Error adding category: ")));

@@ -23,6 +23,7 @@ DatabaseService::~DatabaseService()
 #define TB_DB_CALL(expr) run([=](DatabaseWorker &w) { return w.expr; })
 
 QFuture<Result<QList<Dish>>> DatabaseService::getAllDishes() { return TB_DB_CALL(getAllDishes()); }
+QFuture<Result<QList<Dish>>> DatabaseService::getMenuDishes() { return TB_DB_CALL(getMenuDishes()); }
 QFuture<Result<std::optional<QByteArray>>> DatabaseService::getDishPhoto(qint64 id)
 {
     return TB_DB_CALL(getDishPhoto(id));

@@ -25,6 +25,7 @@ public:
     ~DatabaseService() override;
 
     QFuture<Result<QList<Dish>>> getAllDishes();
+    QFuture<Result<QList<Dish>>> getMenuDishes();
     QFuture<Result<std::optional<QByteArray>>> getDishPhoto(qint64 id);
     QFuture<Result<QStringList>> getAllCategories();
     QFuture<Result<QList<Staff>>> getAllStaff();

@@ -36,6 +36,11 @@ const QStringList kDishColumns = {QStringLiteral("id"),
                                   QStringLiteral("dishPromoPrice"),
                                   QStringLiteral("dishIsHot"),
                                   QStringLiteral("dishNoStock")};
+const QStringList kDishColumnsWithoutPhoto = [] {
+    QStringList columns = kDishColumns;
+    columns.removeOne(QStringLiteral("dishPhoto"));
+    return columns;
+}();
 const QStringList kBrandingColumns = {QStringLiteral("logoData"),      QStringLiteral("primaryColor"),
                                       QStringLiteral("secondaryColor"), QStringLiteral("receiptHeader"),
                                       QStringLiteral("receiptFooter"), QStringLiteral("lastModified")};
@@ -317,6 +322,30 @@ Result<QList<Dish>> DatabaseWorker::getAllDishes()
                          &Dish::fromMap);
 }
 
+Result<QList<Dish>> DatabaseWorker::getMenuDishes()
+{
+    if (auto s = ensureOpen(); !s)
+        return fail(s.error());
+    // length() and typeof() of a column read its size from the row's header: the photo's
+    // pages are never loaded.
+    auto rows = m_db.query(QStringLiteral("SELECT %1, CASE WHEN typeof(dishPhoto) = 'blob' THEN length(dishPhoto) "
+                                          "ELSE 0 END AS dishPhotoSize FROM t_dish ORDER BY dishType ASC, dishName ASC")
+                               .arg(kDishColumnsWithoutPhoto.join(QStringLiteral(", "))));
+    if (!rows)
+        return fail(rows.error());
+    QList<Dish> out;
+    out.reserve(rows->size());
+    for (const auto &row : *rows) {
+        auto read = Dish::fromMap(row);
+        if (!read)
+            return fail(read.error());
+        Dish dish = std::move(read).value();
+        dish.storedPhotoSize = row.value(QStringLiteral("dishPhotoSize")).toLongLong();
+        out.append(std::move(dish));
+    }
+    return out;
+}
+
 Result<std::optional<QByteArray>> DatabaseWorker::getDishPhoto(qint64 id)
 {
     if (auto s = ensureOpen(); !s)
@@ -593,9 +622,10 @@ bool DatabaseWorker::addDish(const Dish &dish)
 
 bool DatabaseWorker::updateDish(const Dish &dish)
 {
-    QVariantList values = valuesOf(dish.toMap(), kDishColumns);
+    const QStringList &columns = dish.photoLeftOut() ? kDishColumnsWithoutPhoto : kDishColumns;
+    QVariantList values = valuesOf(dish.toMap(), columns);
     values.append(dish.id ? QVariant(*dish.id) : QVariant());
-    return change("Error updating dish: ", updateSql("t_dish", kDishColumns, "id = ?"), values);
+    return change("Error updating dish: ", updateSql("t_dish", columns, "id = ?"), values);
 }
 
 bool DatabaseWorker::deleteDish(qint64 id)

@@ -32,7 +32,11 @@ public:
     void close();
     [[nodiscard]] bool isOpen() const { return m_db.isOpen(); }
 
+    /// Every dish with its photo's bytes: what is sent, backed up or compared whole.
     Result<QList<Dish>> getAllDishes();
+    /// Every dish, in the same order, without its photo's bytes (`Dish::storedPhotoSize` tells
+    /// whether it has one): the menu the screens list, which take photos from `getDishPhoto`.
+    Result<QList<Dish>> getMenuDishes();
     /// The photo of one dish: none when the dish has no photo or does not exist.
     Result<std::optional<QByteArray>> getDishPhoto(qint64 id);
     Result<QStringList> getAllCategories();
@@ -58,7 +62,10 @@ public:
     /// Raises the bill's cooked line count to `lines` (none: all its lines); it is cooked when
     /// that covers every line. A count never goes down.
     bool markBillAsCooked(const QString &orderNumber, std::optional<int> lines = std::nullopt);
+    /// Stores `dish` with the photo it holds (a copy listed without bytes is stored without).
     bool addDish(const Dish &dish);
+    /// Writes `dish` over the stored one of its id; a copy listed without the photo's bytes
+    /// keeps the stored photo.
     bool updateDish(const Dish &dish);
     bool deleteDish(qint64 id);
     bool addCategory(const QString &name);

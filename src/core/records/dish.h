@@ -34,6 +34,8 @@ struct Dish {
     Q_PROPERTY(bool isHot MEMBER isHot)
     Q_PROPERTY(bool noStock MEMBER noStock)
     Q_PROPERTY(bool hasPhoto READ hasPhoto)
+    /// Tells one stored photo from another where pictures are cached (0: none).
+    Q_PROPERTY(int photoVersion READ photoVersion)
     Q_PROPERTY(bool hasActivePromotion READ hasActivePromotion)
     /// "$" texts of the regular and of the effective unit price.
     Q_PROPERTY(QString priceText READ priceText)
@@ -45,7 +47,13 @@ public:
     QString category;
     double price = 0.0;
     QString unit;
+    /// The photo's bytes, or none. A copy from the menu's listing never holds them (see
+    /// `storedPhotoSize`): the photo is read on its own (`getDishPhoto`) where it is shown.
     std::optional<QByteArray> photo;
+    /// Set by a listing that leaves the photos' bytes out: the stored photo's size in bytes
+    /// (0 when the dish has none). Storing such a copy without bytes in `photo` keeps the stored
+    /// photo; bytes put into `photo` replace it.
+    std::optional<qint64> storedPhotoSize;
     std::optional<QString> promoInfo;
     std::optional<QString> promoPeriod;
     std::optional<double> promoPrice;
@@ -61,7 +69,21 @@ public:
     [[nodiscard]] qint64 effectiveCents() const;
     [[nodiscard]] QString priceText() const;
     [[nodiscard]] QString effectivePriceText() const;
-    [[nodiscard]] bool hasPhoto() const { return photo && !photo->isEmpty(); }
+    [[nodiscard]] bool hasPhoto() const { return photo ? !photo->isEmpty() : storedPhotoSize.value_or(0) > 0; }
+    /// True when this copy came without the bytes of a photo that may be stored.
+    [[nodiscard]] bool photoLeftOut() const { return !photo && storedPhotoSize; }
+    /// The photo's size in bytes, whether its bytes are here or left out: what tells a changed
+    /// photo from the one shown before (a new photo of exactly the same size is not told apart).
+    [[nodiscard]] int photoVersion() const
+    {
+        return int(photo ? photo->size() : storedPhotoSize.value_or(0));
+    }
+    /// Replaces the photo (none removes it), also on a copy listed without the bytes.
+    void setPhoto(std::optional<QByteArray> bytes)
+    {
+        photo = std::move(bytes);
+        storedPhotoSize.reset();
+    }
 
     [[nodiscard]] QVariant idValue() const { return id ? QVariant(*id) : QVariant(); }
     void setIdValue(const QVariant &value);

@@ -34,9 +34,10 @@ private:
     QImage m_image;
 };
 
-QString cacheKey(qint64 dishId, QSize size)
+/// "<dish id>/<version>@<width>x<height>".
+QString cacheKey(qint64 dishId, QStringView version, QSize size)
 {
-    return QStringLiteral("%1@%2x%3").arg(dishId).arg(size.width()).arg(size.height());
+    return QStringLiteral("%1/%2@%3x%4").arg(dishId).arg(version).arg(size.width()).arg(size.height());
 }
 
 /// Cost in KiB, so that the budget is counted in bytes of pixels.
@@ -96,7 +97,8 @@ QQuickImageResponse *DishPhotoProvider::requestImageResponse(const QString &id, 
         response->deliver(placeholder(requestedSize));
         return response;
     }
-    const QString key = cacheKey(dishId, requestedSize);
+    const qsizetype slash = id.indexOf(u'/');
+    const QString key = cacheKey(dishId, slash < 0 ? QStringView() : QStringView(id).mid(slash + 1), requestedSize);
     {
         QMutexLocker lock(&m_cache->mutex);
         if (const QImage *cached = m_cache->images.object(key)) {
@@ -134,7 +136,7 @@ QQuickImageResponse *DishPhotoProvider::requestImageResponse(const QString &id, 
 
 void DishPhotoProvider::release(qint64 dishId)
 {
-    const QString prefix = QString::number(dishId) + u'@';
+    const QString prefix = QString::number(dishId) + u'/';
     QMutexLocker lock(&m_cache->mutex);
     const QList<QString> keys = m_cache->images.keys();
     for (const QString &key : keys) {

@@ -19,11 +19,12 @@ namespace tablebee {
 /// thread.
 using PhotoSource = std::function<QFuture<std::optional<QByteArray>>(qint64 dishId)>;
 
-/// Dish photos for QML as `image://dishphoto/<dish id>` (anything after a further "/", such as
-/// a revision, only tells versions apart). The bytes are decoded and scaled to the size asked
-/// for (`sourceSize`, aspect kept, never enlarged) on the thread pool; the UI thread never
-/// decodes. Decoded images are kept per dish and size up to a byte budget, least recently used
-/// first out; `release` lets go of one dish's images when its photo changes or its list goes.
+/// Dish photos for QML as `image://dishphoto/<dish id>/<version>` (the version — the listing's
+/// `photoVersion` — only tells one photo of the dish from another; it may be left out). The
+/// bytes are decoded and scaled to the size asked for (`sourceSize`, aspect kept, never
+/// enlarged) on the thread pool; the UI thread never decodes. Decoded images are kept per
+/// dish, version and size up to a byte budget, least recently used first out (a changed photo
+/// has a new address, and its old images age out); `release` lets go of one dish's images.
 /// A missing, broken or non-image photo gives the grey placeholder in the size asked for; a
 /// failing source does the same. Nothing here throws or blocks.
 ///
@@ -35,7 +36,12 @@ public:
     /// A mid grey, which reads as "no picture" on the light and the dark theme alike.
     static constexpr QRgb kPlaceholderGrey = 0xFF9E9E9E;
 
-    explicit DishPhotoProvider(PhotoSource source, qsizetype cacheBytes = 48 * 1024 * 1024);
+    /// The default budget keeps a few screens of cards at the sizes they are shown (a card's
+    /// photo at 1280 × 800 is about 300 KiB of pixels, one at 1920 × 1080 about 700 KiB) and the
+    /// detail's header, without holding the menu.
+    static constexpr qsizetype kDefaultCacheBytes = 24 * 1024 * 1024;
+
+    explicit DishPhotoProvider(PhotoSource source, qsizetype cacheBytes = kDefaultCacheBytes);
 
     QQuickImageResponse *requestImageResponse(const QString &id, const QSize &requestedSize) override;
 

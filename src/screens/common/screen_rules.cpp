@@ -28,4 +28,10 @@ int ScreenRules::clampCount(int value, int minimum, int maximum)
     return qBound(minimum, value, qMax(minimum, maximum));
 }
 
+QString ScreenRules::isolated(const QString &text)
+{
+    // LEFT-TO-RIGHT ISOLATE … POP DIRECTIONAL ISOLATE.
+    return QChar(0x2066) + text + QChar(0x2069);
+}
+
 } // namespace tablebee

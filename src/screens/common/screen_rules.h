@@ -8,7 +8,8 @@
 namespace tablebee {
 
 /// The small rules the shared screen pieces follow, kept out of QML so that they are tested:
-/// how many columns a width gets, what a count badge says, where a count stepper stops.
+/// how many columns a width gets, what a count badge says, where a count stepper stops, how a
+/// code or an amount keeps its reading order inside a translated sentence.
 class ScreenRules : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -26,6 +27,9 @@ public:
     Q_INVOKABLE static QString badgeText(int count);
     /// `value` held between `minimum` and `maximum`.
     Q_INVOKABLE static int clampCount(int value, int minimum, int maximum);
+    /// `text` set apart from the words around it as left to right: an order number or a "$"
+    /// amount inside an Arabic sentence keeps its own order ("$9.50", not "9.50$").
+    Q_INVOKABLE static QString isolated(const QString &text);
 };
 
 } // namespace tablebee

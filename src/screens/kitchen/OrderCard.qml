@@ -71,7 +71,7 @@ Pane {
             // The start of the line in either direction, whatever script the text is in.
             horizontalAlignment: Text.AlignLeft
             Layout.fillWidth: true
-            text: qsTrId("orderNumber") + " \u2066" + card.orderNumber + "\u2069"
+            text: qsTrId("orderNumber") + " " + ScreenRules.isolated(card.orderNumber)
             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             font.pixelSize: Style.typeTitleLarge
             font.bold: true

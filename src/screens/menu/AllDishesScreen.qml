@@ -83,6 +83,7 @@ Page {
             required isHot
             required noStock
             required hasPhoto
+            required photoVersion
 
             objectName: "dishCard_" + name + "_" + category
             width: grid.cardWidth

@@ -19,6 +19,7 @@ AbstractButton {
     property bool isHot: false
     property bool noStock: false
     property bool hasPhoto: false
+    property int photoVersion: 0
     signal addClicked()
 
     readonly property real photoHeight: Math.round(height * 3 / 5)
@@ -39,6 +40,7 @@ AbstractButton {
         height: card.photoHeight
         dishId: card.dishId
         hasPhoto: card.hasPhoto
+        photoVersion: card.photoVersion
         iconSize: Math.min(Style.iconEmpty * 0.75, height / 2)
 
         RoundedCorners {
@@ -142,7 +144,7 @@ AbstractButton {
         anchors.margins: Style.spaceXs / 2
         visible: !card.noStock
         diameter: 36
-        toolTip: qsTrId("addToCartWithPrice").arg(MenuStyle.isolated(card.effectivePriceText))
+        toolTip: qsTrId("addToCartWithPrice").arg(ScreenRules.isolated(card.effectivePriceText))
         onClicked: card.addClicked()
     }
 }

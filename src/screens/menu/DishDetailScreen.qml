@@ -48,6 +48,7 @@ Page {
         decodeSize: Qt.size(screen.width, screen.expandedHeight)
         dishId: screen.dishId
         hasPhoto: lookup.found && lookup.dish.hasPhoto
+        photoVersion: lookup.found ? lookup.dish.photoVersion : 0
         iconSize: Math.min(120, screen.expandedHeight / 2)
         visible: lookup.found
     }
@@ -319,7 +320,7 @@ Page {
             width: parent.width
             implicitHeight: Math.max(Style.touchTarget + Style.spaceS, implicitContentHeight + topPadding + bottomPadding)
             onClicked: screen.addToCart()
-            text: qsTrId("addToCartWithPrice").arg(MenuStyle.isolated(lookup.dish.effectivePriceText))
+            text: qsTrId("addToCartWithPrice").arg(ScreenRules.isolated(lookup.dish.effectivePriceText))
             Accessible.name: text
             contentItem: RowLayout {
                 spacing: Style.spaceS

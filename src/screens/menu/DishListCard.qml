@@ -19,6 +19,7 @@ AbstractButton {
     property bool isHot: false
     property bool noStock: false
     property bool hasPhoto: false
+    property int photoVersion: 0
     signal addClicked()
 
     padding: Style.spaceM
@@ -39,6 +40,7 @@ AbstractButton {
             Layout.alignment: Qt.AlignTop
             dishId: card.dishId
             hasPhoto: card.hasPhoto
+            photoVersion: card.photoVersion
             iconSize: 40
 
             RoundedCorners {
@@ -101,7 +103,7 @@ AbstractButton {
             Layout.alignment: Qt.AlignVCenter
             visible: !card.noStock
             diameter: 40
-            toolTip: qsTrId("addToCartWithPrice").arg(MenuStyle.isolated(card.effectivePriceText))
+            toolTip: qsTrId("addToCartWithPrice").arg(ScreenRules.isolated(card.effectivePriceText))
             onClicked: card.addClicked()
         }
     }

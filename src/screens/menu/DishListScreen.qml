@@ -59,6 +59,7 @@ Page {
             required isHot
             required noStock
             required hasPhoto
+            required photoVersion
 
             objectName: "dishListCard_" + name + "_" + category
             x: Style.spaceL

@@ -117,12 +117,6 @@ QColor MenuStyle::categoryTextColor(const QString &stored, bool dark)
     return QColor::fromRgba(categoryColors(categoryKind(stored), dark).text);
 }
 
-QString MenuStyle::isolated(const QString &text)
-{
-    // LEFT-TO-RIGHT ISOLATE … POP DIRECTIONAL ISOLATE.
-    return QChar(0x2066) + text + QChar(0x2069);
-}
-
 LanguageWatch::LanguageWatch(QObject *parent) : QObject(parent)
 {
     QCoreApplication::instance()->installEventFilter(this);

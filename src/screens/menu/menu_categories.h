@@ -74,9 +74,6 @@ public:
     Q_INVOKABLE static QColor categoryColor(const QString &stored, bool dark);
     /// The colour of the category's name on its card (drawn at `textOpacity`).
     Q_INVOKABLE static QColor categoryTextColor(const QString &stored, bool dark);
-    /// `text` set apart from the words around it as left-to-right ("$9.50" inside an Arabic
-    /// sentence keeps its "$" in front).
-    Q_INVOKABLE static QString isolated(const QString &text);
 
     [[nodiscard]] static QColor hotColor() { return QColor::fromRgba(badgeColors().hot); }
     [[nodiscard]] static QColor promoColor() { return QColor::fromRgba(badgeColors().promo); }

@@ -11,6 +11,7 @@ AppCard {
 
     property int dishId: -1
     property bool hasPhoto: false
+    property int photoVersion: 0
     property string name
     property string unitPriceText
     property int count: 0
@@ -32,6 +33,7 @@ AppCard {
             radius: Style.radiusControl
             dishId: card.dishId
             hasPhoto: card.hasPhoto
+            revision: card.photoVersion
         }
 
         ColumnLayout {

@@ -140,8 +140,7 @@ Dialog {
                                 horizontalAlignment: Text.AlignLeft
                                 // The amount reads left to right in any language's sentence.
                                 text: billCard.modelData.lineCount + " " + qsTrId("items") + " - "
-                                      + String.fromCharCode(0x2066) + billCard.modelData.billPriceText
-                                      + String.fromCharCode(0x2069)
+                                      + ScreenRules.isolated(billCard.modelData.billPriceText)
                                 elide: Text.ElideRight
                                 font.pixelSize: Style.typeBody
                                 color: Theme.onSurfaceVariant

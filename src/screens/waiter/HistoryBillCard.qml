@@ -24,7 +24,7 @@ AbstractButton {
 
     padding: Style.spaceL
     // The number reads left to right inside any language's sentence.
-    readonly property string isolatedNumber: String.fromCharCode(0x2066) + orderNumber + String.fromCharCode(0x2069)
+    readonly property string isolatedNumber: ScreenRules.isolated(orderNumber)
 
     Accessible.name: qsTrId("orderNumber") + " " + isolatedNumber
 

@@ -117,6 +117,7 @@ Item {
                 required unitPriceText
                 required rowPriceText
                 required hasPhoto
+                required photoVersion
                 objectName: "cartLine_" + index
                 x: Style.spaceL
                 width: ListView.view.width - 2 * Style.spaceL
