@@ -1,6 +1,7 @@
 #include "bill_detail.h"
 
 #include "display_texts.h"
+#include "screen_rules.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -169,10 +170,8 @@ QString BillDetail::error() const
 
 QString BillDetail::missingText() const
 {
-    // The number reads left to right inside any language's sentence.
-    const QString isolated = QChar(0x2066) + m_orderNumber + QChar(0x2069);
     //: The bill detail, opened for an order number that no bill of this device carries.
-    return qtTrId("billNotFound").arg(isolated);
+    return qtTrId("billNotFound").arg(ScreenRules::isolated(m_orderNumber));
 }
 
 QString BillDetail::restaurantName() const

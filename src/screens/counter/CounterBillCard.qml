@@ -29,7 +29,7 @@ AbstractButton {
     signal payRequested()
 
     // The number reads left to right inside any language's sentence.
-    readonly property string isolatedNumber: String.fromCharCode(0x2066) + orderNumber + String.fromCharCode(0x2069)
+    readonly property string isolatedNumber: ScreenRules.isolated(orderNumber)
 
     padding: Style.spaceL
     focusPolicy: Qt.NoFocus
