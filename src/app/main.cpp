@@ -9,6 +9,7 @@
 #include "device_composition.h"
 #include "dish_photo_provider.h"
 #include "kitchen_board.h"
+#include "manage_station.h"
 #include "navigation.h"
 #include "screen_plugins.h"
 #include "screen_walk.h"
@@ -129,6 +130,7 @@ int main(int argc, char *argv[])
     Navigation navigation(appNavigation());
     AppShell shell(services, state, theme);
     KitchenStation kitchen(state, *services.preferencesStore);
+    ManageStation manage(state, services.database);
     ThemeForeign::provide(&theme);
     AppShellForeign::provide(&shell);
     AppStateForeign::provide(&state);
@@ -137,12 +139,12 @@ int main(int argc, char *argv[])
     NavigationForeign::provide(&navigation);
     OrderPlacementForeign::provide(&device.placement);
     KitchenStationForeign::provide(&kitchen);
+    ManageStationForeign::provide(&manage);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     // Dish photos, read from the database and decoded off the UI thread; the engine owns it.
-    engine.addImageProvider(QLatin1String(DishPhotoProvider::kProviderId),
-                            new DishPhotoProvider([&database = services.database](qint64 dishId) {
+    auto *photos = new DishPhotoProvider([&database = services.database](qint64 dishId) {
                                 return database.getDishPhoto(dishId).then(
                                     [dishId](const Result<std::optional<QByteArray>> &photo) {
                                         if (!photo) {
@@ -152,7 +154,10 @@ int main(int argc, char *argv[])
                                         }
                                         return *photo;
                                     });
-                            }));
+                            });
+    engine.addImageProvider(QLatin1String(DishPhotoProvider::kProviderId), photos);
+    // A photo changed in the dish editor is decoded anew (the engine outlives every editor).
+    manage.setPhotoRelease([photos](qint64 dishId) { photos->release(dishId); });
     shell.setEngine(&engine);
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
                      Qt::QueuedConnection);

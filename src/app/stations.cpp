@@ -21,6 +21,11 @@ QString menu(const char *file)
     return QStringLiteral("qrc:/qt/qml/Tablebee/Menu/") + QLatin1String(file);
 }
 
+QString manage(const char *file)
+{
+    return QStringLiteral("qrc:/qt/qml/Tablebee/Manage/") + QLatin1String(file);
+}
+
 /// The waiter station: the staff login first, then the home with its tabs. The tour shows each
 /// tab, one category's dishes and a dish's detail (on promotion, sold out), a chosen staff card with and without a password (and a wrong one typed), and the
 /// choice among a table's open bills.
@@ -61,6 +66,37 @@ StationEntry placeholder(const char *role, const char *titleId)
             {}};
 }
 
+/// The settings station: for now its placeholder home, and the dish, category and staff
+/// management pages it opens. The tour shows every category open, the editor of a dish on
+/// promotion, an empty new dish checked, the delete questions and the add dialogs.
+StationEntry settingsStation()
+{
+    StationEntry station = placeholder("admin", "roleSettings");
+    const QString dishes = manage("DishManagementScreen.qml");
+    const QString editor = manage("DishEditorScreen.qml");
+    const QString categories = manage("CategoryManagementScreen.qml");
+    const QString staff = manage("StaffManagementScreen.qml");
+    const QString dishId = QStringLiteral("dishId");
+    station.pages += {
+        {QStringLiteral("dishManagement"), dishes, {}},
+        {QStringLiteral("dishEditor"), editor, {{dishId, -1}}},
+        {QStringLiteral("categoryManagement"), categories, {}},
+        {QStringLiteral("staffManagement"), staff, {}},
+    };
+    station.tourExtras += {
+        {QStringLiteral("dishManagement-open"), dishes, {{QStringLiteral("expandAll"), true}}},
+        {QStringLiteral("dishEditor-promotion"), editor, {{dishId, tour::kDishOnPromotion}}},
+        {QStringLiteral("dishEditor-checked"), editor, {{dishId, -1}, {QStringLiteral("checkAtStart"), true}}},
+        {QStringLiteral("dishEditor-delete"), editor, {{dishId, tour::kSoldOutDish}, {QStringLiteral("confirmDeleteAtStart"), true}}},
+        {QStringLiteral("categoryManagement-add"), categories, {{QStringLiteral("openAddAtStart"), true}}},
+        {QStringLiteral("categoryManagement-delete"), categories, {{QStringLiteral("confirmDeleteAtStart"), QStringLiteral("Pizza")}}},
+        {QStringLiteral("staffManagement-add"), staff, {{QStringLiteral("openAddAtStart"), true}}},
+        {QStringLiteral("staffManagement-delete"), staff,
+         {{QStringLiteral("confirmDeleteAtStart"), QStringLiteral("W04")}}},
+    };
+    return station;
+}
+
 /// The kitchen: the board of orders, the same scrolled to the latest ones, and its tab of
 /// finished orders.
 StationEntry kitchen()
@@ -89,7 +125,7 @@ NavigationRegistry appNavigation()
             waiterStation(),
             kitchen(),
             placeholder("casher", "roleCounter"),
-            placeholder("admin", "roleSettings"),
+            settingsStation(),
         },
         {
             pieces("overview"),

@@ -595,7 +595,17 @@ bool DatabaseWorker::updateDish(const Dish &dish)
 {
     QVariantList values = valuesOf(dish.toMap(), kDishColumns);
     values.append(dish.id ? QVariant(*dish.id) : QVariant());
-    return change("Error updating dish: ", updateSql("t_dish", kDishColumns, "id = ?"), values);
+    auto r = write(updateSql("t_dish", kDishColumns, "id = ?"), values);
+    if (!r) {
+        qCWarning(lcDatabase).noquote() << "Error updating dish: " + r.error();
+        return false;
+    }
+    // A dish deleted meanwhile (by another device) is not brought back by a change.
+    if (*r == 0) {
+        qCWarning(lcDatabase).noquote() << "Error updating dish: no dish" << dish.id.value_or(-1);
+        return false;
+    }
+    return true;
 }
 
 bool DatabaseWorker::deleteDish(qint64 id)
