@@ -100,6 +100,7 @@ Page {
                 Label {
                     objectName: "name"
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: card.categoryName
                     font.pixelSize: Style.typeBodyLarge
                     wrapMode: Text.Wrap

@@ -242,6 +242,7 @@ Page {
                     Label {
                         objectName: "categoryState"
                         Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
                         visible: editor.categoriesPhase === "error" || editor.categoriesPhase === "empty"
                         text: editor.categoriesPhase === "error" ? qsTrId("errorLoadingCategories")
                                                                  : qsTrId("noCategoriesAvailable")
@@ -251,6 +252,7 @@ Page {
                     Label {
                         objectName: "categoryError"
                         Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
                         Layout.leftMargin: Style.spaceL
                         visible: text.length > 0
                         text: editor.categoryError
@@ -335,6 +337,7 @@ Page {
                         spacing: 0
                         Label {
                             Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignLeft
                             text: qsTrId("hotSale")
                             wrapMode: Text.Wrap
                             font.pixelSize: Style.typeBodyLarge
@@ -342,6 +345,7 @@ Page {
                         }
                         Label {
                             Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignLeft
                             text: qsTrId("markAsPopularItem")
                             wrapMode: Text.Wrap
                             font.pixelSize: Style.typeBody
@@ -367,6 +371,7 @@ Page {
                         spacing: 0
                         Label {
                             Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignLeft
                             text: qsTrId("outOfStock")
                             wrapMode: Text.Wrap
                             font.pixelSize: Style.typeBodyLarge
@@ -374,6 +379,7 @@ Page {
                         }
                         Label {
                             Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignLeft
                             text: qsTrId("temporarilyUnavailable")
                             wrapMode: Text.Wrap
                             font.pixelSize: Style.typeBody

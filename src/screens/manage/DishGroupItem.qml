@@ -72,6 +72,7 @@ AbstractButton {
                 Label {
                     objectName: "title"
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: row.title
                     font.pixelSize: Style.typeTitleLarge
                     wrapMode: Text.Wrap
@@ -80,6 +81,7 @@ AbstractButton {
                 Label {
                     objectName: "count"
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: row.countText
                     font.pixelSize: Style.typeBody
                     color: Theme.onSurfaceVariant
@@ -127,6 +129,7 @@ AbstractButton {
                 Label {
                     objectName: "name"
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: row.name
                     font.pixelSize: Style.typeBodyLarge
                     wrapMode: Text.Wrap
@@ -137,6 +140,7 @@ AbstractButton {
                 Label {
                     objectName: "subtitle"
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: row.subtitle
                     font.pixelSize: Style.typeBody
                     wrapMode: Text.Wrap

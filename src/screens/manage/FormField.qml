@@ -28,6 +28,7 @@ ColumnLayout {
     Label {
         objectName: "message"
         Layout.fillWidth: true
+        horizontalAlignment: Text.AlignLeft
         Layout.leftMargin: Style.spaceL
         Layout.rightMargin: Style.spaceL
         visible: text.length > 0

@@ -17,6 +17,7 @@ AppCard {
 
         Label {
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             text: section.title
             font.pixelSize: Style.typeTitle
             font.bold: true

@@ -42,6 +42,7 @@ ToolBar {
             objectName: "title"
             Layout.fillWidth: true
             text: bar.title
+            horizontalAlignment: Text.AlignLeft
             font.pixelSize: Style.typeTitleLarge
             font.weight: Font.Medium
             elide: Text.ElideRight

@@ -36,6 +36,7 @@ AppCard {
             Label {
                 objectName: "name"
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: card.staffName
                 font.pixelSize: Style.typeBodyLarge
                 font.bold: true
@@ -45,6 +46,7 @@ AppCard {
             Label {
                 objectName: "code"
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: qsTrId("staffCode") + ": " + card.staffCode
                 font.pixelSize: Style.typeBody
                 wrapMode: Text.Wrap

@@ -206,9 +206,14 @@ public:
     {
         const QString from = broken ? table : table + QStringLiteral("_away");
         const QString to = broken ? table + QStringLiteral("_away") : table;
-        return wait(m_parts->device.db.run([from, to](DatabaseWorker &worker) {
+        const bool done = wait(m_parts->device.db.run([from, to](DatabaseWorker &worker) {
             return worker.connection().execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(from, to)).ok();
         }));
+        if (!broken) {
+            m_parts->device.state.invalidateCategories();
+            m_parts->device.state.invalidateStaff();
+        }
+        return done;
     }
 
     /// A picture file of `width` × `height` (JPEG), or a text file named like one.

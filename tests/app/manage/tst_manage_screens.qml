@@ -98,10 +98,18 @@ TestCase {
         compare(screen.editor.category, name)
     }
 
+    // Scrolls the form to `item`, then taps it.
+    function tap(screen, item) {
+        verify(item, "no such item")
+        const form = findChild(screen, "form")
+        const y = item.mapToItem(form.contentItem, 0, 0).y
+        form.contentY = Math.max(0, Math.min(y - form.height / 2, form.contentHeight - form.height))
+        verify(item.visible && item.enabled, item.objectName + " cannot be tapped")
+        mouseClick(item)
+    }
+
     function save(screen) {
-        const button = findChild(screen, "save")
-        verify(button.visible && button.enabled)
-        mouseClick(button)
+        tap(screen, findChild(screen, "save"))
     }
 
     // A new dish in Drinks with the price (and promotion price) as typed: what is stored and
@@ -212,11 +220,12 @@ TestCase {
         compare(findChild(screen, "category").displayText, "Main")
         compare(findChild(screen.header, "title").text, "Edit Dish")
         type(screen, "price", "11")
-        mouseClick(findChild(screen, "hot"))
+        tap(screen, findChild(screen, "hot"))
         save(screen)
         tryCompare(Recorded, "backs", 1)
         compare(message(), "Dish updated!")
         compare(ManageFixture.storedDish("Burger", "Main").price, 11)
+        verify(AppState.dishes.model.count === 4)
         compare(ManageFixture.sentTitles, ["dishUpdated"])
     }
 
@@ -250,7 +259,7 @@ TestCase {
         const screen = editorFor("Steak", "Main")
         tryVerify(() => screen.editor.hasPhoto)
         tryCompare(findChild(screen, "photo"), "status", Image.Ready)
-        mouseClick(findChild(screen, "removePhoto"))
+        tap(screen, findChild(screen, "removePhoto"))
         verify(!screen.editor.hasPhoto)
         verify(findChild(screen, "noPhoto").visible)
         save(screen)
@@ -425,6 +434,7 @@ TestCase {
         expectMessage("Could not add the staff member")
         verify(ManageFixture.breakTable("t_allStaff", false))
 
+        tryVerify(() => (card = findChild(screen, "staff_W07")) !== null)
         mouseClick(findChild(card, "delete"))
         const question = findChild(screen, "confirmDelete")
         tryCompare(question, "opened", true)
