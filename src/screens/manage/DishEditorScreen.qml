@@ -101,7 +101,8 @@ Page {
         anchors.fill: parent
         visible: !editor.busy && editor.loaded
         contentWidth: width
-        contentHeight: form.implicitHeight + 2 * Style.spaceL
+        // Room below the save button for a message shown at the foot of the window.
+        contentHeight: form.implicitHeight + 2 * Style.spaceL + Style.touchTarget + Style.spaceXxl
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         ScrollBar.vertical: ScrollBar {}

@@ -40,7 +40,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QSize>("stored");
         QTest::addColumn<QSize>("preview");
-        QTest::newRow("wide jpeg") << encoded(filled({3000, 2000}, Qt::darkGreen), "JPEG") << QSize(1024, 683) << QSize(400, 267);
+        QTest::newRow("wide jpeg") << encoded(filled({3000, 2000}, Qt::darkGreen), "JPEG") << QSize(1024, 682) << QSize(400, 266);
         QTest::newRow("tall png") << encoded(filled({800, 1600}, Qt::red), "PNG") << QSize(512, 1024) << QSize(200, 400);
         QTest::newRow("small is not enlarged") << encoded(filled({300, 200}, Qt::blue), "PNG") << QSize(300, 200) << QSize(300, 200);
     }

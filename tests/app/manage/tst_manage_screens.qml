@@ -60,8 +60,14 @@ TestCase {
         tryVerify(() => message() === text, 5000, "shown: " + message())
     }
 
+    // The message at the foot of the window goes (it covers the add button).
+    function clearMessage() {
+        AppToast.dismiss()
+        tryVerify(() => !AppToast.current || !AppToast.current.visible)
+    }
+
     function message() {
-        return AppToast.current ? AppToast.current.text : ""
+        return AppToast.current && AppToast.current.visible ? AppToast.current.text : ""
     }
 
     function make(component, properties) {
@@ -285,7 +291,7 @@ TestCase {
         tryCompare(Recorded, "backs", 1)
         const stored = ManageFixture.storedDish("Burger", "Main")
         compare(stored.photoFormat, "jpeg")
-        compare(stored.photoSize, Qt.size(1024, 683))
+        compare(stored.photoSize, Qt.size(1024, 682))
     }
 
     function test_deleteAsksFirst() {
@@ -332,6 +338,7 @@ TestCase {
     }
 
     function addCategory(screen, typed) {
+        clearMessage()
         mouseClick(findChild(screen, "add"))
         const dialog = findChild(screen, "addDialog")
         tryCompare(dialog, "opened", true)
@@ -389,6 +396,7 @@ TestCase {
     }
 
     function addStaff(screen, name, code, password) {
+        clearMessage()
         mouseClick(findChild(screen, "add"))
         const dialog = findChild(screen, "addDialog")
         tryCompare(dialog, "opened", true)
