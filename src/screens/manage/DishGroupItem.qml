@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tablebee.Common
+import Tablebee.Manage
 import Tablebee.Menu
 
 // One row of the dish management list: a category's heading (title, number of dishes, and a
@@ -55,7 +56,10 @@ AbstractButton {
         }
     }
 
-    contentItem: Item {
+    // The two layouts lie over the button (rather than in its content item, which is made
+    // later): only one shows.
+    Item {
+        anchors.fill: parent
         RowLayout {
             id: headingRow
             visible: row.isHeading

@@ -5,7 +5,11 @@
 
 namespace tablebee {
 
-DishGroups::DishGroups(QObject *parent) : RecordListModel(parent) {}
+DishGroups::DishGroups(QObject *parent) : QIdentityProxyModel(parent)
+{
+    setSourceModel(&m_rows);
+    connect(&m_rows, &RecordListModelBase::countChanged, this, &DishGroups::countChanged);
+}
 
 void DishGroups::setSource(DishListModel *source)
 {
@@ -25,7 +29,7 @@ void DishGroups::setSource(DishListModel *source)
                       << connect(m_source, &QAbstractItemModel::dataChanged, this,
                                  [this] {
                                      rebuild();
-                                     retranslate();
+                                     m_rows.retranslate();
                                  })
                       << connect(m_source, &QAbstractItemModel::modelReset, this, again);
     }
@@ -46,7 +50,7 @@ void DishGroups::setStation(ManageStation *station)
     Q_EMIT stationChanged();
 }
 
-QHash<int, QByteArray> DishGroups::roleNames() const
+QHash<int, QByteArray> DishGroupRows::roleNames() const
 {
     return {{IsHeadingRole, "isHeading"},
             {CategoryRole, "category"},
@@ -99,7 +103,7 @@ void DishGroups::expandAll()
 
 int DishGroups::headingRow(const QString &category) const
 {
-    return indexOf(QStringLiteral("c:") + category);
+    return m_rows.indexOf(QStringLiteral("c:") + category);
 }
 
 void DishGroups::rebuild()
@@ -145,12 +149,12 @@ void DishGroups::rebuild()
     const int categories = int(order.size());
     const bool categoriesChanged = categories != m_categoryCount;
     m_categoryCount = categories;
-    apply(rows);
+    m_rows.apply(rows);
     if (categoriesChanged)
         Q_EMIT countChanged();
 }
 
-QString DishGroups::keyOf(const DishGroupRow &row) const
+QString DishGroupRows::keyOf(const DishGroupRow &row) const
 {
     if (row.isHeading)
         return QStringLiteral("c:") + row.category;
@@ -158,7 +162,7 @@ QString DishGroups::keyOf(const DishGroupRow &row) const
                        : QStringLiteral("n:") + row.dish.category + u'\n' + row.dish.name;
 }
 
-bool DishGroups::sameContent(const DishGroupRow &a, const DishGroupRow &b) const
+bool DishGroupRows::sameContent(const DishGroupRow &a, const DishGroupRow &b) const
 {
     if (a.isHeading != b.isHeading || a.category != b.category || a.dishCount != b.dishCount ||
         a.expanded != b.expanded || a.photoRevision != b.photoRevision)
@@ -171,7 +175,7 @@ bool DishGroups::sameContent(const DishGroupRow &a, const DishGroupRow &b) const
            x.isHot == y.isHot && x.noStock == y.noStock && x.hasPhoto() == y.hasPhoto();
 }
 
-QVariant DishGroups::roleData(const DishGroupRow &row, int role) const
+QVariant DishGroupRows::roleData(const DishGroupRow &row, int role) const
 {
     const Dish &d = row.dish;
     switch (role) {
@@ -191,7 +195,7 @@ QVariant DishGroups::roleData(const DishGroupRow &row, int role) const
     case NameRole:
         return d.name;
     case SubtitleRole:
-        return row.isHeading ? QString() : subtitleOf(d);
+        return row.isHeading ? QString() : DishGroups::subtitleOf(d);
     case IsHotRole:
         return d.isHot;
     case HasActivePromotionRole:

@@ -5,6 +5,7 @@
 #include "list_models.h"
 #include "record_list_model.h"
 
+#include <QIdentityProxyModel>
 #include <QPointer>
 #include <QSet>
 #include <QtQml/qqmlregistration.h>
@@ -22,27 +23,10 @@ struct DishGroupRow {
     int photoRevision = 0;
 };
 
-/// The whole menu grouped by category for the administrator, as one flat list that a view
-/// makes only the visible rows of: each category's heading (closed at first), followed by its
-/// dishes while it is open. Categories appear in the order of their first dish in the dish
-/// list, dishes keep their order; a category without dishes does not appear, and one deleted
-/// while dishes still name it stays.
-///
-/// Roles: `isHeading`, `category` (as stored), `title` (its display name), `countText`
-/// ("3 dishes"), `expanded`; for dishes `dishId`, `name`, `subtitle` ("$12.00 - plate" and the
-/// promotion price when one is active), `isHot`, `hasActivePromotion`, `noStock`, `hasPhoto`,
-/// `photoRevision`.
-///
-/// Threads: the UI thread. Follows the dish model row by row and changes row by row.
-class DishGroups : public RecordListModel<DishGroupRow> {
+/// The rows of DishGroups (a template's instance, which QML's tools cannot see: DishGroups
+/// shows it through a proxy).
+class DishGroupRows : public RecordListModel<DishGroupRow> {
     Q_OBJECT
-    QML_ELEMENT
-    /// The dish model (`AppState.dishes.model`).
-    Q_PROPERTY(tablebee::DishListModel *source READ source WRITE setSource NOTIFY sourceChanged)
-    /// Where changed photos are told (`Manage`); optional.
-    Q_PROPERTY(tablebee::ManageStation *station READ station WRITE setStation NOTIFY stationChanged)
-    Q_PROPERTY(int categoryCount READ categoryCount NOTIFY countChanged)
-
 public:
     enum Role {
         IsHeadingRole = Qt::UserRole + 1,
@@ -60,7 +44,39 @@ public:
         PhotoRevisionRole,
     };
     Q_ENUM(Role)
+    using RecordListModel::RecordListModel;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
+protected:
+    [[nodiscard]] QString keyOf(const DishGroupRow &row) const override;
+    [[nodiscard]] bool sameContent(const DishGroupRow &a, const DishGroupRow &b) const override;
+    [[nodiscard]] QVariant roleData(const DishGroupRow &row, int role) const override;
+};
+
+/// The whole menu grouped by category for the administrator, as one flat list that a view
+/// makes only the visible rows of: each category's heading (closed at first), followed by its
+/// dishes while it is open. Categories appear in the order of their first dish in the dish
+/// list, dishes keep their order; a category without dishes does not appear, and one deleted
+/// while dishes still name it stays.
+///
+/// Roles: `isHeading`, `category` (as stored), `title` (its display name), `countText`
+/// ("3 dishes"), `expanded`; for dishes `dishId`, `name`, `subtitle` ("$12.00 - plate" and the
+/// promotion price when one is active), `isHot`, `hasActivePromotion`, `noStock`, `hasPhoto`,
+/// `photoRevision`.
+///
+/// Threads: the UI thread. Follows the dish model row by row and changes row by row.
+class DishGroups : public QIdentityProxyModel {
+    Q_OBJECT
+    QML_ELEMENT
+    /// The dish model (`AppState.dishes.model`).
+    Q_PROPERTY(tablebee::DishListModel *source READ source WRITE setSource NOTIFY sourceChanged)
+    /// Where changed photos are told (`Manage`); optional.
+    Q_PROPERTY(tablebee::ManageStation *station READ station WRITE setStation NOTIFY stationChanged)
+    Q_PROPERTY(int categoryCount READ categoryCount NOTIFY countChanged)
+    /// Rows shown: headings and the dishes of open categories.
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
     explicit DishGroups(QObject *parent = nullptr);
 
     [[nodiscard]] DishListModel *source() const { return m_source; }
@@ -68,8 +84,7 @@ public:
     [[nodiscard]] ManageStation *station() const { return m_station; }
     void setStation(ManageStation *station);
     [[nodiscard]] int categoryCount() const { return m_categoryCount; }
-
-    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+    [[nodiscard]] int count() const { return m_rows.count(); }
 
     /// Opens a closed category, closes an open one.
     Q_INVOKABLE void toggle(const QString &category);
@@ -86,15 +101,12 @@ public:
 Q_SIGNALS:
     void sourceChanged();
     void stationChanged();
-
-protected:
-    [[nodiscard]] QString keyOf(const DishGroupRow &row) const override;
-    [[nodiscard]] bool sameContent(const DishGroupRow &a, const DishGroupRow &b) const override;
-    [[nodiscard]] QVariant roleData(const DishGroupRow &row, int role) const override;
+    void countChanged();
 
 private:
     void rebuild();
 
+    DishGroupRows m_rows;
     QPointer<DishListModel> m_source;
     QPointer<ManageStation> m_station;
     QList<QMetaObject::Connection> m_connections;
