@@ -302,6 +302,7 @@ QCoro::Task<int> runBench(const QCommandLineParser &options)
                 "mean %.1f ms\n",
                 y, qlonglong(frames.size()), step, sorted.constLast(), sorted.at(qsizetype(sorted.size() * 0.99)),
                 std::accumulate(frames.cbegin(), frames.cend(), 0.0) / frames.size());
+    list = nullptr; // the frame counter no longer looks at it
     delete root;
 
     // The editor takes a large photo.
