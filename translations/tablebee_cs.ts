@@ -1275,6 +1275,34 @@ Aby se změny projevily, restartujte aplikaci.</translation>
         <source>You need to enter your current password to change it</source>
         <translation>Ke změně hesla musíte zadat současné heslo</translation>
     </message>
+    <message id="categoryAddFailed">
+        <source>Could not add the category</source>
+        <translation>Kategorii se nepodařilo přidat</translation>
+    </message>
+    <message id="deletedCategory">
+        <source>%1 (deleted)</source>
+        <translation>%1 (smazáno)</translation>
+    </message>
+    <message id="dishNameTaken">
+        <source>This category already has a dish of this name</source>
+        <translation>V této kategorii už je jídlo s tímto názvem</translation>
+    </message>
+    <message id="dishNotFound">
+        <source>This dish no longer exists</source>
+        <translation>Toto jídlo už neexistuje</translation>
+    </message>
+    <message id="mustNotBeNegative">
+        <source>Must not be negative</source>
+        <translation>Nesmí být záporné</translation>
+    </message>
+    <message id="notAnImage">
+        <source>the file is not an image</source>
+        <translation>soubor není obrázek</translation>
+    </message>
+    <message id="staffAddFailed">
+        <source>Could not add the staff member</source>
+        <translation>Zaměstnance se nepodařilo přidat</translation>
+    </message>
     <message id="settingNotSaved">
         <source>The setting could not be saved.</source>
         <translation>Nastavení se nepodařilo uložit.</translation>

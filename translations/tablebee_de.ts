@@ -1275,6 +1275,34 @@ Bitte starten Sie die App neu, damit die Änderungen wirksam werden.</translatio
         <source>You need to enter your current password to change it</source>
         <translation>Zum Ändern müssen Sie Ihr aktuelles Passwort eingeben</translation>
     </message>
+    <message id="categoryAddFailed">
+        <source>Could not add the category</source>
+        <translation>Die Kategorie konnte nicht hinzugefügt werden</translation>
+    </message>
+    <message id="deletedCategory">
+        <source>%1 (deleted)</source>
+        <translation>%1 (gelöscht)</translation>
+    </message>
+    <message id="dishNameTaken">
+        <source>This category already has a dish of this name</source>
+        <translation>In dieser Kategorie gibt es bereits ein Gericht mit diesem Namen</translation>
+    </message>
+    <message id="dishNotFound">
+        <source>This dish no longer exists</source>
+        <translation>Dieses Gericht gibt es nicht mehr</translation>
+    </message>
+    <message id="mustNotBeNegative">
+        <source>Must not be negative</source>
+        <translation>Darf nicht negativ sein</translation>
+    </message>
+    <message id="notAnImage">
+        <source>the file is not an image</source>
+        <translation>Die Datei ist kein Bild</translation>
+    </message>
+    <message id="staffAddFailed">
+        <source>Could not add the staff member</source>
+        <translation>Der Mitarbeiter konnte nicht hinzugefügt werden</translation>
+    </message>
     <message id="settingNotSaved">
         <source>The setting could not be saved.</source>
         <translation>Die Einstellung konnte nicht gespeichert werden.</translation>

@@ -1275,6 +1275,34 @@ Reinicia la app para aplicar los cambios.</translation>
         <source>You need to enter your current password to change it</source>
         <translation>Debes introducir tu contraseña actual para cambiarla</translation>
     </message>
+    <message id="categoryAddFailed">
+        <source>Could not add the category</source>
+        <translation>No se pudo añadir la categoría</translation>
+    </message>
+    <message id="deletedCategory">
+        <source>%1 (deleted)</source>
+        <translation>%1 (eliminada)</translation>
+    </message>
+    <message id="dishNameTaken">
+        <source>This category already has a dish of this name</source>
+        <translation>Esta categoría ya tiene un plato con este nombre</translation>
+    </message>
+    <message id="dishNotFound">
+        <source>This dish no longer exists</source>
+        <translation>Este plato ya no existe</translation>
+    </message>
+    <message id="mustNotBeNegative">
+        <source>Must not be negative</source>
+        <translation>No puede ser negativo</translation>
+    </message>
+    <message id="notAnImage">
+        <source>the file is not an image</source>
+        <translation>el archivo no es una imagen</translation>
+    </message>
+    <message id="staffAddFailed">
+        <source>Could not add the staff member</source>
+        <translation>No se pudo añadir al empleado</translation>
+    </message>
     <message id="settingNotSaved">
         <source>The setting could not be saved.</source>
         <translation>No se pudo guardar el ajuste.</translation>

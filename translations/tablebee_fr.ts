@@ -1275,6 +1275,34 @@ Veuillez redémarrer l'application pour appliquer les modifications.</translatio
         <source>You need to enter your current password to change it</source>
         <translation>Vous devez saisir votre mot de passe actuel pour le modifier</translation>
     </message>
+    <message id="categoryAddFailed">
+        <source>Could not add the category</source>
+        <translation>Impossible d’ajouter la catégorie</translation>
+    </message>
+    <message id="deletedCategory">
+        <source>%1 (deleted)</source>
+        <translation>%1 (supprimée)</translation>
+    </message>
+    <message id="dishNameTaken">
+        <source>This category already has a dish of this name</source>
+        <translation>Cette catégorie contient déjà un plat de ce nom</translation>
+    </message>
+    <message id="dishNotFound">
+        <source>This dish no longer exists</source>
+        <translation>Ce plat n’existe plus</translation>
+    </message>
+    <message id="mustNotBeNegative">
+        <source>Must not be negative</source>
+        <translation>Ne doit pas être négatif</translation>
+    </message>
+    <message id="notAnImage">
+        <source>the file is not an image</source>
+        <translation>le fichier n’est pas une image</translation>
+    </message>
+    <message id="staffAddFailed">
+        <source>Could not add the staff member</source>
+        <translation>Impossible d’ajouter le membre du personnel</translation>
+    </message>
     <message id="settingNotSaved">
         <source>The setting could not be saved.</source>
         <translation>Le réglage n'a pas pu être enregistré.</translation>

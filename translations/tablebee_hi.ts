@@ -1275,6 +1275,34 @@ Please restart the app for changes to take effect.</source>
         <source>You need to enter your current password to change it</source>
         <translation>पासवर्ड बदलने के लिए आपको अपना मौजूदा पासवर्ड दर्ज करना होगा</translation>
     </message>
+    <message id="categoryAddFailed">
+        <source>Could not add the category</source>
+        <translation>श्रेणी नहीं जोड़ी जा सकी</translation>
+    </message>
+    <message id="deletedCategory">
+        <source>%1 (deleted)</source>
+        <translation>%1 (हटाई गई)</translation>
+    </message>
+    <message id="dishNameTaken">
+        <source>This category already has a dish of this name</source>
+        <translation>इस श्रेणी में इस नाम का व्यंजन पहले से है</translation>
+    </message>
+    <message id="dishNotFound">
+        <source>This dish no longer exists</source>
+        <translation>यह व्यंजन अब मौजूद नहीं है</translation>
+    </message>
+    <message id="mustNotBeNegative">
+        <source>Must not be negative</source>
+        <translation>ऋणात्मक नहीं हो सकता</translation>
+    </message>
+    <message id="notAnImage">
+        <source>the file is not an image</source>
+        <translation>फ़ाइल छवि नहीं है</translation>
+    </message>
+    <message id="staffAddFailed">
+        <source>Could not add the staff member</source>
+        <translation>कर्मचारी नहीं जोड़ा जा सका</translation>
+    </message>
     <message id="settingNotSaved">
         <source>The setting could not be saved.</source>
         <translation>सेटिंग सहेजी नहीं जा सकी।</translation>

@@ -1275,6 +1275,34 @@ Mulai ulang aplikasi agar perubahan diterapkan.</translation>
         <source>You need to enter your current password to change it</source>
         <translation>Masukkan kata sandi Anda saat ini untuk mengubahnya</translation>
     </message>
+    <message id="categoryAddFailed">
+        <source>Could not add the category</source>
+        <translation>Kategori tidak dapat ditambahkan</translation>
+    </message>
+    <message id="deletedCategory">
+        <source>%1 (deleted)</source>
+        <translation>%1 (dihapus)</translation>
+    </message>
+    <message id="dishNameTaken">
+        <source>This category already has a dish of this name</source>
+        <translation>Kategori ini sudah memiliki hidangan dengan nama ini</translation>
+    </message>
+    <message id="dishNotFound">
+        <source>This dish no longer exists</source>
+        <translation>Hidangan ini sudah tidak ada</translation>
+    </message>
+    <message id="mustNotBeNegative">
+        <source>Must not be negative</source>
+        <translation>Tidak boleh negatif</translation>
+    </message>
+    <message id="notAnImage">
+        <source>the file is not an image</source>
+        <translation>berkas bukan gambar</translation>
+    </message>
+    <message id="staffAddFailed">
+        <source>Could not add the staff member</source>
+        <translation>Staf tidak dapat ditambahkan</translation>
+    </message>
     <message id="settingNotSaved">
         <source>The setting could not be saved.</source>
         <translation>Pengaturan tidak dapat disimpan.</translation>

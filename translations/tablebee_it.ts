@@ -1275,6 +1275,34 @@ Riavvia l'app per applicare le modifiche.</translation>
         <source>You need to enter your current password to change it</source>
         <translation>Per cambiare la password devi inserire quella attuale</translation>
     </message>
+    <message id="categoryAddFailed">
+        <source>Could not add the category</source>
+        <translation>Impossibile aggiungere la categoria</translation>
+    </message>
+    <message id="deletedCategory">
+        <source>%1 (deleted)</source>
+        <translation>%1 (eliminata)</translation>
+    </message>
+    <message id="dishNameTaken">
+        <source>This category already has a dish of this name</source>
+        <translation>Questa categoria ha già un piatto con questo nome</translation>
+    </message>
+    <message id="dishNotFound">
+        <source>This dish no longer exists</source>
+        <translation>Questo piatto non esiste più</translation>
+    </message>
+    <message id="mustNotBeNegative">
+        <source>Must not be negative</source>
+        <translation>Non può essere negativo</translation>
+    </message>
+    <message id="notAnImage">
+        <source>the file is not an image</source>
+        <translation>il file non è un’immagine</translation>
+    </message>
+    <message id="staffAddFailed">
+        <source>Could not add the staff member</source>
+        <translation>Impossibile aggiungere il membro del personale</translation>
+    </message>
     <message id="settingNotSaved">
         <source>The setting could not be saved.</source>
         <translation>Impossibile salvare l'impostazione.</translation>

@@ -1275,6 +1275,34 @@ Sila mulakan semula aplikasi supaya perubahan berkuat kuasa.</translation>
         <source>You need to enter your current password to change it</source>
         <translation>Anda perlu memasukkan kata laluan semasa untuk menukarnya</translation>
     </message>
+    <message id="categoryAddFailed">
+        <source>Could not add the category</source>
+        <translation>Kategori tidak dapat ditambah</translation>
+    </message>
+    <message id="deletedCategory">
+        <source>%1 (deleted)</source>
+        <translation>%1 (dipadam)</translation>
+    </message>
+    <message id="dishNameTaken">
+        <source>This category already has a dish of this name</source>
+        <translation>Kategori ini sudah mempunyai hidangan dengan nama ini</translation>
+    </message>
+    <message id="dishNotFound">
+        <source>This dish no longer exists</source>
+        <translation>Hidangan ini tidak wujud lagi</translation>
+    </message>
+    <message id="mustNotBeNegative">
+        <source>Must not be negative</source>
+        <translation>Tidak boleh negatif</translation>
+    </message>
+    <message id="notAnImage">
+        <source>the file is not an image</source>
+        <translation>fail itu bukan imej</translation>
+    </message>
+    <message id="staffAddFailed">
+        <source>Could not add the staff member</source>
+        <translation>Kakitangan tidak dapat ditambah</translation>
+    </message>
     <message id="settingNotSaved">
         <source>The setting could not be saved.</source>
         <translation>Tetapan tidak dapat disimpan.</translation>

@@ -1275,6 +1275,34 @@ Uruchom aplikację ponownie, aby zastosować zmiany.</translation>
         <source>You need to enter your current password to change it</source>
         <translation>Aby zmienić hasło, musisz wprowadzić obecne hasło</translation>
     </message>
+    <message id="categoryAddFailed">
+        <source>Could not add the category</source>
+        <translation>Nie udało się dodać kategorii</translation>
+    </message>
+    <message id="deletedCategory">
+        <source>%1 (deleted)</source>
+        <translation>%1 (usunięta)</translation>
+    </message>
+    <message id="dishNameTaken">
+        <source>This category already has a dish of this name</source>
+        <translation>W tej kategorii jest już danie o tej nazwie</translation>
+    </message>
+    <message id="dishNotFound">
+        <source>This dish no longer exists</source>
+        <translation>To danie już nie istnieje</translation>
+    </message>
+    <message id="mustNotBeNegative">
+        <source>Must not be negative</source>
+        <translation>Nie może być ujemna</translation>
+    </message>
+    <message id="notAnImage">
+        <source>the file is not an image</source>
+        <translation>plik nie jest obrazem</translation>
+    </message>
+    <message id="staffAddFailed">
+        <source>Could not add the staff member</source>
+        <translation>Nie udało się dodać pracownika</translation>
+    </message>
     <message id="settingNotSaved">
         <source>The setting could not be saved.</source>
         <translation>Nie udało się zapisać ustawienia.</translation>

@@ -1275,6 +1275,34 @@ Reinicie o app para aplicar as alterações.</translation>
         <source>You need to enter your current password to change it</source>
         <translation>Você precisa digitar sua senha atual para alterá-la</translation>
     </message>
+    <message id="categoryAddFailed">
+        <source>Could not add the category</source>
+        <translation>Não foi possível adicionar a categoria</translation>
+    </message>
+    <message id="deletedCategory">
+        <source>%1 (deleted)</source>
+        <translation>%1 (eliminada)</translation>
+    </message>
+    <message id="dishNameTaken">
+        <source>This category already has a dish of this name</source>
+        <translation>Esta categoria já tem um prato com este nome</translation>
+    </message>
+    <message id="dishNotFound">
+        <source>This dish no longer exists</source>
+        <translation>Este prato já não existe</translation>
+    </message>
+    <message id="mustNotBeNegative">
+        <source>Must not be negative</source>
+        <translation>Não pode ser negativo</translation>
+    </message>
+    <message id="notAnImage">
+        <source>the file is not an image</source>
+        <translation>o ficheiro não é uma imagem</translation>
+    </message>
+    <message id="staffAddFailed">
+        <source>Could not add the staff member</source>
+        <translation>Não foi possível adicionar o funcionário</translation>
+    </message>
     <message id="settingNotSaved">
         <source>The setting could not be saved.</source>
         <translation>Não foi possível salvar a configuração.</translation>

@@ -1275,6 +1275,34 @@ Reštartujte aplikáciu, aby sa zmeny prejavili.</translation>
         <source>You need to enter your current password to change it</source>
         <translation>Ak chcete zmeniť heslo, zadajte aktuálne heslo</translation>
     </message>
+    <message id="categoryAddFailed">
+        <source>Could not add the category</source>
+        <translation>Kategóriu sa nepodarilo pridať</translation>
+    </message>
+    <message id="deletedCategory">
+        <source>%1 (deleted)</source>
+        <translation>%1 (odstránená)</translation>
+    </message>
+    <message id="dishNameTaken">
+        <source>This category already has a dish of this name</source>
+        <translation>V tejto kategórii už je jedlo s týmto názvom</translation>
+    </message>
+    <message id="dishNotFound">
+        <source>This dish no longer exists</source>
+        <translation>Toto jedlo už neexistuje</translation>
+    </message>
+    <message id="mustNotBeNegative">
+        <source>Must not be negative</source>
+        <translation>Nesmie byť záporné</translation>
+    </message>
+    <message id="notAnImage">
+        <source>the file is not an image</source>
+        <translation>súbor nie je obrázok</translation>
+    </message>
+    <message id="staffAddFailed">
+        <source>Could not add the staff member</source>
+        <translation>Zamestnanca sa nepodarilo pridať</translation>
+    </message>
     <message id="settingNotSaved">
         <source>The setting could not be saved.</source>
         <translation>Nastavenie sa nepodarilo uložiť.</translation>

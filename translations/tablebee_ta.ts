@@ -1275,6 +1275,34 @@ Please restart the app for changes to take effect.</source>
         <source>You need to enter your current password to change it</source>
         <translation>கடவுச்சொல்லை மாற்றத் தற்போதைய கடவுச்சொல்லை உள்ளிட வேண்டும்</translation>
     </message>
+    <message id="categoryAddFailed">
+        <source>Could not add the category</source>
+        <translation>வகையைச் சேர்க்க முடியவில்லை</translation>
+    </message>
+    <message id="deletedCategory">
+        <source>%1 (deleted)</source>
+        <translation>%1 (நீக்கப்பட்டது)</translation>
+    </message>
+    <message id="dishNameTaken">
+        <source>This category already has a dish of this name</source>
+        <translation>இந்த வகையில் இதே பெயரில் ஒரு உணவு ஏற்கனவே உள்ளது</translation>
+    </message>
+    <message id="dishNotFound">
+        <source>This dish no longer exists</source>
+        <translation>இந்த உணவு இனி இல்லை</translation>
+    </message>
+    <message id="mustNotBeNegative">
+        <source>Must not be negative</source>
+        <translation>எதிர்மறையாக இருக்கக்கூடாது</translation>
+    </message>
+    <message id="notAnImage">
+        <source>the file is not an image</source>
+        <translation>கோப்பு ஒரு படம் அல்ல</translation>
+    </message>
+    <message id="staffAddFailed">
+        <source>Could not add the staff member</source>
+        <translation>பணியாளரைச் சேர்க்க முடியவில்லை</translation>
+    </message>
     <message id="settingNotSaved">
         <source>The setting could not be saved.</source>
         <translation>அமைப்பைச் சேமிக்க முடியவில்லை.</translation>

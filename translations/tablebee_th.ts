@@ -1275,6 +1275,34 @@ Please restart the app for changes to take effect.</source>
         <source>You need to enter your current password to change it</source>
         <translation>ต้องใส่รหัสผ่านปัจจุบันก่อนจึงจะเปลี่ยนรหัสผ่านได้</translation>
     </message>
+    <message id="categoryAddFailed">
+        <source>Could not add the category</source>
+        <translation>ไม่สามารถเพิ่มหมวดหมู่ได้</translation>
+    </message>
+    <message id="deletedCategory">
+        <source>%1 (deleted)</source>
+        <translation>%1 (ถูกลบแล้ว)</translation>
+    </message>
+    <message id="dishNameTaken">
+        <source>This category already has a dish of this name</source>
+        <translation>หมวดหมู่นี้มีอาหารชื่อนี้อยู่แล้ว</translation>
+    </message>
+    <message id="dishNotFound">
+        <source>This dish no longer exists</source>
+        <translation>ไม่มีอาหารนี้แล้ว</translation>
+    </message>
+    <message id="mustNotBeNegative">
+        <source>Must not be negative</source>
+        <translation>ต้องไม่ติดลบ</translation>
+    </message>
+    <message id="notAnImage">
+        <source>the file is not an image</source>
+        <translation>ไฟล์นี้ไม่ใช่รูปภาพ</translation>
+    </message>
+    <message id="staffAddFailed">
+        <source>Could not add the staff member</source>
+        <translation>ไม่สามารถเพิ่มพนักงานได้</translation>
+    </message>
     <message id="settingNotSaved">
         <source>The setting could not be saved.</source>
         <translation>ไม่สามารถบันทึกการตั้งค่าได้</translation>

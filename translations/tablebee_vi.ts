@@ -1275,6 +1275,34 @@ Vui lòng khởi động lại ứng dụng để áp dụng thay đổi.</trans
         <source>You need to enter your current password to change it</source>
         <translation>Bạn cần nhập mật khẩu hiện tại để đổi mật khẩu</translation>
     </message>
+    <message id="categoryAddFailed">
+        <source>Could not add the category</source>
+        <translation>Không thể thêm danh mục</translation>
+    </message>
+    <message id="deletedCategory">
+        <source>%1 (deleted)</source>
+        <translation>%1 (đã xóa)</translation>
+    </message>
+    <message id="dishNameTaken">
+        <source>This category already has a dish of this name</source>
+        <translation>Danh mục này đã có món ăn cùng tên</translation>
+    </message>
+    <message id="dishNotFound">
+        <source>This dish no longer exists</source>
+        <translation>Món ăn này không còn tồn tại</translation>
+    </message>
+    <message id="mustNotBeNegative">
+        <source>Must not be negative</source>
+        <translation>Không được là số âm</translation>
+    </message>
+    <message id="notAnImage">
+        <source>the file is not an image</source>
+        <translation>tệp không phải là hình ảnh</translation>
+    </message>
+    <message id="staffAddFailed">
+        <source>Could not add the staff member</source>
+        <translation>Không thể thêm nhân viên</translation>
+    </message>
     <message id="settingNotSaved">
         <source>The setting could not be saved.</source>
         <translation>Không thể lưu cài đặt.</translation>

@@ -11,6 +11,7 @@
 #include "dish_photo_provider.h"
 #include "icon_preload.h"
 #include "kitchen_board.h"
+#include "manage_station.h"
 #include "navigation.h"
 #include "screen_plugins.h"
 #include "screen_walk.h"
@@ -140,6 +141,7 @@ int main(int argc, char *argv[])
     ServiceSyncPort syncPort(services.sync);
     SettingsStation settings(state, adminGate, restaurantKey, syncPort,
                              [&shell](const QString &code) { return shell.setLanguage(code); });
+    ManageStation manage(state, services.database);
     ThemeForeign::provide(&theme);
     AppShellForeign::provide(&shell);
     AppStateForeign::provide(&state);
@@ -150,13 +152,13 @@ int main(int argc, char *argv[])
     KitchenStationForeign::provide(&kitchen);
     BillPaymentForeign::provide(&device.payment);
     SettingsStationForeign::provide(&settings);
+    ManageStationForeign::provide(&manage);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     preloadIcons(engine);
     // Dish photos, read from the database and decoded off the UI thread; the engine owns it.
-    engine.addImageProvider(QLatin1String(DishPhotoProvider::kProviderId),
-                            new DishPhotoProvider([&database = services.database](qint64 dishId) {
+    auto *photos = new DishPhotoProvider([&database = services.database](qint64 dishId) {
                                 return database.getDishPhoto(dishId).then(
                                     [dishId](const Result<std::optional<QByteArray>> &photo) {
                                         if (!photo) {
@@ -166,7 +168,10 @@ int main(int argc, char *argv[])
                                         }
                                         return *photo;
                                     });
-                            }));
+                            });
+    engine.addImageProvider(QLatin1String(DishPhotoProvider::kProviderId), photos);
+    // A photo changed in the dish editor is decoded anew (the engine outlives every editor).
+    manage.setPhotoRelease([photos](qint64 dishId) { photos->release(dishId); });
     shell.setEngine(&engine);
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
                      Qt::QueuedConnection);

@@ -33,6 +33,11 @@ QString settings(const char *file)
     return QStringLiteral("qrc:/qt/qml/Tablebee/Settings/") + QLatin1String(file);
 }
 
+QString manage(const char *file)
+{
+    return QStringLiteral("qrc:/qt/qml/Tablebee/Manage/") + QLatin1String(file);
+}
+
 /// The waiter station: the staff login first, then the home with its tabs. The tour shows each
 /// tab, one category's dishes and a dish's detail (on promotion, sold out), a bill's detail (from the history), a chosen staff card with and without a password (and a wrong one typed), and the
 /// choice among a table's open bills.
@@ -62,6 +67,53 @@ StationEntry waiterStation()
                  {{QStringLiteral("initialStaffCode"), tour::kStaffWithPassword},
                   {QStringLiteral("initialPassword"), tour::kWrongPassword},
                   {QStringLiteral("loginAtStart"), true}}},
+            }};
+}
+
+/// The settings station: the hub, the administrator password in front of each guarded entry,
+/// the change of password, the restaurant key, and the dish, category and staff management it
+/// opens. The tour shows each dialog of the hub, the sync card, the password screen with a wrong
+/// password typed, every category open, the editor of a dish on promotion, an empty new dish
+/// checked, the delete questions and the add dialogs.
+StationEntry settingsStation()
+{
+    const QString hub = settings("SettingsScreen.qml");
+    const QString password = settings("PasswordEntryScreen.qml");
+    const QString dishes = manage("DishManagementScreen.qml");
+    const QString editor = manage("DishEditorScreen.qml");
+    const QString categories = manage("CategoryManagementScreen.qml");
+    const QString staff = manage("StaffManagementScreen.qml");
+    const QString dishId = QStringLiteral("dishId");
+    const auto open = [](const char *dialog) { return QVariantMap{{QStringLiteral("openAtStart"), QString::fromLatin1(dialog)}}; };
+    return {QStringLiteral("admin"),
+            QStringLiteral("roleSettings"),
+            {{QStringLiteral("home"), hub, {}},
+             {QStringLiteral("password"), password, {}},
+             {QStringLiteral("changePassword"), settings("ChangePasswordScreen.qml"), {}},
+             {QStringLiteral("restaurantKey"), settings("RestaurantKeyScreen.qml"), {}},
+             {QStringLiteral("dishManagement"), dishes, {}},
+             {QStringLiteral("dishEditor"), editor, {{dishId, -1}}},
+             {QStringLiteral("categoryManagement"), categories, {}},
+             {QStringLiteral("staffManagement"), staff, {}}},
+            {
+                {QStringLiteral("home-name"), hub, open("name")},
+                {QStringLiteral("home-language"), hub, open("language")},
+                {QStringLiteral("home-theme"), hub, open("theme")},
+                {QStringLiteral("home-syncing"), hub, open("syncing")},
+                {QStringLiteral("password-changePassword"),
+                 password,
+                 {{QStringLiteral("action"), int(PasswordAction::ChangePassword)}}},
+                {QStringLiteral("password-wrong"),
+                 password,
+                 {{QStringLiteral("initialPassword"), QStringLiteral("1111")}, {QStringLiteral("submitAtStart"), true}}},
+                {QStringLiteral("dishManagement-open"), dishes, {{QStringLiteral("expandAll"), true}}},
+                {QStringLiteral("dishEditor-promotion"), editor, {{dishId, tour::kDishOnPromotion}}},
+                {QStringLiteral("dishEditor-checked"), editor, {{dishId, -1}, {QStringLiteral("checkAtStart"), true}}},
+                {QStringLiteral("dishEditor-delete"), editor, {{dishId, tour::kSoldOutDish}, {QStringLiteral("confirmDeleteAtStart"), true}}},
+                {QStringLiteral("categoryManagement-add"), categories, {{QStringLiteral("openAddAtStart"), true}}},
+                {QStringLiteral("categoryManagement-delete"), categories, {{QStringLiteral("confirmDeleteAtStart"), QStringLiteral("Pizza")}}},
+                {QStringLiteral("staffManagement-add"), staff, {{QStringLiteral("openAddAtStart"), true}}},
+                {QStringLiteral("staffManagement-delete"), staff, {{QStringLiteral("confirmDeleteAtStart"), QStringLiteral("W04")}}},
             }};
 }
 

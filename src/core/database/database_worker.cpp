@@ -625,7 +625,17 @@ bool DatabaseWorker::updateDish(const Dish &dish)
     const QStringList &columns = dish.photoLeftOut() ? kDishColumnsWithoutPhoto : kDishColumns;
     QVariantList values = valuesOf(dish.toMap(), columns);
     values.append(dish.id ? QVariant(*dish.id) : QVariant());
-    return change("Error updating dish: ", updateSql("t_dish", columns, "id = ?"), values);
+    auto r = write(updateSql("t_dish", columns, "id = ?"), values);
+    if (!r) {
+        qCWarning(lcDatabase).noquote() << "Error updating dish: " + r.error();
+        return false;
+    }
+    // A dish deleted meanwhile (by another device) is not brought back by a change.
+    if (*r == 0) {
+        qCWarning(lcDatabase).noquote() << "Error updating dish: no dish" << dish.id.value_or(-1);
+        return false;
+    }
+    return true;
 }
 
 bool DatabaseWorker::deleteDish(qint64 id)
