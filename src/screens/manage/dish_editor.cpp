@@ -146,6 +146,7 @@ void DishEditor::readStoredPhoto(qint64 id)
 {
     auto reading = m_station->readPhoto(id);
     m_photoReading = reading;
+    m_storedPhotoRead = false;
     const int generation = m_photoGeneration;
     reading.then(this, [this, id, generation](const Result<std::optional<QByteArray>> &photo) {
         // A photo picked or removed meanwhile wins.
@@ -159,6 +160,7 @@ void DishEditor::readStoredPhoto(qint64 id)
         m_photo = *photo;
         if (m_photo && m_photo->isEmpty())
             m_photo.reset();
+        m_storedPhotoRead = true;
         setPreview(m_photo ? dishPhotoUrl(id, m_station ? m_station->photoRevision(id) : 0) : QString(), {});
     });
 }
@@ -377,7 +379,8 @@ void DishEditor::save()
         Q_EMIT invalid(errors.category.isEmpty() ? QString() : errors.category);
         return;
     }
-    if (editing() && !listedDish()) {
+    const std::optional<Dish> listed = editing() ? listedDish() : std::nullopt;
+    if (editing() && !listed) {
         // Deleted on another device since the editor opened: storing would bring it back.
         Q_EMIT failed(qtTrId("dishNotFound"));
         return;
@@ -389,7 +392,11 @@ void DishEditor::save()
     dish.category = m_category;
     dish.price = *readAmount(m_priceText).value;
     dish.unit = m_unit.trimmed();
-    dish.photo = m_photo;
+    if (editing() && !m_photoChangedHere && !m_storedPhotoRead)
+        // The stored photo is still being read, or could not be: it stays as it is.
+        dish.storedPhotoSize = listed->storedPhotoSize.value_or(0);
+    else
+        dish.photo = m_photo;
     if (const QString info = m_promoInfo.trimmed(); !info.isEmpty())
         dish.promoInfo = info;
     if (const QString period = m_promoPeriod.trimmed(); !period.isEmpty())

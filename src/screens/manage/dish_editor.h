@@ -212,6 +212,7 @@ private:
     /// The stored photo is still being read: saving waits for it rather than drop it.
     std::optional<QFuture<Result<std::optional<QByteArray>>>> m_photoReading;
     bool m_photoChangedHere = false;
+    bool m_storedPhotoRead = false; // the stored photo's bytes are in m_photo
     bool m_photoBusy = false;
     int m_photoGeneration = 0;
     QString m_photoSource;
