@@ -368,10 +368,10 @@ bool SignalingClient::joinPending() const
 
 bool isServerOnlyType(const QString &type)
 {
-    static const QStringList types = {QStringLiteral("inRoom"),         QStringLiteral("redirect"),
-                                      QStringLiteral("approach"),       QStringLiteral("storedMessages"),
-                                      QStringLiteral("answerAck"),      QStringLiteral("roomLockEvent"),
-                                      QStringLiteral("recordingEvent")};
+    // "answerAck" and the room-state events name a peer in "mid" in the server's own form,
+    // so the relay's stamp cannot tell them apart; the server refuses them from peers.
+    static const QStringList types = {QStringLiteral("inRoom"), QStringLiteral("redirect"), QStringLiteral("approach"),
+                                      QStringLiteral("storedMessages")};
     return types.contains(type);
 }
 
