@@ -661,6 +661,7 @@ awaitable<bool> Bench::connectAll(int rooms, int perRoom)
 {
     const auto period = std::chrono::duration<double>(1.0 / m_options.rate);
     std::uniform_real_distribution<double> phase(0.0, 1.0);
+    const std::size_t first = m_clients.size(); // those of an earlier call run already
     for (int r = 0; r < rooms; ++r) {
         const std::string room = "bench-" + std::to_string(::getpid()) + "-" + std::to_string(m_roomsMade++);
         for (int c = 0; c < perRoom; ++c) {
@@ -672,10 +673,10 @@ awaitable<bool> Bench::connectAll(int rooms, int perRoom)
         }
     }
     const auto deadline = Clock::now() + 60s;
-    for (auto &client : m_clients) {
+    for (std::size_t i = first; i < m_clients.size(); ++i) {
         while (m_run.connecting >= kMaxConnecting && Clock::now() < deadline)
             co_await sleepFor(1ms);
-        asio::co_spawn(m_io, runClient(*client), asio::detached);
+        asio::co_spawn(m_io, runClient(*m_clients[i]), asio::detached);
     }
     while (m_run.ready + m_run.failed < m_clients.size() && Clock::now() < deadline)
         co_await sleepFor(10ms);
@@ -881,13 +882,17 @@ awaitable<void> Bench::stallScenario()
     Client &sender = *m_clients[senderIndex];
     const std::size_t recipients = m_clients.size() - senderIndex - 1;
 
+    // Made before the timing: building and masking it holds this process's loop, which would
+    // show as a stall of the pair.
+    std::string large = clientFrame(messageFrame(sender.seq++, m_options.bytes), sender.maskSeed);
+
     // The pair's traffic first, so that the figures have a baseline.
     startLoad();
     co_await sleepFor(1s);
     const ProcessSample before = sampleProcess(m_options.pid);
     m_run.goodLatencyUs.clear();
     const auto started = Clock::now();
-    sender.queue.push_back(clientFrame(messageFrame(sender.seq++, m_options.bytes), sender.maskSeed));
+    sender.queue.push_back(std::move(large));
     sender.wake.cancel();
     double peakRssMb = before.rssMb;
     const auto finished = [&] {

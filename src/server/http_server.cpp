@@ -20,8 +20,11 @@
 
 #include <array>
 #include <charconv>
+#include <functional>
 
 #include <netinet/in.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 
@@ -52,6 +55,8 @@ constexpr std::uint64_t kFramingSlack = 64 * 1024;
 // Messages from this size on are decoded and encoded on a worker thread: the event loop
 // would otherwise be held for every other session for as long as the work takes.
 constexpr std::size_t kOffLoopBytes = 64 * 1024;
+// The most of a websocket message read in one round of the event loop.
+constexpr std::size_t kReadSlice = 256 * 1024;
 
 std::string_view sv(beast::string_view text) { return {text.data(), text.size()}; }
 
@@ -96,6 +101,20 @@ Response engineError(const Request &request, int code, std::string_view message)
     return makeResponse(request, http::status::bad_request, "application/json", protocol::sio::dumpJson(body));
 }
 
+/// Lowers the calling worker thread's priority, once: with the cores busy, the event loop
+/// should get the processor ahead of a long decode, not take turns with it.
+inline void yieldToEventLoop()
+{
+#ifdef __linux__
+    thread_local bool lowered = false;
+    if (!lowered) {
+        lowered = true;
+        // On Linux the priority of a thread id is that thread's alone.
+        (void)::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
+    }
+#endif
+}
+
 /// Runs `work` on the hub's worker threads; the awaiting coroutine resumes on its own
 /// executor with the result. The work must touch no session or hub state.
 template <typename F>
@@ -105,6 +124,7 @@ auto offLoop(Hub &hub, F work) -> awaitable<decltype(work())>
     // (Named locals, no temporaries in the co_await expressions: GCC 12 destroys those twice.)
     std::optional<decltype(work())> result;
     auto job = [&result, work = std::move(work)]() mutable -> awaitable<void> {
+        yieldToEventLoop();
         result.emplace(work());
         co_return;
     };
@@ -207,20 +227,21 @@ struct HttpServer::Impl {
 
     // ------------------------------------------------------------ polling
 
-    /// One message packet of a session, decoded on a worker when it is large.
-    /// `text` lies in what `owner` holds.
-    awaitable<void> receiveMessage(std::shared_ptr<Session> session, std::shared_ptr<void> owner, std::string_view text)
+    /// One message packet of `bytes` of a session, decoded on a worker when it is large.
+    /// `textOf` gives its text (and owns it); on a worker, it may first have to gather it.
+    awaitable<void> receiveMessage(std::shared_ptr<Session> session, std::size_t bytes,
+                                   std::function<std::string_view()> textOf)
     {
-        if (!session->admitMessage(text.size(), false))
+        if (!session->admitMessage(bytes, false))
             co_return;
         const Sender sender = session->sender();
-        if (text.size() < kOffLoopBytes) {
-            session->act(decodeInbound(text, sender), sender);
+        if (bytes < kOffLoopBytes) {
+            session->act(decodeInbound(textOf(), sender), sender);
             co_return;
         }
-        auto decode = [owner = std::move(owner), text, sender]() mutable {
-            Inbound decoded = decodeInbound(text, sender);
-            owner.reset(); // the raw text goes as soon as it is decoded, on this thread
+        auto decode = [textOf = std::move(textOf), sender]() mutable {
+            Inbound decoded = decodeInbound(textOf(), sender);
+            textOf = nullptr; // the raw text goes as soon as it is decoded, on this thread
             return decoded;
         };
         auto decoding = offLoop(hub(), std::move(decode));
@@ -276,8 +297,8 @@ struct HttpServer::Impl {
                     continue;
                 }
                 auto text = std::make_shared<std::string>(std::move(packet.data));
-                const std::string_view view = *text;
-                auto receiving = receiveMessage(session, std::move(text), view);
+                const std::size_t bytes = text->size();
+                auto receiving = receiveMessage(session, bytes, [text] { return std::string_view(*text); });
                 co_await std::move(receiving);
             }
             co_return makeResponse(request, http::status::ok, "text/html", "ok");
@@ -407,7 +428,8 @@ struct HttpServer::Impl {
         if (ec)
             co_return;
 
-        beast::flat_buffer buffer;
+        // In pieces: a large message grows it without copying what is in already.
+        beast::multi_buffer buffer;
         if (session) {
             // Upgrade of a polling session: "2probe" is answered on this socket, the
             // pending poll is let go, and "5" moves the session here.
@@ -448,7 +470,12 @@ struct HttpServer::Impl {
         asio::co_spawn(server.m_io, writeLoop(ws, session), logException);
         while (true) {
             ws->read_message_max(readLimit());
-            co_await ws->async_read(buffer, ecAwaitable(ec));
+            // A message is read a slice per round of the event loop: unmasking and checking
+            // all that one socket read brings in of a large message (megabytes) would hold
+            // every other session meanwhile.
+            do {
+                co_await ws->async_read_some(buffer, kReadSlice, ecAwaitable(ec));
+            } while (!ec && !ws->is_message_done());
             if (ec) {
                 if (ec == websocket::error::message_too_big)
                     session->close("a websocket message over the size limit");
@@ -461,20 +488,29 @@ struct HttpServer::Impl {
                 buffer.consume(buffer.size());
                 continue;
             }
-            const auto bytes = buffer.cdata();
-            const std::string_view frame(static_cast<const char *>(bytes.data()), bytes.size());
-            if (ws->got_text() && frame.size() >= kOffLoopBytes && frame.front() == '4') {
-                // A large message: its buffer goes to the worker whole, a fresh one reads on.
-                auto owner = std::make_shared<beast::flat_buffer>(std::move(buffer));
-                buffer = beast::flat_buffer();
-                auto receiving = receiveMessage(session, std::move(owner), frame.substr(1));
+            const std::size_t size = buffer.size();
+            const char first = size == 0 ? '\0' : *static_cast<const char *>(beast::buffers_front(buffer.cdata()).data());
+            if (ws->got_text() && size >= kOffLoopBytes && first == '4') {
+                // A large message: its pieces go to the worker, which joins them into one
+                // text there; a fresh buffer reads on.
+                auto pieces = std::make_shared<beast::multi_buffer>(std::move(buffer));
+                buffer = beast::multi_buffer();
+                auto whole = std::make_shared<std::string>();
+                auto textOf = [pieces, whole]() {
+                    if (pieces->size() != 0) {
+                        *whole = beast::buffers_to_string(pieces->cdata());
+                        *pieces = beast::multi_buffer();
+                    }
+                    return std::string_view(*whole).substr(1);
+                };
+                auto receiving = receiveMessage(session, size - 1, std::move(textOf));
                 co_await std::move(receiving);
-            } else if (!ws->got_text() && !frame.empty() && frame.front() == char(eio::PacketType::Message)) {
+            } else if (!ws->got_text() && size != 0 && first == char(eio::PacketType::Message)) {
                 // Refused whatever its size: not worth a copy.
                 buffer.consume(buffer.size());
-                (void)session->admitMessage(frame.size() - 1, true);
+                (void)session->admitMessage(size - 1, true);
             } else {
-                const std::string data(frame);
+                const std::string data = beast::buffers_to_string(buffer.cdata());
                 buffer.consume(buffer.size());
                 auto packet = ws->got_text() ? eio::decodePacket(data) : eio::decodeBinaryFrame(data);
                 if (!packet) {

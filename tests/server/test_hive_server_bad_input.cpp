@@ -335,6 +335,7 @@ void TestHiveServerBadInput::anonymousLargeMessageDoesNotHoldOthers()
     QVERIFY2(longest < 1500, qPrintable(u"a round trip took %1 ms"_qs.arg(longest)));
     QVERIFY(server.log().contains(u"over the size limit"_qs));
     QCOMPARE(server.stop(), 0);
+    goodPeersStillTalk();
 }
 
 // A standard Socket.IO v2 client counts the websocket frames of a message and refuses more
@@ -351,13 +352,16 @@ void TestHiveServerBadInput::relayedMessageFrames()
     QProcess peer;
     peer.setWorkingDirectory(dir);
     peer.start(node, {u"sio_peer.js"_qs, server.base(), kAppKey, kSecret, u"frames"_qs, QString::number(2 << 20)});
-    QVERIFY(peer.waitForFinished(90000));
+    // Waited for with the event loop running: the good peers keep their heartbeat meanwhile
+    // (a blocking wait would let the server time them out).
+    QVERIFY(QTest::qWaitFor([&] { return peer.state() == QProcess::NotRunning; }, 90000));
     const QByteArray out = peer.readAllStandardOutput();
     QVERIFY2(peer.exitStatus() == QProcess::NormalExit && peer.exitCode() == 0, (out + peer.readAllStandardError()).constData());
     const QJsonObject report = QJsonDocument::fromJson(out).object();
     QCOMPARE(report[u"size"_qs].toInt(), 2 << 20);
     QCOMPARE(report[u"frames"_qs].toInt(), 1);
     QCOMPARE(server.stop(), 0);
+    goodPeersStillTalk();
 }
 
 using TimingCase = std::function<void(ServerProcess &, QNetworkAccessManager &)>;
