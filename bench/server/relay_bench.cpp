@@ -3,9 +3,14 @@
 // it prints one tab-separated row of figures (bench/server/run.sh starts the servers and
 // gathers the rows into a table).
 //
-//   bench_hive_relay --server hive|node --port P --pid PID --scenario relay|large|hold
+//   bench_hive_relay --server hive|node --port P --pid PID --scenario relay|large|hold|stall
 //                    [--hive-config FILE] [--rooms N] [--clients N] [--rate MSG_PER_S]
-//                    [--seconds S] [--size BYTES] [--bytes BYTES] [--repeat N]
+//                    [--seconds S] [--size BYTES] [--bytes BYTES] [--repeat N] [--anonymous 0|1]
+//
+// "stall": one pair of clients times its own messages (--rate a second) while another
+// connection sends one message of --bytes: anonymous (never joins), or joined to a room of
+// --clients members. Prints the longest and the median time of the pair's messages over that
+// while, and the server's resident memory at its peak.
 //
 // Latency is send to receive within this process: each message carries the steady-clock
 // time at which its write began. Server CPU and memory come from /proc/<pid>.
@@ -84,6 +89,7 @@ struct Options {
     std::size_t size = 300;
     std::size_t bytes = 20'000'000;
     int repeat = 3;
+    bool anonymous = false;
 };
 
 // ------------------------------------------------------------------ the server process
@@ -150,6 +156,7 @@ struct Run {
     std::uint64_t deliveredWhileLoading = 0;
     std::uint64_t serverErrors = 0;
     std::vector<std::uint32_t> latencyUs;
+    std::vector<std::uint32_t> goodLatencyUs; ///< of the clients marked `timed`
     std::size_t connecting = 0;
     std::size_t ready = 0;
     std::size_t failed = 0;
@@ -187,6 +194,9 @@ struct Client {
     std::uint64_t messages = 0;
     std::uint32_t lastLatencyUs = 0;
     bool closed = false;
+    bool sends = true;      ///< sends the scenario's load
+    bool timed = false;     ///< its deliveries are the ones the stall scenario times
+    bool anonymous = false; ///< never joins: counts as ready once the namespace is connected
 };
 
 /// A client's websocket frame (FIN, masked) of one text message or control payload.
@@ -341,6 +351,7 @@ private:
     awaitable<void> relayScenario();
     awaitable<void> largeScenario();
     awaitable<void> holdScenario();
+    awaitable<void> stallScenario();
 
     void printRow(std::string_view scenario, const std::string &deliveredPerSecond, const std::string &p50,
                   const std::string &p99, double cpuPercent, const std::string &cpuPerDelivery, const ProcessSample &end,
@@ -356,6 +367,8 @@ private:
     Run m_run;
     std::vector<std::unique_ptr<Client>> m_clients;
     std::mt19937 m_random{12345};
+    int m_roomsMade = 0;
+    bool m_connectAnonymous = false; ///< connectAll makes clients that never join
 };
 
 void Bench::fail(Client &client, std::string why)
@@ -537,6 +550,8 @@ void Bench::onMessage(Client &client, std::string_view text)
                 const auto now = microsSinceEpoch(Clock::now());
                 client.lastLatencyUs = std::uint32_t(std::min<std::uint64_t>(now - std::min(now, *sentAt), UINT32_MAX));
                 m_run.latencyUs.push_back(client.lastLatencyUs);
+                if (client.timed)
+                    m_run.goodLatencyUs.push_back(client.lastLatencyUs);
                 ++client.messages;
                 ++m_run.delivered;
                 if (m_run.loading)
@@ -558,6 +573,12 @@ void Bench::onMessage(Client &client, std::string_view text)
             client.pingInterval = std::chrono::milliseconds(open["pingInterval"].get<int>());
     } else if (text == "40" && !client.sentJoin) {
         client.sentJoin = true;
+        if (client.anonymous) {
+            client.state = ClientState::Joined;
+            --m_run.connecting;
+            ++m_run.ready;
+            return;
+        }
         client.queue.push_back(std::move(client.join));
         client.wake.cancel();
     } else if (text.starts_with("42")) {
@@ -593,7 +614,7 @@ awaitable<void> Bench::writer(Client &client)
         if (m_run.loading && !wasLoading)
             nextSend = m_run.loadStart + client.sendOffset;
         wasLoading = m_run.loading;
-        const bool sending = m_run.loading && client.state == ClientState::Joined;
+        const bool sending = m_run.loading && client.state == ClientState::Joined && client.sends;
         if (client.queue.empty()) {
             client.wake.expires_at(sending ? std::min(nextPing, nextSend) : nextPing);
             co_await client.wake.async_wait(ecAwaitable(ec));
@@ -640,20 +661,22 @@ awaitable<bool> Bench::connectAll(int rooms, int perRoom)
 {
     const auto period = std::chrono::duration<double>(1.0 / m_options.rate);
     std::uniform_real_distribution<double> phase(0.0, 1.0);
+    const std::size_t first = m_clients.size(); // those of an earlier call run already
     for (int r = 0; r < rooms; ++r) {
-        const std::string room = "bench-" + std::to_string(::getpid()) + "-" + std::to_string(r);
+        const std::string room = "bench-" + std::to_string(::getpid()) + "-" + std::to_string(m_roomsMade++);
         for (int c = 0; c < perRoom; ++c) {
             auto client = std::make_unique<Client>(m_io, int(m_clients.size()), room, perRoom);
             client->maskSeed = std::uint32_t(m_random()) | 1u;
+            client->anonymous = m_connectAnonymous;
             client->sendOffset = std::chrono::duration_cast<Clock::duration>(period * phase(m_random));
             m_clients.push_back(std::move(client));
         }
     }
     const auto deadline = Clock::now() + 60s;
-    for (auto &client : m_clients) {
+    for (std::size_t i = first; i < m_clients.size(); ++i) {
         while (m_run.connecting >= kMaxConnecting && Clock::now() < deadline)
             co_await sleepFor(1ms);
-        asio::co_spawn(m_io, runClient(*client), asio::detached);
+        asio::co_spawn(m_io, runClient(*m_clients[i]), asio::detached);
     }
     while (m_run.ready + m_run.failed < m_clients.size() && Clock::now() < deadline)
         co_await sleepFor(10ms);
@@ -836,12 +859,89 @@ awaitable<void> Bench::holdScenario()
     printLoadRow(name, window, held.cpuSeconds - before.cpuSeconds, held, std::move(notes));
 }
 
+awaitable<void> Bench::stallScenario()
+{
+    const std::string name = std::string("stall ") + (m_options.anonymous ? "anonymous " : "joined ")
+                             + fixed(double(m_options.bytes) / double(1 << 20), 0) + " MiB";
+    // The timed pair, then the sender alone (anonymous) or with its room.
+    bool connected = co_await connectAll(1, 2);
+    const std::size_t senderIndex = m_clients.size();
+    if (connected) {
+        m_connectAnonymous = m_options.anonymous;
+        connected = co_await connectAll(1, m_options.anonymous ? 1 : m_options.clients);
+        m_connectAnonymous = false;
+    }
+    if (!connected) {
+        printRow(name, "-", "-", "-", 0, "-", sampleProcess(m_options.pid), "FAILED: " + m_run.firstFailure);
+        co_return;
+    }
+    for (auto &client : m_clients)
+        client->sends = false;
+    m_clients[0]->sends = true;
+    m_clients[1]->timed = true;
+    Client &sender = *m_clients[senderIndex];
+    const std::size_t recipients = m_clients.size() - senderIndex - 1;
+
+    // Made before the timing: building and masking it holds this process's loop, which would
+    // show as a stall of the pair.
+    std::string large = clientFrame(messageFrame(sender.seq++, m_options.bytes), sender.maskSeed);
+
+    // The pair's traffic first, so that the figures have a baseline.
+    startLoad();
+    co_await sleepFor(1s);
+    const ProcessSample before = sampleProcess(m_options.pid);
+    m_run.goodLatencyUs.clear();
+    const auto started = Clock::now();
+    sender.queue.push_back(std::move(large));
+    sender.wake.cancel();
+    double peakRssMb = before.rssMb;
+    const auto finished = [&] {
+        if (m_options.anonymous)
+            return sender.closed;
+        for (std::size_t i = senderIndex + 1; i < m_clients.size(); ++i) {
+            if (m_clients[i]->messages == 0)
+                return false;
+        }
+        return true;
+    };
+    const auto deadline = started + 120s;
+    while (!finished() && Clock::now() < deadline) {
+        co_await sleepFor(5ms);
+        peakRssMb = std::max(peakRssMb, sampleProcess(m_options.pid).rssMb);
+    }
+    const double through = std::chrono::duration<double>(Clock::now() - started).count();
+    const bool done = finished();
+    // A little longer: a stall at the very end shows in the messages still under way.
+    const auto after = Clock::now() + 500ms;
+    while (Clock::now() < after) {
+        co_await sleepFor(5ms);
+        peakRssMb = std::max(peakRssMb, sampleProcess(m_options.pid).rssMb);
+    }
+    stopLoad();
+    const ProcessSample end = sampleProcess(m_options.pid);
+    std::vector<std::uint32_t> latencies = m_run.goodLatencyUs;
+    const std::string worst = latencies.empty() ? "-" : fixed(*std::max_element(latencies.begin(), latencies.end()) / 1000.0, 2);
+    std::string notes = std::to_string(latencies.size()) + " timed messages at " + fixed(m_options.rate, 0) + "/s over "
+                        + fixed(through + 0.5, 1) + " s; the large message "
+                        + (m_options.anonymous ? (done ? "refused, sender closed" : "NOT refused in 120 s")
+                                               : (done ? "relayed to " + std::to_string(recipients) + " peers in "
+                                                             + fixed(through, 2) + " s"
+                                                       : "NOT relayed in 120 s"))
+                        + "; server RSS " + fixed(before.rssMb, 1) + " MB before, peak " + fixed(peakRssMb, 1) + " MB";
+    if (!m_run.firstFailure.empty() && !m_options.anonymous)
+        notes += "; " + m_run.firstFailure;
+    const std::string median = percentileMs(latencies, 0.5);
+    printRow(name, "-", median, worst, 100.0 * (end.cpuSeconds - before.cpuSeconds) / (through + 0.5), "-", end, notes);
+}
+
 awaitable<void> Bench::main()
 {
     if (m_options.scenario == "relay")
         co_await relayScenario();
     else if (m_options.scenario == "large")
         co_await largeScenario();
+    else if (m_options.scenario == "stall")
+        co_await stallScenario();
     else
         co_await holdScenario();
     shutdown();
@@ -850,9 +950,9 @@ awaitable<void> Bench::main()
 void printUsage()
 {
     std::fprintf(stderr,
-                 "Usage: bench_hive_relay --server hive|node --port P --pid PID --scenario relay|large|hold\n"
+                 "Usage: bench_hive_relay --server hive|node --port P --pid PID --scenario relay|large|hold|stall\n"
                  "         [--hive-config FILE] [--rooms N] [--clients N] [--rate MSG_PER_S] [--seconds S]\n"
-                 "         [--size BYTES] [--bytes BYTES] [--repeat N]\n");
+                 "         [--size BYTES] [--bytes BYTES] [--repeat N] [--anonymous 0|1]\n");
 }
 
 std::optional<Options> parseArguments(int argc, char **argv)
@@ -885,10 +985,13 @@ std::optional<Options> parseArguments(int argc, char **argv)
             options.bytes = std::stoul(value);
         else if (name == "--repeat")
             options.repeat = std::stoi(value);
+        else if (name == "--anonymous")
+            options.anonymous = value == "1";
         else
             return std::nullopt;
     }
-    const bool knownScenario = options.scenario == "relay" || options.scenario == "large" || options.scenario == "hold";
+    const bool knownScenario = options.scenario == "relay" || options.scenario == "large" || options.scenario == "hold"
+                               || options.scenario == "stall";
     if (argc % 2 == 0 || options.port == 0 || options.pid <= 0 || !knownScenario || options.rate <= 0
         || options.clients < 2 || options.rooms < 1)
         return std::nullopt;

@@ -7,6 +7,7 @@
 #include "log.h"
 
 #include <boost/asio/co_spawn.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/this_coro.hpp>
 #include <boost/asio/redirect_error.hpp>
@@ -19,8 +20,11 @@
 
 #include <array>
 #include <charconv>
+#include <functional>
 
 #include <netinet/in.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 
@@ -48,6 +52,11 @@ constexpr std::size_t kBacklogToYield = 8;
 constexpr int kMaxYieldRounds = 4;
 // Room for the Engine.IO/Socket.IO framing and the escaping around one message.
 constexpr std::uint64_t kFramingSlack = 64 * 1024;
+// Messages from this size on are decoded and encoded on a worker thread: the event loop
+// would otherwise be held for every other session for as long as the work takes.
+constexpr std::size_t kOffLoopBytes = 64 * 1024;
+// The most of a websocket message read in one round of the event loop.
+constexpr std::size_t kReadSlice = 256 * 1024;
 
 std::string_view sv(beast::string_view text) { return {text.data(), text.size()}; }
 
@@ -90,6 +99,46 @@ Response engineError(const Request &request, int code, std::string_view message)
     body["code"] = code;
     body["message"] = std::string(message);
     return makeResponse(request, http::status::bad_request, "application/json", protocol::sio::dumpJson(body));
+}
+
+/// Lowers the calling worker thread's priority, once: with the cores busy, the event loop
+/// should get the processor ahead of a long decode, not take turns with it.
+inline void yieldToEventLoop()
+{
+#ifdef __linux__
+    thread_local bool lowered = false;
+    if (!lowered) {
+        lowered = true;
+        // On Linux the priority of a thread id is that thread's alone.
+        (void)::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
+    }
+#endif
+}
+
+/// Runs `work` on the hub's worker threads; the awaiting coroutine resumes on its own
+/// executor with the result. The work must touch no session or hub state.
+template <typename F>
+auto offLoop(Hub &hub, F work) -> awaitable<decltype(work())>
+{
+    // Written on the worker, read here after the resumption, which the executor orders after it.
+    // (Named locals, no temporaries in the co_await expressions: GCC 12 destroys those twice.)
+    std::optional<decltype(work())> result;
+    auto job = [&result, work = std::move(work)]() mutable -> awaitable<void> {
+        yieldToEventLoop();
+        result.emplace(work());
+        co_return;
+    };
+    auto done = asio::co_spawn(hub.workers(), std::move(job), use_awaitable);
+    co_await std::move(done);
+    co_return std::move(*result);
+}
+
+std::size_t bytesOf(const std::vector<Outgoing> &packets)
+{
+    std::size_t bytes = 0;
+    for (const Outgoing &packet : packets)
+        bytes += packet->size();
+    return bytes;
 }
 
 std::string payloadOf(const std::vector<Outgoing> &packets)
@@ -178,7 +227,29 @@ struct HttpServer::Impl {
 
     // ------------------------------------------------------------ polling
 
-    awaitable<Response> poll(const Request &request, std::string_view query, const std::string &remote)
+    /// One message packet of `bytes` of a session, decoded on a worker when it is large.
+    /// `textOf` gives its text (and owns it); on a worker, it may first have to gather it.
+    awaitable<void> receiveMessage(std::shared_ptr<Session> session, std::size_t bytes,
+                                   std::function<std::string_view()> textOf)
+    {
+        if (!session->admitMessage(bytes, false))
+            co_return;
+        const Sender sender = session->sender();
+        if (bytes < kOffLoopBytes) {
+            session->act(decodeInbound(textOf(), sender), sender);
+            co_return;
+        }
+        auto decode = [textOf = std::move(textOf), sender]() mutable {
+            Inbound decoded = decodeInbound(textOf(), sender);
+            textOf = nullptr; // the raw text goes as soon as it is decoded, on this thread
+            return decoded;
+        };
+        auto decoding = offLoop(hub(), std::move(decode));
+        Inbound inbound = co_await std::move(decoding);
+        session->act(std::move(inbound), sender);
+    }
+
+    awaitable<Response> poll(Request &request, std::string_view query, const std::string &remote)
     {
         const auto sid = queryValue(query, "sid");
         if (!sid) {
@@ -194,19 +265,41 @@ struct HttpServer::Impl {
         auto session = hub().find(*sid);
         if (!session || session->transport() != Session::Transport::Polling)
             co_return engineError(request, 1, "Session ID unknown");
-        session->touch();
+        if (session->heartbeatOverdue()) {
+            // Its timer is due too: a late request does not bring the session back.
+            session->close("ping timeout");
+            co_return engineError(request, 1, "Session ID unknown");
+        }
 
         if (request.method() == http::verb::post) {
             const bool binary = request[http::field::content_type] == "application/octet-stream";
-            auto packets = binary ? eio::decodeBinaryPayload(request.body()) : eio::decodePayload(request.body());
-            if (!packets) {
-                session->refuseTransportInput(packets.error());
+            auto body = std::make_shared<const std::string>(std::move(request.body()));
+            auto decode = [binary](const std::string &text) {
+                return binary ? eio::decodeBinaryPayload(text) : eio::decodePayload(text);
+            };
+            std::optional<protocol::Decoded<std::vector<eio::Packet>>> packets;
+            if (body->size() < kOffLoopBytes) {
+                packets.emplace(decode(*body));
+            } else {
+                auto decoding = offLoop(hub(), [body, decode] { return decode(*body); });
+                packets.emplace(co_await std::move(decoding));
+            }
+            if (!*packets) {
+                session->refuseTransportInput(packets->error());
                 co_return engineError(request, 3, "Bad request");
             }
-            for (const eio::Packet &packet : packets.value()) {
+            body.reset();
+            for (eio::Packet &packet : packets->value()) {
                 if (session->isClosed())
                     break;
-                session->receive(packet);
+                if (packet.type != eio::PacketType::Message || packet.binary) {
+                    session->receive(packet);
+                    continue;
+                }
+                auto text = std::make_shared<std::string>(std::move(packet.data));
+                const std::size_t bytes = text->size();
+                auto receiving = receiveMessage(session, bytes, [text] { return std::string_view(*text); });
+                co_await std::move(receiving);
             }
             co_return makeResponse(request, http::status::ok, "text/html", "ok");
         }
@@ -218,7 +311,7 @@ struct HttpServer::Impl {
         }
 
         // Long poll: answer as soon as there is something to say, or when the client's
-        // heartbeat is overdue (then the sweep has closed the session anyway).
+        // heartbeat is overdue (then the session has closed anyway).
         session->pollPending = true;
         const Limits &limits = config().limits;
         const auto deadline = SteadyClock::now() + std::chrono::milliseconds(limits.pingIntervalMs + limits.pingTimeoutMs);
@@ -232,9 +325,18 @@ struct HttpServer::Impl {
         }
         session->pollPending = false;
         std::string body;
-        if (session->hasOutgoing())
-            body = payloadOf(session->takeOutgoing());
-        if (session->isClosed())
+        if (session->hasOutgoing()) {
+            std::vector<Outgoing> packets = session->takeOutgoing();
+            if (bytesOf(packets) < kOffLoopBytes) {
+                body = payloadOf(packets);
+            } else {
+                auto encoding = offLoop(hub(), [packets = std::move(packets)] { return payloadOf(packets); });
+                body = co_await std::move(encoding);
+            }
+        }
+        // A session the client closed ends its pending poll with a noop; one the server
+        // closed tells the client so.
+        if (session->isClosed() && !session->closedByClient())
             body += "1:1";
         if (body.empty())
             body = "1:6";
@@ -247,6 +349,10 @@ struct HttpServer::Impl {
     static awaitable<void> writeLoop(std::shared_ptr<websocket::stream<Stream>> ws, std::shared_ptr<Session> session)
     {
         boost::system::error_code ec;
+        // One frame per message, however large: Beast would otherwise cut it into frames of
+        // its write buffer's size (4 KiB), and standard clients take at most 16,384 frames
+        // of one message.
+        ws->auto_fragment(false);
         while (true) {
             // Under load several packets wait here; corked, they leave in as few TCP segments
             // as they fit in instead of one each, which spares both ends most of the per-segment
@@ -291,7 +397,10 @@ struct HttpServer::Impl {
             refusal = engineError(request, 0, "Transport unknown");
         else if (sid) {
             session = hub().find(*sid);
-            if (!session || session->transport() != Session::Transport::Polling || session->upgrading)
+            if (session && session->heartbeatOverdue())
+                session->close("ping timeout");
+            if (!session || session->isClosed() || session->transport() != Session::Transport::Polling
+                || session->upgrading)
                 refusal = engineError(request, 1, "Session ID unknown");
         }
         if (refusal) {
@@ -305,7 +414,13 @@ struct HttpServer::Impl {
         auto ws = std::make_shared<websocket::stream<Stream>>(std::move(stream));
         beast::get_lowest_layer(*ws).expires_never();
         ws->set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
-        ws->read_message_max(config().limits.maxMessageBytes + kFramingSlack);
+        // Until the session joins a room only small messages are read: a larger one closes
+        // the connection as soon as its frame header is in, before any of it is read.
+        const auto readLimit = [&] {
+            return session && session->joined() ? config().limits.maxMessageBytes + kFramingSlack
+                                                : config().limits.maxMessageBytesBeforeJoin + 1;
+        };
+        ws->read_message_max(readLimit());
         ws->set_option(websocket::stream_base::decorator(
             [](websocket::response_type &response) { response.set(http::field::server, "hive-server"); }));
         boost::system::error_code ec;
@@ -313,7 +428,8 @@ struct HttpServer::Impl {
         if (ec)
             co_return;
 
-        beast::flat_buffer buffer;
+        // In pieces: a large message grows it without copying what is in already.
+        beast::multi_buffer buffer;
         if (session) {
             // Upgrade of a polling session: "2probe" is answered on this socket, the
             // pending poll is let go, and "5" moves the session here.
@@ -353,7 +469,13 @@ struct HttpServer::Impl {
 
         asio::co_spawn(server.m_io, writeLoop(ws, session), logException);
         while (true) {
-            co_await ws->async_read(buffer, ecAwaitable(ec));
+            ws->read_message_max(readLimit());
+            // A message is read a slice per round of the event loop: unmasking and checking
+            // all that one socket read brings in of a large message (megabytes) would hold
+            // every other session meanwhile.
+            do {
+                co_await ws->async_read_some(buffer, kReadSlice, ecAwaitable(ec));
+            } while (!ec && !ws->is_message_done());
             if (ec) {
                 if (ec == websocket::error::message_too_big)
                     session->close("a websocket message over the size limit");
@@ -366,14 +488,37 @@ struct HttpServer::Impl {
                 buffer.consume(buffer.size());
                 continue;
             }
-            const std::string data = beast::buffers_to_string(buffer.data());
-            buffer.consume(buffer.size());
-            auto packet = ws->got_text() ? eio::decodePacket(data) : eio::decodeBinaryFrame(data);
-            if (!packet) {
-                session->refuseTransportInput(packet.error());
-                continue;
+            const std::size_t size = buffer.size();
+            const char first = size == 0 ? '\0' : *static_cast<const char *>(beast::buffers_front(buffer.cdata()).data());
+            if (ws->got_text() && size >= kOffLoopBytes && first == '4') {
+                // A large message: its pieces go to the worker, which joins them into one
+                // text there; a fresh buffer reads on.
+                auto pieces = std::make_shared<beast::multi_buffer>(std::move(buffer));
+                buffer = beast::multi_buffer();
+                auto whole = std::make_shared<std::string>();
+                auto textOf = [pieces, whole]() {
+                    if (pieces->size() != 0) {
+                        *whole = beast::buffers_to_string(pieces->cdata());
+                        *pieces = beast::multi_buffer();
+                    }
+                    return std::string_view(*whole).substr(1);
+                };
+                auto receiving = receiveMessage(session, size - 1, std::move(textOf));
+                co_await std::move(receiving);
+            } else if (!ws->got_text() && size != 0 && first == char(eio::PacketType::Message)) {
+                // Refused whatever its size: not worth a copy.
+                buffer.consume(buffer.size());
+                (void)session->admitMessage(size - 1, true);
+            } else {
+                const std::string data = beast::buffers_to_string(buffer.cdata());
+                buffer.consume(buffer.size());
+                auto packet = ws->got_text() ? eio::decodePacket(data) : eio::decodeBinaryFrame(data);
+                if (!packet) {
+                    session->refuseTransportInput(packet.error());
+                    continue;
+                }
+                session->receive(packet.value());
             }
-            session->receive(packet.value());
             // A reader takes one message per round of the event loop and fans it out to the
             // room, while each writer sends one packet per round: under overload the outboxes
             // would grow without bound. So the reader gives way while a member of its room is
@@ -388,7 +533,7 @@ struct HttpServer::Impl {
 
     // ------------------------------------------------------------ HTTP
 
-    awaitable<Response> route(const Request &request, const std::string &remote)
+    awaitable<Response> route(Request &request, const std::string &remote)
     {
         const Target target = splitTarget(sv(request.target()));
         if (isSocketIoPath(target.path)) {
@@ -437,11 +582,19 @@ struct HttpServer::Impl {
                 break;
             const Target target = splitTarget(sv(parser.get().target()));
             const bool socketIo = isSocketIoPath(target.path);
-            if (!tooLarge && !(socketIo && parser.get().method() == http::verb::post)) {
-                if (parser.content_length().value_or(0) > kSmallBodyLimit)
+            const auto sid = socketIo ? queryValue(target.query, "sid") : std::nullopt;
+            std::uint64_t bodyLimit = kSmallBodyLimit;
+            if (socketIo && parser.get().method() == http::verb::post) {
+                // A session takes large bodies only once it has joined a room.
+                const auto session = sid ? hub().find(*sid) : nullptr;
+                bodyLimit = session && session->joined() ? config().limits.maxMessageBytes + kFramingSlack
+                                                         : config().limits.maxMessageBytesBeforeJoin + 1024;
+            }
+            if (!tooLarge) {
+                if (parser.content_length().value_or(0) > bodyLimit)
                     tooLarge = true;
                 else
-                    parser.body_limit(kSmallBodyLimit);
+                    parser.body_limit(bodyLimit);
             }
             if (!tooLarge) {
                 co_await http::async_read(stream, buffer, parser, ecAwaitable(ec));
@@ -450,7 +603,7 @@ struct HttpServer::Impl {
                     break;
             }
             if (tooLarge) {
-                if (const auto sid = queryValue(target.query, "sid"); sid && socketIo) {
+                if (sid) {
                     if (auto session = hub().find(*sid))
                         session->refuse(413, "message larger than the server accepts");
                 }
@@ -460,7 +613,8 @@ struct HttpServer::Impl {
                 std::uint64_t length = 0;
                 const bool known = !declared.empty()
                                    && std::from_chars(declared.data(), declared.data() + declared.size(), length).ec == std::errc();
-                if (known && length <= 4 * config().limits.maxMessageBytes)
+                // Drained within a bound, so that no one can make the server read much for nothing.
+                if (known && length <= std::max<std::uint64_t>(4 * bodyLimit, 1u << 20))
                     co_await drainBody(stream, buffer, length);
                 Response response{http::status::payload_too_large, parser.get().version()};
                 response.set(http::field::server, "hive-server");

@@ -105,6 +105,7 @@ LoadedConfig parseConfig(std::string_view text, const std::filesystem::path &bas
                 throw ConfigError{"limits is not an object"};
             Limits &l = config.limits;
             read(*limits, "maxMessageBytes", l.maxMessageBytes, "limits.");
+            read(*limits, "maxMessageBytesBeforeJoin", l.maxMessageBytesBeforeJoin, "limits.");
             read(*limits, "maxPeersPerRoom", l.maxPeersPerRoom, "limits.");
             read(*limits, "messagesPerSecond", l.messagesPerSecond, "limits.");
             read(*limits, "messageBurst", l.messageBurst, "limits.");
@@ -112,7 +113,8 @@ LoadedConfig parseConfig(std::string_view text, const std::filesystem::path &bas
             read(*limits, "pingIntervalMs", l.pingIntervalMs, "limits.");
             read(*limits, "pingTimeoutMs", l.pingTimeoutMs, "limits.");
             read(*limits, "maxSessions", l.maxSessions, "limits.");
-            if (l.maxMessageBytes < 1024 || l.maxPeersPerRoom < 2 || l.messagesPerSecond <= 0 || l.messageBurst < 1
+            if (l.maxMessageBytes < 1024 || l.maxMessageBytesBeforeJoin < 1024 || l.maxMessageBytesBeforeJoin > l.maxMessageBytes
+                || l.maxPeersPerRoom < 2 || l.messagesPerSecond <= 0 || l.messageBurst < 1
                 || l.idleTimeoutSeconds < 1 || l.pingIntervalMs < 100 || l.pingTimeoutMs < 100 || l.maxSessions < 1)
                 throw ConfigError{"limits holds a value out of range"};
         }

@@ -18,6 +18,9 @@ struct Limits {
     /// One Engine.IO packet, either transport. A full-sync answer with 200 photos and 20,000
     /// bills is about 90 MB of cipher text; the devices accept up to 128 MiB.
     std::uint64_t maxMessageBytes = 128ull << 20;
+    /// One Engine.IO packet of a session that has joined no room: enough for a join request,
+    /// so that a connection without credentials cannot make the server read a large message.
+    std::uint64_t maxMessageBytesBeforeJoin = 16 * 1024;
     std::uint32_t maxPeersPerRoom = 32;
     double messagesPerSecond = 200;   ///< sustained Socket.IO events per connection
     double messageBurst = 400;        ///< events allowed at once before the rate applies

@@ -5,6 +5,7 @@
 #include <boost/asio/post.hpp>
 
 #include <algorithm>
+#include <array>
 #include <random>
 
 namespace tablebee::server {
@@ -48,8 +49,44 @@ Session::Session(Hub &hub, std::string sid, Transport transport, std::string rem
     , m_remote(std::move(remote))
     , m_pollWake(hub.io())
     , m_socketWake(hub.io())
+    , m_heartbeat(hub.io())
     , m_tokens(hub.config().limits.messageBurst)
 {
+}
+
+std::uint64_t Session::messageLimit() const
+{
+    const Limits &limits = m_hub.config().limits;
+    return joined() ? limits.maxMessageBytes : limits.maxMessageBytesBeforeJoin;
+}
+
+bool Session::heartbeatOverdue() const
+{
+    const Limits &limits = m_hub.config().limits;
+    return SteadyClock::now() - m_lastSeen >= std::chrono::milliseconds(limits.pingIntervalMs + limits.pingTimeoutMs);
+}
+
+void Session::startHeartbeat()
+{
+    const Limits &limits = m_hub.config().limits;
+    armHeartbeat(m_lastSeen + std::chrono::milliseconds(limits.pingIntervalMs + limits.pingTimeoutMs));
+}
+
+void Session::armHeartbeat(SteadyClock::time_point deadline)
+{
+    // Armed for the deadline as it stood; a packet since then moved it, and the timer is
+    // set again for the new one instead of on every packet.
+    m_heartbeat.expires_at(deadline);
+    m_heartbeat.async_wait([weak = weak_from_this()](boost::system::error_code ec) {
+        auto self = weak.lock();
+        if (ec || !self || self->m_closed)
+            return;
+        if (self->heartbeatOverdue()) {
+            self->close("ping timeout");
+            return;
+        }
+        self->startHeartbeat();
+    });
 }
 
 Outgoing Session::popOutgoing()
@@ -129,6 +166,7 @@ void Session::close(std::string_view reason)
     m_hub.forget(*this);
     m_pollWake.cancel();
     m_socketWake.cancel();
+    m_heartbeat.cancel();
 }
 
 void Session::refuseTransportInput(std::string_view why)
@@ -145,10 +183,14 @@ bool Session::admitByRate()
     m_tokens = std::min(limits.messageBurst, m_tokens + elapsed * limits.messagesPerSecond);
     if (m_tokens >= 1) {
         m_tokens -= 1;
-        m_refusedInARow = 0;
+        // A flood still gets a message through at each refill: only a second without a
+        // refusal ends the run of them.
+        if (now - m_lastRefusal >= std::chrono::seconds(1))
+            m_refusedInARow = 0;
         return true;
     }
     ++m_refusedInARow;
+    m_lastRefusal = now;
     if (double(m_refusedInARow) > 2 * limits.messageBurst) {
         close("it keeps sending over the message rate");
         return false;
@@ -174,6 +216,7 @@ void Session::receive(const eio::Packet &packet)
         return;
     }
     case eio::PacketType::Close:
+        m_closedByClient = true;
         close("the client closed it");
         return;
     case eio::PacketType::Pong:
@@ -186,110 +229,202 @@ void Session::receive(const eio::Packet &packet)
     case eio::PacketType::Message:
         break;
     }
+    if (!admitMessage(packet.data.size(), packet.binary))
+        return;
+    const Sender now = sender();
+    act(decodeInbound(packet.data, now), now);
+}
+
+bool Session::admitMessage(std::uint64_t bytes, bool binary)
+{
+    if (m_closed)
+        return false;
+    touch();
     if (!admitByRate())
-        return;
-    if (packet.binary) {
+        return false;
+    if (binary) {
         refuse(415, "binary messages are not supported");
-        return;
+        return false;
     }
-    if (packet.data.size() > m_hub.config().limits.maxMessageBytes) {
+    if (bytes > messageLimit()) {
         refuse(413, "message larger than the server accepts");
-        return;
+        return false;
     }
-    onSocketIo(packet.data);
+    return true;
 }
 
-void Session::onSocketIo(std::string_view text)
+void Session::act(Inbound inbound, const Sender &decodedFor)
 {
-    auto decoded = sio::decode(text);
-    if (!decoded) {
-        refuse(400, "malformed Socket.IO packet: " + decoded.error());
+    if (m_closed)
         return;
-    }
-    const sio::Packet &packet = decoded.value();
-    if (packet.nsp != "/") {
-        // Only the default namespace exists here.
-        if (packet.type == sio::PacketType::Connect) {
-            sio::Packet error;
-            error.type = sio::PacketType::Error;
-            error.nsp = packet.nsp;
-            error.data = "Invalid namespace";
-            send(eioMessage(error));
-        }
+    switch (inbound.kind) {
+    case Inbound::Kind::Ignore:
         return;
-    }
-    switch (packet.type) {
-    case sio::PacketType::Connect: // already connected when the session opened
-    case sio::PacketType::Ack:
+    case Inbound::Kind::Refuse:
+        refuse(inbound.code, inbound.text);
         return;
-    case sio::PacketType::Disconnect:
-        close("the client left the namespace");
+    case Inbound::Kind::Close:
+        m_closedByClient = true;
+        close(inbound.text);
         return;
-    case sio::PacketType::Error:
+    case Inbound::Kind::Send:
+        send(std::move(inbound.packet));
         return;
-    case sio::PacketType::BinaryEvent:
-    case sio::PacketType::BinaryAck:
-        refuse(415, "binary events are not supported");
+    case Inbound::Kind::Join:
+        m_hub.join(*this, inbound.message);
         return;
-    case sio::PacketType::Event:
-        break;
-    }
-    auto event = sio::toEvent(packet);
-    if (event)
-        onEvent(event.value());
-}
-
-void Session::onEvent(const sio::Event &event)
-{
-    if (event.name == "leaveRoom") {
+    case Inbound::Kind::Leave:
         if (joined())
             m_hub.leave(*this);
         return;
-    }
-    if (event.name != "message") {
-        refuse(400, "unknown event");
-        return;
-    }
-    if (event.args.empty()) {
-        refuse(400, "message without an argument");
-        return;
-    }
-    const Json &argument = event.args[0];
-    Json message;
-    if (argument.is_string()) {
-        auto parsed = sio::parseJson(argument.get_ref<const std::string &>());
-        if (!parsed) {
-            refuse(400, "message text is not JSON: " + parsed.error());
+    case Inbound::Kind::Relay:
+        if (peerId != decodedFor.peerId) {
+            // It left the room while its message was being decoded.
+            refuse(403, "join a room before sending messages");
             return;
         }
+        m_hub.relay(*this, inbound.packet, inbound.target);
+        return;
+    }
+}
+
+// ---------------------------------------------------------------- decoding
+
+namespace {
+
+constexpr std::array<std::string_view, 9> kServerOnlyTypes = {
+    "inRoom", "bye", "redirect", "approach", "answerAck", "storedMessages", "roomLockEvent", "updateUserEvent", "recordingEvent",
+};
+
+Inbound refusal(int code, std::string message)
+{
+    Inbound inbound;
+    inbound.kind = Inbound::Kind::Refuse;
+    inbound.code = code;
+    inbound.text = std::move(message);
+    return inbound;
+}
+
+// The event packet of a relayed message: its JSON text as the event's one argument. Built
+// by hand rather than through a JSON array so that a large message is held twice at most.
+Outgoing relayedPacket(Json message)
+{
+    std::string text = sio::dumpJson(message);
+    message = Json();
+    // The text is JSON of our own making: no raw control characters, so only quotes and
+    // backslashes need escaping inside the argument.
+    const std::size_t escapes = std::size_t(std::count_if(text.begin(), text.end(), [](char c) { return c == '"' || c == '\\'; }));
+    constexpr std::string_view head = R"(42["message",")";
+    auto packet = std::make_shared<std::string>();
+    packet->reserve(head.size() + text.size() + escapes + 2);
+    packet->append(head);
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            packet->push_back('\\');
+        packet->push_back(c);
+    }
+    packet->append("\"]");
+    return packet;
+}
+
+} // namespace
+
+bool isServerOnlyType(std::string_view type)
+{
+    return std::find(kServerOnlyTypes.begin(), kServerOnlyTypes.end(), type) != kServerOnlyTypes.end();
+}
+
+Inbound decodeInbound(std::string_view text, const Sender &sender)
+{
+    Inbound inbound;
+    std::optional<Json> argument;
+    {
+        auto decoded = sio::decode(text);
+        if (!decoded)
+            return refusal(400, "malformed Socket.IO packet: " + decoded.error());
+        sio::Packet &packet = decoded.value();
+        if (packet.nsp != "/") {
+            // Only the default namespace exists here.
+            if (packet.type == sio::PacketType::Connect) {
+                sio::Packet error;
+                error.type = sio::PacketType::Error;
+                error.nsp = packet.nsp;
+                error.data = "Invalid namespace";
+                inbound.kind = Inbound::Kind::Send;
+                inbound.packet = eioMessage(error);
+            }
+            return inbound;
+        }
+        switch (packet.type) {
+        case sio::PacketType::Connect: // already connected when the session opened
+        case sio::PacketType::Ack:
+        case sio::PacketType::Error:
+            return inbound;
+        case sio::PacketType::Disconnect:
+            inbound.kind = Inbound::Kind::Close;
+            inbound.text = "the client left the namespace";
+            return inbound;
+        case sio::PacketType::BinaryEvent:
+        case sio::PacketType::BinaryAck:
+            return refusal(415, "binary events are not supported");
+        case sio::PacketType::Event:
+            break;
+        }
+        // sio::decode made sure of an array that starts with a text.
+        Json &data = *packet.data;
+        const std::string &name = data[0].get_ref<const std::string &>();
+        if (name == "leaveRoom") {
+            inbound.kind = Inbound::Kind::Leave;
+            return inbound;
+        }
+        if (name != "message")
+            return refusal(400, "unknown event");
+        if (data.size() < 2)
+            return refusal(400, "message without an argument");
+        argument = std::move(data[1]);
+    } // the packet (a second copy of a large message) goes here
+
+    Json message;
+    if (argument->is_string()) {
+        auto parsed = sio::parseJson(argument->get_ref<const std::string &>());
+        if (!parsed)
+            return refusal(400, "message text is not JSON: " + parsed.error());
+        argument.reset();
         message = std::move(parsed).value();
     } else {
-        message = argument;
+        message = std::move(*argument);
     }
-    if (!message.is_object()) {
-        refuse(400, "message is not a JSON object");
-        return;
-    }
+    if (!message.is_object())
+        return refusal(400, "message is not a JSON object");
     const auto type = message.find("type");
-    if (type == message.end() || !type->is_string()) {
-        refuse(400, "message lacks a text \"type\"");
-        return;
-    }
+    if (type == message.end() || !type->is_string())
+        return refusal(400, "message lacks a text \"type\"");
     const std::string &kind = type->get_ref<const std::string &>();
     if (kind == "joinRoom") {
-        m_hub.join(*this, message);
-        return;
+        inbound.kind = Inbound::Kind::Join;
+        inbound.message = std::move(message);
+        return inbound;
     }
     if (kind == "leaveRoom") {
-        if (joined())
-            m_hub.leave(*this);
-        return;
+        inbound.kind = Inbound::Kind::Leave;
+        return inbound;
     }
-    if (!joined()) {
-        refuse(403, "join a room before sending messages");
-        return;
+    if (!sender.joined())
+        return refusal(403, "join a room before sending messages");
+    if (isServerOnlyType(kind))
+        return refusal(403, "only the server sends \"" + kind + "\"");
+    const auto target = message.find("target");
+    if (target != message.end() && !target->is_null()) {
+        if (!target->is_string())
+            return refusal(400, "\"target\" is not a text");
+        inbound.target = target->get<std::string>();
     }
-    m_hub.relay(*this, std::move(message));
+    // The server speaks for the sender: no client can pose as another peer or room.
+    message["mid"] = sender.peerId;
+    message["rid"] = sender.rid;
+    inbound.kind = Inbound::Kind::Relay;
+    inbound.packet = relayedPacket(std::move(message));
+    return inbound;
 }
 
 // ---------------------------------------------------------------- Hub
@@ -311,6 +446,7 @@ std::shared_ptr<Session> Hub::open(Session::Transport transport, std::string rem
     std::string sid = randomAlphanumeric(24, kIdAlphabet);
     auto session = std::make_shared<Session>(*this, sid, transport, std::move(remote));
     m_sessions.emplace(sid, session);
+    session->startHeartbeat();
 
     Json handshake;
     handshake["sid"] = sid;
@@ -401,23 +537,15 @@ void Hub::leave(Session &session)
         member->send(packet);
 }
 
-void Hub::relay(Session &session, Json message)
+void Hub::relay(Session &session, const Outgoing &packet, const std::optional<std::string> &targetId)
 {
     const auto roomIt = m_rooms.find(session.roomKey);
     if (roomIt == m_rooms.end())
         return;
-    // The server speaks for the sender: no client can pose as another peer or room.
-    message["mid"] = session.peerId;
-    message["rid"] = session.rid;
-    Session *target = nullptr;
-    const auto targetIt = message.find("target");
-    if (targetIt != message.end() && !targetIt->is_null()) {
-        if (!targetIt->is_string()) {
-            session.refuse(400, "\"target\" is not a text");
-            return;
-        }
+    if (targetId) {
+        Session *target = nullptr;
         for (Session *member : roomIt->second.members) {
-            if (member->peerId == targetIt->get_ref<const std::string &>()) {
+            if (member->peerId == *targetId) {
                 target = member;
                 break;
             }
@@ -426,9 +554,6 @@ void Hub::relay(Session &session, Json message)
             session.refuse(404, "the target is not another peer of this room");
             return;
         }
-    }
-    const Outgoing packet = messagePacket(message);
-    if (target) {
         target->send(packet);
         return;
     }
@@ -481,16 +606,13 @@ void Hub::sweep()
     const Limits &limits = m_config.limits;
     const auto now = SteadyClock::now();
     const auto systemNow = SystemClock::now();
-    const auto heartbeat = std::chrono::milliseconds(limits.pingIntervalMs + limits.pingTimeoutMs);
     const auto idle = std::chrono::seconds(limits.idleTimeoutSeconds);
     std::vector<std::shared_ptr<Session>> all;
     all.reserve(m_sessions.size());
     for (auto &[sid, session] : m_sessions)
         all.push_back(session);
     for (auto &session : all) {
-        if (now - session->lastSeen() > heartbeat) {
-            session->close("ping timeout");
-        } else if (!session->joined() && now - session->created() > idle) {
+        if (!session->joined() && now - session->created() > idle) {
             session->close("no room joined within the idle timeout");
         } else if (session->joined() && systemNow >= session->grantExpires) {
             session->sendError(401, "the credentials have expired");

@@ -7,10 +7,12 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
 
 #include <chrono>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -25,6 +27,34 @@ using protocol::sio::Json;
 using Outgoing = std::shared_ptr<const std::string>;
 
 class Hub;
+
+/// Who a session speaks as, taken when one of its messages starts being decoded: a relayed
+/// message carries this sender whatever it claims.
+struct Sender {
+    std::string peerId; ///< empty before joining
+    std::string rid;
+    [[nodiscard]] bool joined() const { return !peerId.empty(); }
+};
+
+/// What one Socket.IO message of a session asks for, decoded from its text. Pure: it may be
+/// made on a worker thread (a large message) and acted on later on the event loop.
+struct Inbound {
+    enum class Kind { Ignore, Refuse, Close, Send, Join, Leave, Relay };
+    Kind kind = Kind::Ignore;
+    int code = 0;     ///< Refuse: the error code
+    std::string text; ///< Refuse: the error message; Close: the reason
+    Json message;     ///< Join: the request
+    /// Send: a packet for the session itself; Relay: the message as its recipients get it,
+    /// with the sender's "mid" and "rid".
+    Outgoing packet;
+    std::optional<std::string> target; ///< Relay: the one peer it is addressed to
+};
+
+/// Message types that only the server sends; a peer that sends one is refused.
+[[nodiscard]] bool isServerOnlyType(std::string_view type);
+
+/// Decodes the Socket.IO text of one Engine.IO message packet of `sender`.
+[[nodiscard]] Inbound decodeInbound(std::string_view text, const Sender &sender);
 
 /// One Engine.IO session with its Socket.IO connection to the default namespace and its
 /// room membership. The transports (long polling, websocket) feed `receive` and drain
@@ -48,6 +78,15 @@ public:
     // --- transport side
     /// A packet from the client, whichever transport carried it.
     void receive(const protocol::eio::Packet &packet);
+    /// Rate and size checks of a message packet of `bytes` before it is decoded; false when
+    /// it is refused (the client told why, or the session closed).
+    [[nodiscard]] bool admitMessage(std::uint64_t bytes, bool binary);
+    /// Acts on a decoded message of this session; a relay is dropped when the session is no
+    /// longer the sender it was decoded for (it left or closed meanwhile).
+    void act(Inbound inbound, const Sender &decodedFor);
+    [[nodiscard]] Sender sender() const { return {peerId, rid}; }
+    /// The largest message packet this session may send now: small until it has joined.
+    [[nodiscard]] std::uint64_t messageLimit() const;
     /// A frame or payload that could not be decoded: logged, and the session closed.
     void refuseTransportInput(std::string_view why);
     [[nodiscard]] bool hasOutgoing() const { return !m_outbox.empty(); }
@@ -64,7 +103,14 @@ public:
     void releasePoll();
     void completeUpgrade();
     void touch() { m_lastSeen = SteadyClock::now(); }
+    /// Past the heartbeat deadline: the session is as good as closed, whatever its timer says.
+    [[nodiscard]] bool heartbeatOverdue() const;
+    /// Times the heartbeat: the session closes when the client is silent for the ping
+    /// interval and timeout together.
+    void startHeartbeat();
     void close(std::string_view reason);
+    /// Closed because the client said so (a close packet or a namespace disconnect).
+    [[nodiscard]] bool closedByClient() const { return m_closedByClient; }
 
     // --- hub side
     void send(Outgoing packet);
@@ -83,8 +129,7 @@ public:
 
 private:
     bool admitByRate();
-    void onSocketIo(std::string_view text);
-    void onEvent(const protocol::sio::Event &event);
+    void armHeartbeat(SteadyClock::time_point deadline);
 
     Hub &m_hub;
     std::string m_sid;
@@ -92,15 +137,18 @@ private:
     std::string m_remote;
     bool m_closed = false;
     bool m_closing = false;
+    bool m_closedByClient = false;
     std::deque<Outgoing> m_outbox;
     std::uint64_t m_outboxBytes = 0;
     asio::steady_timer m_pollWake;
     asio::steady_timer m_socketWake;
+    asio::steady_timer m_heartbeat;
     SteadyClock::time_point m_created = SteadyClock::now();
     SteadyClock::time_point m_lastSeen = m_created;
     double m_tokens;
     SteadyClock::time_point m_refilled = m_created;
     std::uint64_t m_refusedInARow = 0;
+    SteadyClock::time_point m_lastRefusal{};
     SteadyClock::time_point m_lastRateError{};
 };
 
@@ -122,12 +170,18 @@ public:
 
     void join(Session &session, const Json &request);
     void leave(Session &session);
-    /// Relays a message of a member: to its "target" alone, or to every other member.
-    void relay(Session &session, Json message);
+    /// Relays a message of a member, already in the form its recipients get: to `target`
+    /// alone, or to every other member.
+    void relay(Session &session, const Outgoing &packet, const std::optional<std::string> &target);
     /// The most packets waiting for any other member of the session's room (0 outside a room).
     [[nodiscard]] std::size_t roomBacklog(const Session &session) const;
 
-    /// Starts the once-a-second sweep for ping timeouts, idle sessions and expired grants.
+    /// Threads that decode and encode large messages, so that the event loop stays free
+    /// for every other session meanwhile.
+    [[nodiscard]] asio::thread_pool &workers() { return m_workers; }
+
+    /// Starts the once-a-second sweep for idle sessions and expired grants (each session
+    /// times its own heartbeat).
     void startSweep();
     void stop();
     [[nodiscard]] std::size_t sessionCount() const { return m_sessions.size(); }
@@ -146,6 +200,7 @@ private:
     std::unordered_map<std::string, Room> m_rooms;
     asio::steady_timer m_sweepTimer;
     bool m_stopped = false;
+    asio::thread_pool m_workers{2};
 };
 
 /// The message event of a relayed or server message, as one Engine.IO packet.

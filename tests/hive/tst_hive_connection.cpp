@@ -74,7 +74,7 @@ private Q_SLOTS:
         f.room.sio.sendEvent(QStringLiteral("error"), Json("transport text")); // not a map: logged only
         QCOMPARE(f.deliver(Json{{"type", "bye"}, {"mid", "B"}, {"publisherId", "P"}}, 3),
                  (QStringList{"error HiveError(7): too fast - {\"code\":7,\"message\":\"too fast\"}",
-                              "warning HiveError(-1): Unknown warning - {}", "left P"}));
+                              "warning HiveError(-1): Unknown warning - {}", "left B"}));
         f.room.sio.sendMessage(Json{{"type", "ping"}, {"mid", "B"}, {"target", "peer-A"}});
         QVERIFY(QTest::qWaitFor([&] { return f.room.sent("ping").size() == 1; }, 5000));
         QCOMPARE(dumped(f.room.sent("ping").at(0)),
@@ -145,6 +145,33 @@ private Q_SLOTS:
                  (QStringList{"disconnected moved", "disconnected Disconnected"}));
         QVERIFY(!f.conn->ownPeerId());
         QVERIFY(!f.conn->signalingClient().hasSocket());
+    }
+
+    // What only the server says, arriving through its relay (every relayed message carries the
+    // sender's "mid"), or outside the join it answers: nothing of it is acted on.
+    void serverOnlyFromPeers_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::newRow("redirect from a peer") << R"({"type":"redirect","action":"close","mid":"B","rid":"room-1"})";
+        QTest::newRow("inRoom from a peer") << R"({"type":"inRoom","sid":"chosen","rid":"room-9","mid":"B"})";
+        QTest::newRow("inRoom outside a join") << R"({"type":"inRoom","sid":"chosen","rid":"room-9"})";
+        QTest::newRow("approach from a peer") << R"({"type":"approach","target":"C","mid":"B"})";
+        QTest::newRow("bye naming ourselves") << R"({"type":"bye","mid":"peer-A"})";
+    }
+
+    void serverOnlyFromPeers()
+    {
+        QFETCH(QString, message);
+        Fixture f;
+        QVERIFY(f.join().ok());
+        QVERIFY(QTest::qWaitFor([&] { return f.room.sent("enter").size() == 1; }, 5000));
+        f.recorder.calls.clear();
+        QCOMPARE(f.handled(Json::parse(message.toStdString())), QStringList());
+        QCOMPARE(f.conn->ownPeerId().value_or(QString()), QStringLiteral("peer-A"));
+        QCOMPARE(f.conn->roomId().value_or(QString()), QStringLiteral("room-1"));
+        QCOMPARE(f.conn->signalingClient().ownPeerId().value_or(QString()), QStringLiteral("peer-A"));
+        QVERIFY(f.conn->signalingClient().hasSocket());
+        QCOMPARE(f.room.sent("enter").size(), 1); // no second announcement
     }
 
     void failures_data()

@@ -301,22 +301,24 @@ private Q_SLOTS:
         QVERIFY(!link->calls.contains(QStringLiteral("close")));
     }
 
-    // A departure closes the link of the peer it names ("publisherId" first), with its channel.
+    // A departure closes the link of the peer the server names in "mid" (never the one a
+    // "publisherId" names: the sender writes that), with its channel.
     void departures_data()
     {
         QTest::addColumn<QString>("event");
         QTest::addColumn<QString>("data");
-        QTest::addColumn<bool>("closesB");
-        QTest::newRow("bye") << "message" << R"({"type":"bye","mid":"B"})" << true;
-        QTest::newRow("bye with publisherId") << "message" << R"({"type":"bye","mid":"X","publisherId":"B"})" << true;
-        QTest::newRow("peerLeft") << "peerLeft" << R"({"peerId":"B"})" << true;
-        QTest::newRow("another peer") << "message" << R"({"type":"bye","mid":"B","publisherId":"C"})" << false;
+        QTest::addColumn<QString>("left");
+        QTest::newRow("bye") << "message" << R"({"type":"bye","mid":"B"})" << "B";
+        QTest::newRow("bye of another with B as publisherId") << "message" << R"({"type":"bye","mid":"X","publisherId":"B"})" << "X";
+        QTest::newRow("peerLeft") << "peerLeft" << R"({"peerId":"B"})" << "B";
+        QTest::newRow("bye of B with another publisherId") << "message" << R"({"type":"bye","mid":"B","publisherId":"C"})" << "B";
     }
     void departures()
     {
         QFETCH(QString, event);
         QFETCH(QString, data);
-        QFETCH(bool, closesB);
+        QFETCH(QString, left);
+        const bool closesB = left == QLatin1String("B");
         Room r(7);
         FakePeerLink *link = r.offerTo(QStringLiteral("B"));
         QVERIFY(link);
@@ -327,7 +329,7 @@ private Q_SLOTS:
         else
             r.f.room.sio.sendEvent(event, parsed(data));
         const QStringList calls = r.f.settle();
-        QCOMPARE(calls, QStringList{QStringLiteral("left ") + (closesB ? "B" : "C")});
+        QCOMPARE(calls, QStringList{QStringLiteral("left ") + left});
         QCOMPARE(link->calls.contains(QStringLiteral("close")), closesB);
         QCOMPARE(r.channelTo()->closeCalled, closesB);
         QCOMPARE(r.f.conn->peerConnections().hasPeerConnection(QStringLiteral("B")), !closesB);

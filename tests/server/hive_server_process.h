@@ -166,7 +166,11 @@ public:
     {
         QObject::connect(&socket, &QWebSocket::textMessageReceived, &socket, [this](const QString &text) { frames.append(text); });
         QObject::connect(&socket, &QWebSocket::disconnected, &socket, [this] { closed = true; });
+        QObject::connect(&heartbeat, &QTimer::timeout, &socket, [this] { socket.sendTextMessage(u"2"_qs); });
     }
+
+    /// Pings as a client does, so that a peer kept for a long test is not closed as silent.
+    void keepAlive(int intervalMs = 2000) { heartbeat.start(intervalMs); }
 
     bool open(quint16 port)
     {
@@ -242,6 +246,7 @@ public:
     }
 
     QWebSocket socket;
+    QTimer heartbeat;
     QStringList frames;
     bool closed = false;
 };

@@ -1,8 +1,16 @@
 // hive-server refuses bad input of every kind and keeps serving two well-behaved peers
 // in the meantime. Limits are tight here so that size, room and rate limits are reached
-// with little traffic.
+// with little traffic. Then what the tight limits cannot show: large messages on a server
+// that takes them, the frames a standard client receives them in, and Engine.IO timing.
 
 #include "hive_server_process.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <array>
 
 using namespace hive_test;
 
@@ -40,6 +48,29 @@ Action afterJoining(std::function<void(BadPeerContext &)> then)
     };
 }
 
+// Joins a room of its own with a witness, sends a message of a type only the server sends
+// and then an ordinary one: the witness gets the ordinary one and nothing before it.
+Action serverOnlyType(const QString &type)
+{
+    return [type](BadPeerContext &c) {
+        const QString room = u"Kv382_witness-"_qs + type;
+        WsPeer witness;
+        QVERIFY(witness.open(c.bad.socket.requestUrl().port()));
+        const QString witnessId = witness.join(freshJoin(c, room));
+        QVERIFY(!witnessId.isEmpty());
+        QVERIFY(!c.bad.join(freshJoin(c, room)).isEmpty());
+        // Each as the reproductions had it: leave, drop that peer, take this id.
+        c.bad.sendMessage({{u"type"_qs, type}, {u"action"_qs, u"close"_qs}, {u"publisherId"_qs, witnessId},
+                           {u"sid"_qs, u"chosen"_qs}, {u"lock"_qs, true}});
+        c.bad.sendMessage({{u"type"_qs, u"public"_qs}, {u"data"_qs, u"after"_qs}});
+        QVERIFY(witness.waitMessage([](const QJsonObject &m) { return m[u"data"_qs] == u"after"_qs; }));
+        for (const QJsonValue &message : witness.events(u"message"_qs)) {
+            const QString seen = message.toObject()[u"type"_qs].toString();
+            QVERIFY2(seen == u"inRoom"_qs || seen == u"public"_qs, qPrintable(seen));
+        }
+    };
+}
+
 Action joinWith(std::function<void(QJsonObject &)> change)
 {
     return [change](BadPeerContext &c) {
@@ -62,6 +93,10 @@ private Q_SLOTS:
     void websocketInput_data();
     void websocketInput();
     void pollingInput();
+    void anonymousLargeMessageDoesNotHoldOthers();
+    void relayedMessageFrames();
+    void engineIoTiming_data();
+    void engineIoTiming();
     void cleanupTestCase();
 
 private:
@@ -88,6 +123,8 @@ void TestHiveServerBadInput::initTestCase()
     m_aId = m_a.join(joinRequest(roomConfig(m_net, m_server.base(), room)));
     QVERIFY(!m_aId.isEmpty());
     QVERIFY(!m_b.join(joinRequest(roomConfig(m_net, m_server.base(), room))).isEmpty());
+    m_a.keepAlive();
+    m_b.keepAlive();
     goodPeersStillTalk();
 }
 
@@ -122,7 +159,10 @@ void TestHiveServerBadInput::websocketInput_data()
     QTest::newRow("binary frame") << Action([](BadPeerContext &c) { c.bad.socket.sendBinaryMessage("\x04\x01\x02"); })
                                   << Outcome::Error << 415;
     QTest::newRow("message over the message limit")
-        << sendText(u"42[\"message\",\""_qs + QString(70000, u'x') + u"\"]"_qs) << Outcome::Error << 413;
+        << afterJoining(sendText(u"42[\"message\",\""_qs + QString(70000, u'x') + u"\"]"_qs)) << Outcome::Error << 413;
+    // Before joining only a join request's worth is read: more closes the connection unread.
+    QTest::newRow("message before joining over the join limit")
+        << sendText(u"42[\"message\",\""_qs + QString(20000, u'x') + u"\"]"_qs) << Outcome::Closed << 0;
     QTest::newRow("Socket.IO garbage") << sendText(u"4zzz"_qs) << Outcome::Error << 400;
     QTest::newRow("event not an array") << sendText(u"42{\"a\":1}"_qs) << Outcome::Error << 400;
     QTest::newRow("event without name") << sendText(u"42[]"_qs) << Outcome::Error << 400;
@@ -175,10 +215,25 @@ void TestHiveServerBadInput::websocketInput_data()
         << Outcome::Error << 400;
     QTest::newRow("flood over the rate")
         << afterJoining([](BadPeerContext &c) {
-               for (int i = 0; i < 100; ++i)
+               for (int i = 0; i < 25; ++i)
                    c.bad.sendMessage({{u"type"_qs, u"public"_qs}, {u"data"_qs, u"flood"_qs}});
            })
         << Outcome::Error << 429;
+    // Two and a half times the rate for up to 3 s: a message gets through at each refill,
+    // and that must not let the flood go on for ever.
+    QTest::newRow("flood that keeps on")
+        << afterJoining([](BadPeerContext &c) {
+               for (int i = 0; i < 150 && !c.bad.closed; ++i) {
+                   c.bad.sendMessage({{u"type"_qs, u"public"_qs}, {u"data"_qs, u"flood"_qs}});
+                   QTest::qWait(20);
+               }
+           })
+        << Outcome::Closed << 0;
+
+    for (const char *type : {"inRoom", "bye", "redirect", "approach", "answerAck", "storedMessages", "roomLockEvent",
+                             "updateUserEvent", "recordingEvent"})
+        QTest::newRow(qPrintable(u"server-only type "_qs + QLatin1String(type)))
+            << serverOnlyType(QString::fromLatin1(type)) << Outcome::Error << 403;
 }
 
 void TestHiveServerBadInput::websocketInput()
@@ -242,6 +297,146 @@ void TestHiveServerBadInput::pollingInput()
     pending->deleteLater();
 
     goodPeersStillTalk();
+}
+
+// While a session that joined no room sends a large message, two others keep timing their
+// own round trips. The bound is far above what a free event loop gives (a few milliseconds)
+// and far below the seconds that decoding such a message before refusing it held every
+// session. (A joined sender's large message is timed by the relay benchmark: recipients in
+// this process would hold its event loop while they take the message in.)
+void TestHiveServerBadInput::anonymousLargeMessageDoesNotHoldOthers()
+{
+    ServerProcess server;
+    QVERIFY2(server.start({{u"maxMessageBytes"_qs, 32 << 20}}), qPrintable(server.log()));
+    const QString room = u"Kv382_latency"_qs;
+    WsPeer a, b, sender;
+    for (WsPeer *peer : {&a, &b, &sender})
+        QVERIFY(peer->open(server.port()));
+    QVERIFY(!a.join(joinRequest(roomConfig(m_net, server.base(), room))).isEmpty());
+    QVERIFY(!b.join(joinRequest(roomConfig(m_net, server.base(), room))).isEmpty());
+
+    sender.socket.sendTextMessage(u"42[\"message\",\"{\\\"type\\\":\\\"public\\\",\\\"data\\\":\\\""_qs
+                                  + QString(16 << 20, u'B') + u"\\\"}\"]"_qs);
+    qint64 longest = 0;
+    int trips = 0;
+    QElapsedTimer total;
+    total.start();
+    while ((!sender.closed || trips < 5) && total.elapsed() < 30000) {
+        const QString data = u"rt-%1"_qs.arg(trips);
+        QElapsedTimer trip;
+        trip.start();
+        a.sendMessage({{u"type"_qs, u"public"_qs}, {u"data"_qs, data}});
+        QVERIFY(QTest::qWaitFor([&] { return !b.frames.isEmpty() && b.frames.last().contains(data); }, 20000));
+        longest = std::max(longest, trip.elapsed());
+        ++trips;
+    }
+    qInfo("%d round trips while the large message was refused; the longest %lld ms", trips, longest);
+    QVERIFY2(sender.closed, "the anonymous sender was not closed");
+    QVERIFY2(longest < 1500, qPrintable(u"a round trip took %1 ms"_qs.arg(longest)));
+    QVERIFY(server.log().contains(u"over the size limit"_qs));
+    QCOMPARE(server.stop(), 0);
+    goodPeersStillTalk();
+}
+
+// A standard Socket.IO v2 client counts the websocket frames of a message and refuses more
+// than 16,384 of them: a message must reach it in one frame, not in 4 KiB pieces.
+void TestHiveServerBadInput::relayedMessageFrames()
+{
+    const QString node = QStandardPaths::findExecutable(u"node"_qs);
+    QVERIFY2(!node.isEmpty(), "node is not installed (scripts/setup.sh)");
+    const QString dir = QStringLiteral(TABLEBEE_SIO_CLIENT_DIR);
+    QVERIFY2(QFileInfo::exists(dir + u"/node_modules/socket.io-client/package.json"_qs),
+             "socket.io-client is not installed: run npm ci in tests/sio-client (scripts/setup.sh does)");
+    ServerProcess server;
+    QVERIFY2(server.start(), qPrintable(server.log()));
+    QProcess peer;
+    peer.setWorkingDirectory(dir);
+    peer.start(node, {u"sio_peer.js"_qs, server.base(), kAppKey, kSecret, u"frames"_qs, QString::number(2 << 20)});
+    // Waited for with the event loop running: the good peers keep their heartbeat meanwhile
+    // (a blocking wait would let the server time them out).
+    QVERIFY(QTest::qWaitFor([&] { return peer.state() == QProcess::NotRunning; }, 90000));
+    const QByteArray out = peer.readAllStandardOutput();
+    QVERIFY2(peer.exitStatus() == QProcess::NormalExit && peer.exitCode() == 0, (out + peer.readAllStandardError()).constData());
+    const QJsonObject report = QJsonDocument::fromJson(out).object();
+    QCOMPARE(report[u"size"_qs].toInt(), 2 << 20);
+    QCOMPARE(report[u"frames"_qs].toInt(), 1);
+    QCOMPARE(server.stop(), 0);
+    goodPeersStillTalk();
+}
+
+using TimingCase = std::function<void(ServerProcess &, QNetworkAccessManager &)>;
+Q_DECLARE_METATYPE(TimingCase)
+
+namespace {
+
+QString pollingSession(QNetworkAccessManager &net, const QString &path)
+{
+    const HttpResult open = httpRequest(net, path);
+    static const QRegularExpression sid(u"\"sid\":\"([^\"]+)\""_qs);
+    return sid.match(QString::fromUtf8(open.body)).captured(1);
+}
+
+} // namespace
+
+// Engine.IO v3 as its reference server times it, with a heartbeat of 100 + 400 ms.
+void TestHiveServerBadInput::engineIoTiming_data()
+{
+    QTest::addColumn<TimingCase>("check");
+
+    // Each session's own timer closes it: sockets opened 300 ms apart close each near its own
+    // deadline, which a once-a-second sweep could not do for all three.
+    QTest::newRow("silent websockets close at their own deadline") << TimingCase([](ServerProcess &server, QNetworkAccessManager &) {
+        std::array<WsPeer, 3> peers;
+        std::array<qint64, 3> closedAfter{-1, -1, -1};
+        QElapsedTimer clock;
+        clock.start();
+        std::array<qint64, 3> openedAt{};
+        for (std::size_t i = 0; i < peers.size(); ++i) {
+            if (i > 0)
+                QTest::qWait(300);
+            openedAt[i] = clock.elapsed();
+            QObject::connect(&peers[i].socket, &QWebSocket::disconnected, &peers[i].socket,
+                             [&, i] { closedAfter[i] = clock.elapsed() - openedAt[i]; });
+            QVERIFY(peers[i].open(server.port()));
+        }
+        QVERIFY(QTest::qWaitFor([&] { return std::ranges::all_of(closedAfter, [](qint64 t) { return t >= 0; }); }, 5000));
+        for (const qint64 after : closedAfter)
+            QVERIFY2(after >= 450 && after < 800, qPrintable(u"closed after %1 ms"_qs.arg(after)));
+    });
+
+    QTest::newRow("a poll after the deadline finds no session") << TimingCase([](ServerProcess &server, QNetworkAccessManager &net) {
+        const QString path = server.base() + u"/hive/socket.io/?EIO=3&transport=polling"_qs;
+        const QString sid = pollingSession(net, path);
+        QVERIFY(!sid.isEmpty());
+        QTest::qWait(700);
+        QCOMPARE(httpRequest(net, path + u"&sid="_qs + sid).status, 400);
+    });
+
+    QTest::newRow("the client's close ends the pending poll with a noop")
+        << TimingCase([](ServerProcess &server, QNetworkAccessManager &net) {
+               const QString path = server.base() + u"/hive/socket.io/?EIO=3&transport=polling"_qs;
+               const QString sid = pollingSession(net, path);
+               QVERIFY(!sid.isEmpty());
+               QNetworkReply *pending = net.get(QNetworkRequest(QUrl(path + u"&sid="_qs + sid)));
+               QTest::qWait(50);
+               QCOMPARE(httpRequest(net, path + u"&sid="_qs + sid, "POST", "1:1").status, 200);
+               QVERIFY(QTest::qWaitFor([&] { return pending->isFinished(); }, 5000));
+               QCOMPARE(pending->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+               QCOMPARE(pending->readAll(), "1:6");
+               pending->deleteLater();
+               QCOMPARE(httpRequest(net, path + u"&sid="_qs + sid).status, 400);
+           });
+}
+
+void TestHiveServerBadInput::engineIoTiming()
+{
+    QFETCH(TimingCase, check);
+    ServerProcess server;
+    QVERIFY2(server.start({{u"pingIntervalMs"_qs, 100}, {u"pingTimeoutMs"_qs, 400}}), qPrintable(server.log()));
+    check(server, m_net);
+    if (QTest::currentTestFailed())
+        qInfo("%s", qPrintable(server.log()));
+    QCOMPARE(server.stop(), 0);
 }
 
 void TestHiveServerBadInput::cleanupTestCase()

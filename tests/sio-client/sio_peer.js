@@ -3,12 +3,28 @@
 // outcome; exits 0 when every check passed.
 //
 //   node sio_peer.js <http base URL> <app key> <secret> <polling|websocket>
+//   node sio_peer.js <http base URL> <app key> <secret> frames <bytes>
+//
+// The "frames" form has one peer relay a message of about <bytes> to another and reports
+// in how many websocket frames the receiving client got it ("frames"), its size ("size").
 'use strict';
 const crypto = require('crypto');
 const http = require('http');
 const io = require('socket.io-client');
 
-const [base, appKey, secret, mode] = process.argv.slice(2);
+const [base, appKey, secret, mode, bytesArg] = process.argv.slice(2);
+
+// The frames of each data message as the client's websocket library counts them (its limit
+// on them is what a message cut into small frames runs into).
+const framesPerMessage = [];
+if (mode === 'frames') {
+  const Receiver = require('ws/lib/receiver');
+  const dataMessage = Receiver.prototype.dataMessage;
+  Receiver.prototype.dataMessage = function () {
+    if (this._fin) framesPerMessage.push(this._numFragments);
+    return dataMessage.call(this);
+  };
+}
 const path = '/hive/socket.io';
 const checks = [];
 const check = (name, ok, detail) => checks.push({ name, ok: !!ok, detail });
@@ -41,7 +57,7 @@ function withTimeout(promise, ms, what) {
 function connect() {
   const socket = io(base, {
     path,
-    transports: mode === 'websocket' ? ['websocket'] : ['polling', 'websocket'],
+    transports: mode === 'websocket' || mode === 'frames' ? ['websocket'] : ['polling', 'websocket'],
     forceNew: true,
     reconnection: false,
   });
@@ -82,7 +98,35 @@ async function join(peer, config) {
   return inRoom;
 }
 
+async function relayFrames() {
+  const room = 'Kv382_192.0.2.8';
+  const peers = [connect(), connect()];
+  await Promise.all(peers.map((p) => p.ready));
+  const [a, b] = peers;
+  for (const p of peers) await join(p, await roomConfig(room));
+  const data = 'F'.repeat(Number(bytesArg));
+  const before = framesPerMessage.length;
+  a.socket.emit('message', JSON.stringify({ type: 'public', mid: null, rid: null, data }));
+  const got = await withTimeout(new Promise((resolve) => {
+    const poll = () => {
+      const found = b.socket.received.find((m) => m.type === 'public');
+      if (found) resolve(found);
+      else setTimeout(poll, 10);
+    };
+    poll();
+  }), 60000, 'large public at b');
+  // The last data message counted is the relayed one (a pong may follow: counted apart).
+  const frames = Math.max(...framesPerMessage.slice(before));
+  check('whole', got.data.length === data.length, got.data.length);
+  a.socket.close();
+  b.socket.close();
+  const ok = checks.every((x) => x.ok);
+  console.log(JSON.stringify({ ok, frames, size: got.data.length, checks }));
+  process.exit(ok ? 0 : 1);
+}
+
 (async () => {
+  if (mode === 'frames') return relayFrames();
   const room = 'Kv382_192.0.2.7';
   const peers = [connect(), connect(), connect()];
   await Promise.all(peers.map((p) => p.ready));

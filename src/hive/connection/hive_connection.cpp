@@ -418,11 +418,11 @@ void HiveConnection::handlePeerLeft(const Json &d)
 {
     if (!d.is_object())
         return;
-    std::optional<QString> peer = d.contains("mid") ? optionalText(d, "mid") : optionalText(d, "peerId");
-    if (!peer)
+    // The server's "mid" names the peer that left; "publisherId" and the like are whatever a
+    // sender wrote, and never pick the link to close.
+    const std::optional<QString> peer = d.contains("mid") ? optionalText(d, "mid") : optionalText(d, "peerId");
+    if (!peer || peer == m_ownPeerId)
         return;
-    if (auto publisher = optionalText(d, "publisherId"))
-        peer = publisher;
     qCInfo(lcHive).noquote() << "║ Peer left:" << *peer;
     if (m_remotePeers)
         m_remotePeers->onRemotePeerLeftRoom(*peer);

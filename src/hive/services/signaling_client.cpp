@@ -7,6 +7,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 #include <QCoro/QCoroFuture>
 
 namespace tablebee::hive {
@@ -226,7 +228,7 @@ QCoro::Task<Result<Json>> SignalingClient::joinRoom(Json request)
     m_joinWaits.push_back(wait);
     auto check = [this, wait](const Json &arg) {
         const auto message = parseSignalingMessage(arg);
-        if (!message || text(*message, "type") != QLatin1String("inRoom") || wait->isDone())
+        if (!message || text(*message, "type") != QLatin1String("inRoom") || wait->isDone() || relayedFromPeer(*message))
             return;
         const Json &m = *message;
         const char *idKey = m.contains("sid") ? "sid" : "peerId";
@@ -359,6 +361,27 @@ QCoro::Task<void> SignalingClient::disconnect()
     m_roomId.reset();
 }
 
+bool SignalingClient::joinPending() const
+{
+    return std::any_of(m_joinWaits.begin(), m_joinWaits.end(), [](const auto &wait) { return !wait->isDone(); });
+}
+
+bool isServerOnlyType(const QString &type)
+{
+    // "answerAck" and the room-state events name a peer in "mid" in the server's own form,
+    // so the relay's stamp cannot tell them apart; the server refuses them from peers.
+    static const QStringList types = {QStringLiteral("inRoom"), QStringLiteral("redirect"), QStringLiteral("approach"),
+                                      QStringLiteral("storedMessages")};
+    return types.contains(type);
+}
+
+bool relayedFromPeer(const Json &message)
+{
+    // The server stamps every message it relays with the sender's "mid"; its own messages
+    // carry none ("bye", which names the peer that left in "mid", is read by that alone).
+    return message.is_object() && message.contains("mid");
+}
+
 void SignalingClient::handleMessage(const Json &arg)
 {
     // An object (a large message the socket's worker has parsed) is read where it is; only a
@@ -393,7 +416,18 @@ void SignalingClient::handleMessage(const Json &arg)
     static const QStringList state = {QStringLiteral("updateUserEvent"), QStringLiteral("roomLockEvent"),
                                       QStringLiteral("recordingEvent")};
 
+    if (isServerOnlyType(type) && relayedFromPeer(m)) {
+        // A peer's message in the server's name (to make us leave, drop a peer or take
+        // another id): the server never relays these, and we never act on one.
+        qCWarning(lcHive).noquote() << "❌ [HIVE] refused a relayed" << type << "from" << text(m, "mid");
+        return;
+    }
     if (type == QLatin1String("inRoom")) {
+        if (!joinPending()) {
+            // Only the answer to our own join tells us who we are.
+            qCWarning(lcHive).noquote() << "❌ [HIVE] refused an inRoom outside a join";
+            return;
+        }
         if (m.contains("sid") && m["sid"].is_string())
             m_ownPeerId = fromStd(m["sid"].get<std::string>());
         if (m.contains("rid") && m["rid"].is_string())

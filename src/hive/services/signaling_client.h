@@ -99,6 +99,8 @@ public:
 
 private:
     void notify(const QString &name, const Json &data);
+    /// A joinRoom is waiting for its "inRoom".
+    [[nodiscard]] bool joinPending() const;
     void handleMessage(const Json &arg);
     void releaseSocket();
     bool send(Json message);
@@ -125,6 +127,13 @@ private:
     std::shared_ptr<Completion<Result<Done>>> m_connectWait;
     std::vector<std::shared_ptr<Completion<Result<Json>>>> m_joinWaits;
 };
+
+/// Types that only the signalling server sends ("bye" aside: it names the departed peer in
+/// "mid", which the server sets, so a relayed one can only name its own sender).
+[[nodiscard]] bool isServerOnlyType(const QString &type);
+/// Whether a message came through the server's relay from a peer rather than from the
+/// server itself: the relay sets the sender's "mid" on everything it passes on.
+[[nodiscard]] bool relayedFromPeer(const Json &message);
 
 /// Reads an incoming signalling message: a list's first element; JSON text decoded to an
 /// object; an object copied. None for anything else.
