@@ -341,6 +341,17 @@ All rights reserved.</source>
         <source>Sent</source>
         <translation>تم الإرسال</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>لا توجد أجهزة متصلة</numerusform>
+            <numerusform>جهاز واحد متصل</numerusform>
+            <numerusform>جهازان متصلان</numerusform>
+            <numerusform>%n أجهزة متصلة</numerusform>
+            <numerusform>%n جهازًا متصلًا</numerusform>
+            <numerusform>%n جهاز متصل</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>تمت إضافة الطبق</translation>
@@ -680,6 +691,17 @@ All rights reserved.</source>
     <message id="order">
         <source>Order</source>
         <translation>الطلب</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>أقل من دقيقة</numerusform>
+            <numerusform>دقيقة واحدة</numerusform>
+            <numerusform>دقيقتان</numerusform>
+            <numerusform>%n دقائق</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

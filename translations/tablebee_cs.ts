@@ -341,6 +341,14 @@ Všechna práva vyhrazena.</translation>
         <source>Sent</source>
         <translation>Odesláno</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>%n zařízení připojeno</numerusform>
+            <numerusform>%n zařízení připojena</numerusform>
+            <numerusform>%n zařízení připojeno</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>Jídlo bylo přidáno</translation>
@@ -680,6 +688,14 @@ Všechna práva vyhrazena.</translation>
     <message id="order">
         <source>Order</source>
         <translation>Objednávka</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

@@ -341,6 +341,13 @@ Alle Rechte vorbehalten.</translation>
         <source>Sent</source>
         <translation>Gesendet</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>%n Gerät verbunden</numerusform>
+            <numerusform>%n Geräte verbunden</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>Gericht hinzugefügt</translation>
@@ -680,6 +687,13 @@ Alle Rechte vorbehalten.</translation>
     <message id="order">
         <source>Order</source>
         <translation>Bestellung</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n Min.</numerusform>
+            <numerusform>%n Min.</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

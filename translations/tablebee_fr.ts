@@ -341,6 +341,13 @@ Tous droits réservés.</translation>
         <source>Sent</source>
         <translation>Envoyé</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>%n appareil connecté</numerusform>
+            <numerusform>%n appareils connectés</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>Plat ajouté</translation>
@@ -680,6 +687,13 @@ Tous droits réservés.</translation>
     <message id="order">
         <source>Order</source>
         <translation>Commande</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

@@ -341,6 +341,13 @@ All rights reserved.</source>
         <source>Sent</source>
         <translation>भेजा गया</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>%n डिवाइस कनेक्ट है</numerusform>
+            <numerusform>%n डिवाइस कनेक्ट हैं</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>व्यंजन जोड़ा गया</translation>
@@ -680,6 +687,13 @@ All rights reserved.</source>
     <message id="order">
         <source>Order</source>
         <translation>ऑर्डर</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n मिनट</numerusform>
+            <numerusform>%n मिनट</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

@@ -341,6 +341,12 @@ Hak cipta dilindungi undang-undang.</translation>
         <source>Sent</source>
         <translation>Terkirim</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>%n perangkat terhubung</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>Hidangan ditambahkan</translation>
@@ -680,6 +686,12 @@ Hak cipta dilindungi undang-undang.</translation>
     <message id="order">
         <source>Order</source>
         <translation>Pesanan</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n mnt</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

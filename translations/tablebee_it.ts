@@ -341,6 +341,13 @@ Tutti i diritti riservati.</translation>
         <source>Sent</source>
         <translation>Inviato</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>%n dispositivo connesso</numerusform>
+            <numerusform>%n dispositivi connessi</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>Piatto aggiunto</translation>
@@ -680,6 +687,13 @@ Tutti i diritti riservati.</translation>
     <message id="order">
         <source>Order</source>
         <translation>Ordine</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

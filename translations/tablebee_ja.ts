@@ -341,6 +341,12 @@ All rights reserved.</translation>
         <source>Sent</source>
         <translation>送信済み</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>%n 台のデバイスが接続中</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>料理を追加しました</translation>
@@ -680,6 +686,12 @@ All rights reserved.</translation>
     <message id="order">
         <source>Order</source>
         <translation>注文</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n 分</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

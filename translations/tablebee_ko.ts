@@ -341,6 +341,12 @@ All rights reserved.</translation>
         <source>Sent</source>
         <translation>전송됨</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>기기 %n대 연결됨</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>메뉴를 추가했습니다</translation>
@@ -680,6 +686,12 @@ All rights reserved.</translation>
     <message id="order">
         <source>Order</source>
         <translation>주문</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n분</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

@@ -341,6 +341,12 @@ Hak cipta terpelihara.</translation>
         <source>Sent</source>
         <translation>Dihantar</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>%n peranti disambungkan</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>Hidangan ditambah</translation>
@@ -680,6 +686,12 @@ Hak cipta terpelihara.</translation>
     <message id="order">
         <source>Order</source>
         <translation>Pesanan</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

@@ -341,6 +341,14 @@ Wszelkie prawa zastrzeżone.</translation>
         <source>Sent</source>
         <translation>Wysłano</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>Połączono %n urządzenie</numerusform>
+            <numerusform>Połączono %n urządzenia</numerusform>
+            <numerusform>Połączono %n urządzeń</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>Dodano danie</translation>
@@ -680,6 +688,14 @@ Wszelkie prawa zastrzeżone.</translation>
     <message id="order">
         <source>Order</source>
         <translation>Zamówienie</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

@@ -341,6 +341,13 @@ Todos os direitos reservados.</translation>
         <source>Sent</source>
         <translation>Enviado</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>%n dispositivo conectado</numerusform>
+            <numerusform>%n dispositivos conectados</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>Prato adicionado</translation>
@@ -680,6 +687,13 @@ Todos os direitos reservados.</translation>
     <message id="order">
         <source>Order</source>
         <translation>Pedido</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

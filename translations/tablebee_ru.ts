@@ -341,6 +341,14 @@ All rights reserved.</source>
         <source>Sent</source>
         <translation>Отправлено</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>Подключено %n устройство</numerusform>
+            <numerusform>Подключено %n устройства</numerusform>
+            <numerusform>Подключено %n устройств</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>Блюдо добавлено</translation>
@@ -680,6 +688,14 @@ All rights reserved.</source>
     <message id="order">
         <source>Order</source>
         <translation>Заказ</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n мин</numerusform>
+            <numerusform>%n мин</numerusform>
+            <numerusform>%n мин</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

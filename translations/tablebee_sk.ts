@@ -341,6 +341,14 @@ Všetky práva vyhradené.</translation>
         <source>Sent</source>
         <translation>Odoslané</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>%n zariadenie pripojené</numerusform>
+            <numerusform>%n zariadenia pripojené</numerusform>
+            <numerusform>%n zariadení pripojených</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>Jedlo bolo pridané</translation>
@@ -680,6 +688,14 @@ Všetky práva vyhradené.</translation>
     <message id="order">
         <source>Order</source>
         <translation>Objednávka</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

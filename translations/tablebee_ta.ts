@@ -341,6 +341,13 @@ All rights reserved.</source>
         <source>Sent</source>
         <translation>அனுப்பப்பட்டது</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>%n சாதனம் இணைக்கப்பட்டது</numerusform>
+            <numerusform>%n சாதனங்கள் இணைக்கப்பட்டன</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>உணவு சேர்க்கப்பட்டது</translation>
@@ -680,6 +687,13 @@ All rights reserved.</source>
     <message id="order">
         <source>Order</source>
         <translation>ஆர்டர்</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n நிமிடம்</numerusform>
+            <numerusform>%n நிமிடங்கள்</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

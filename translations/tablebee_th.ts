@@ -341,6 +341,12 @@ All rights reserved.</source>
         <source>Sent</source>
         <translation>ส่งแล้ว</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>เชื่อมต่อ %n อุปกรณ์</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>เพิ่มเมนูแล้ว</translation>
@@ -680,6 +686,12 @@ All rights reserved.</source>
     <message id="order">
         <source>Order</source>
         <translation>ออเดอร์</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n นาที</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

@@ -341,6 +341,14 @@ All rights reserved.</source>
         <source>Sent</source>
         <translation>Надіслано</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>Підключено %n пристрій</numerusform>
+            <numerusform>Підключено %n пристрої</numerusform>
+            <numerusform>Підключено %n пристроїв</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>Страву додано</translation>
@@ -680,6 +688,14 @@ All rights reserved.</source>
     <message id="order">
         <source>Order</source>
         <translation>Замовлення</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n хв</numerusform>
+            <numerusform>%n хв</numerusform>
+            <numerusform>%n хв</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

@@ -341,6 +341,12 @@ Bảo lưu mọi quyền.</translation>
         <source>Sent</source>
         <translation>Đã gửi</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>Đã kết nối %n thiết bị</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>Đã thêm món</translation>
@@ -680,6 +686,12 @@ Bảo lưu mọi quyền.</translation>
     <message id="order">
         <source>Order</source>
         <translation>Đơn</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n phút</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

@@ -341,6 +341,12 @@ All rights reserved.</source>
         <source>Sent</source>
         <translation>已发送</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>已连接 %n 台设备</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>菜品已添加</translation>
@@ -680,6 +686,12 @@ All rights reserved.</source>
     <message id="order">
         <source>Order</source>
         <translation>订单</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n 分钟</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

@@ -341,6 +341,12 @@ All rights reserved.</source>
         <source>Sent</source>
         <translation>已傳送</translation>
     </message>
+    <message id="devicesConnected" numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>已連線 %n 台裝置</numerusform>
+        </translation>
+    </message>
     <message id="dishAdded">
         <source>Dish added</source>
         <translation>已新增餐點</translation>
@@ -680,6 +686,12 @@ All rights reserved.</source>
     <message id="order">
         <source>Order</source>
         <translation>訂單</translation>
+    </message>
+    <message id="orderAgeMinutes" numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n 分鐘</numerusform>
+        </translation>
     </message>
     <message id="orderFailed">
         <source>Order failed</source>

@@ -124,6 +124,9 @@ Dialog {
         }
     }
 
+    // MonthGrid and DayOfWeekRow give their delegates context properties, so the days cannot be
+    // bound components; qmllint of this Qt also lacks their locale's type. Checked by the tests.
+    // qmllint disable
     contentItem: ColumnLayout {
         spacing: 0
         focus: true
@@ -161,7 +164,7 @@ Dialog {
                 objectName: "monthTitle"
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
-                text: grid.locale.standaloneMonthName(picker.shownMonth, Locale.LongFormat) + " " + picker.shownYear
+                text: Qt.locale().standaloneMonthName(picker.shownMonth, Locale.LongFormat) + " " + picker.shownYear
                 elide: Text.ElideRight
                 font.pixelSize: Style.typeBodyLarge
                 font.weight: Font.Medium
@@ -180,7 +183,7 @@ Dialog {
 
         DayOfWeekRow {
             Layout.fillWidth: true
-            locale: grid.locale
+            locale: Qt.locale()
             delegate: Label {
                 required property string shortName
                 text: shortName
@@ -192,7 +195,6 @@ Dialog {
         }
 
         MonthGrid {
-            id: grid
             objectName: "days"
             Layout.fillWidth: true
             month: picker.shownMonth
@@ -241,6 +243,8 @@ Dialog {
             }
         }
     }
+
+    // qmllint enable
 
     footer: DialogActions {
         confirmText: qsTrId("ok")

@@ -72,6 +72,8 @@ AbstractButton {
         }
     }
 
+    // The lines' delegate names itself; the card's own content is made at once either way.
+    // qmllint disable deferred-property-id
     contentItem: ColumnLayout {
         spacing: Style.spaceS
 
@@ -217,41 +219,14 @@ AbstractButton {
             }
         }
 
-        Button {
-            id: payButton
+        PayButton {
             objectName: "pay"
             Layout.fillWidth: true
             Layout.topMargin: Style.spaceXs
             visible: !card.isPaid
             enabled: !card.paying
-            implicitHeight: Style.touchTarget
-            focusPolicy: Qt.NoFocus
             Accessible.name: qsTrId("processPayment") + " " + card.isolatedNumber
             onClicked: card.payRequested()
-
-            contentItem: RowLayout {
-                spacing: Style.spaceS
-                Item { Layout.fillWidth: true }
-                Icon {
-                    glyph: Icons.payments
-                    color: Theme.onSuccess
-                }
-                Label {
-                    Layout.maximumWidth: payButton.availableWidth - Style.icon - Style.spaceS
-                    text: qsTrId("processPayment")
-                    elide: Text.ElideRight
-                    font.pixelSize: Style.typeBody
-                    font.weight: Font.Medium
-                    font.capitalization: Font.AllUppercase
-                    color: Theme.onSuccess
-                }
-                Item { Layout.fillWidth: true }
-            }
-            background: Rectangle {
-                radius: Style.radiusControl
-                color: payButton.down ? Qt.darker(Theme.success, 1.15) : payButton.hovered ? Qt.lighter(Theme.success, 1.08) : Theme.success
-                opacity: payButton.enabled ? 1 : 0.5
-            }
         }
     }
 }

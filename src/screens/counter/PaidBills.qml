@@ -14,6 +14,11 @@ FocusScope {
     required property CounterDesk desk
     signal billChosen(string orderNumber)
 
+    // The table chips: all tables first, then each table.
+    function chipsOf(tables) {
+        return ["", ...tables]
+    }
+
     // Opens the date picker on the picked day (today when none).
     function pickDate() {
         datePicker.openAt(desk.pickedDate)
@@ -55,6 +60,7 @@ FocusScope {
             spacing: Style.spaceS
 
             Button {
+                id: selectDate
                 objectName: "selectDate"
                 Layout.fillWidth: true
                 Layout.minimumHeight: Style.touchTarget
@@ -79,7 +85,7 @@ FocusScope {
                 }
                 background: Rectangle {
                     radius: Style.radiusControl
-                    color: parent.down ? Theme.surfaceContainerHigh : "transparent"
+                    color: selectDate.down ? Theme.surfaceContainerHigh : "transparent"
                     border.width: 1
                     border.color: Theme.outline
                 }
@@ -122,7 +128,7 @@ FocusScope {
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 rightMargin: Style.spaceL
-                model: [""].concat(paid.desk.tables)
+                model: paid.chipsOf(paid.desk.tables)
                 delegate: FilterChip {
                     required property string modelData
                     objectName: "chip_" + modelData

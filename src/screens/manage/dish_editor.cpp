@@ -4,7 +4,9 @@
 #include "display_texts.h"
 #include "manage_logging.h"
 
+#include <QCoreApplication>
 #include <QLocale>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -148,9 +150,11 @@ void DishEditor::readStoredPhoto(qint64 id)
     m_photoReading = reading;
     m_storedPhotoRead = false;
     const int generation = m_photoGeneration;
-    reading.then(this, [this, id, generation](const Result<std::optional<QByteArray>> &photo) {
+    // The application is the continuation's context: this editor may be gone by the time the
+    // read ends (a context destroyed first is not allowed by this Qt's futures).
+    reading.then(qApp, [this, self = QPointer(this), id, generation](const Result<std::optional<QByteArray>> &photo) {
         // A photo picked or removed meanwhile wins.
-        if (generation != m_photoGeneration || !m_photoReading)
+        if (!self || generation != m_photoGeneration || !m_photoReading)
             return;
         m_photoReading.reset();
         if (!photo) {
@@ -338,8 +342,8 @@ void DishEditor::choosePhoto(const QUrl &file)
     const QSize box(kPreviewSide, kPreviewSide);
     QtConcurrent::run([path, box] {
         return DishPhotoFile::prepare(path, box);
-    }).then(this, [this, generation, path](const DishPhotoFile &photo) {
-        if (generation != m_photoGeneration)
+    }).then(qApp, [this, self = QPointer(this), generation, path](const DishPhotoFile &photo) {
+        if (!self || generation != m_photoGeneration)
             return; // another photo was picked, or the photo removed, meanwhile
         m_photoBusy = false;
         if (!photo.ok()) {
