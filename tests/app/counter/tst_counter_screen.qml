@@ -265,11 +265,11 @@ TestCase {
         click(findChild(screen, "clearDate"))
         verify(findChild(screen, "datePrompt").visible)
         compare(findChild(screen, "dateTab").text, "Date")
+        // The tabs and rows move once the cleared day is laid out: tap where they are then.
+        tryVerify(() => !isPolishScheduled(findChild(screen, "dayTabs")) && !isPolishScheduled(findChild(screen, "dateRow").parent))
+        waitForRendering(screen)
         click(findChild(screen, "todayTab"))
-        wait(100)
-        // Known fault, not mended yet: after a picked day is cleared, a tap on "Today" leaves the
-        // list on the third tab's bills.
-        expectFail("", "the day tabs do not follow a tap after the picked day was cleared")
+        tryCompare(findChild(screen, "dayTabs"), "currentIndex", 0)
         compare(numbersOf(paid), [today + "-AAA-002"])
     }
 
