@@ -3,6 +3,7 @@
 #include "cipher/crypto_js_aes.h"
 #include "sync_store.h"
 #include "util/logging.h"
+#include "util/when_finished.h"
 
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -85,7 +86,7 @@ void InboundDispatch::receive(Json payload, const QString &peerId)
     // deciphered quickly cannot overtake the larger "orderMade" it belongs to.
     const quint64 seq = m_nextArrival++;
     const QString phrase = m_options.passPhrase;
-    QtConcurrent::run([text = std::move(text), phrase]() -> std::shared_ptr<Result<Message>> {
+    auto decoding = QtConcurrent::run([text = std::move(text), phrase]() -> std::shared_ptr<Result<Message>> {
         auto plain = CryptoJSAES::decryptString(QString::fromStdString(text), phrase);
         if (!plain)
             return std::make_shared<Result<Message>>(fail(QStringLiteral("does not decipher: ") + plain.error()));
@@ -93,7 +94,12 @@ void InboundDispatch::receive(Json payload, const QString &peerId)
         if (!message)
             return std::make_shared<Result<Message>>(fail(message.error()));
         return std::make_shared<Result<Message>>(std::move(message));
-    }).then(this, [this, seq, drop, peerId](std::shared_ptr<Result<Message>> result) {
+    });
+    whenFinished(this, decoding, [this, seq, drop, peerId](const QFuture<std::shared_ptr<Result<Message>>> &done) {
+        // Every arrival must take its place in the order, or the ones behind it would wait for ever.
+        auto result = done.resultCount() > 0
+            ? done.result()
+            : std::make_shared<Result<Message>>(fail(QStringLiteral("could not be decoded")));
         m_decoded.emplace(seq, Decoded{std::move(result), drop, peerId});
         while (!m_decoded.empty() && m_decoded.begin()->first == m_nextDispatch) {
             Decoded next = std::move(m_decoded.begin()->second);

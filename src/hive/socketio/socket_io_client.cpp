@@ -1,6 +1,7 @@
 #include "socket_io_client.h"
 
 #include "hive_logging.h"
+#include "util/when_finished.h"
 
 #include <QDateTime>
 #include <QNetworkAccessManager>
@@ -313,9 +314,10 @@ void SocketIoClient::pumpInbound()
         auto decoding = QtConcurrent::run([packet = std::move(packet), decoder = m_argumentDecoder] {
             return decodeOnWorker(packet, decoder);
         });
-        decoding.then(this, [this, generation = m_generation](std::shared_ptr<Decoded> decoded) {
-            Decoded &d = *decoded;
+        whenFinished(this, decoding, [this, generation = m_generation](const QFuture<std::shared_ptr<Decoded>> &done) {
             m_decoding = false;
+            const std::shared_ptr<Decoded> decoded = done.resultCount() > 0 ? done.result() : std::make_shared<Decoded>();
+            Decoded &d = *decoded;
             QPointer<SocketIoClient> alive(this);
             // A packet of a transport that has since gone is dropped; the next one's packets
             // may be waiting behind it.

@@ -1,5 +1,7 @@
 #include "dish_photo_provider.h"
 
+#include "util/when_finished.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QLoggingCategory>
@@ -130,7 +132,9 @@ QQuickImageResponse *DishPhotoProvider::requestImageResponse(const QString &id, 
                 return placeholder(requestedSize);
             });
     // Continued on the response's thread; dropped when the loader has deleted the response.
-    decoded.then(response, [response](const QImage &image) { response->deliver(image); });
+    whenFinished(response, decoded, [response](const QFuture<QImage> &done) {
+        response->deliver(done.resultCount() > 0 ? done.result() : QImage());
+    });
     return response;
 }
 

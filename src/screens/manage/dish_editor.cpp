@@ -3,8 +3,8 @@
 #include "dish_photo_file.h"
 #include "display_texts.h"
 #include "manage_logging.h"
+#include "util/when_finished.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 #include <QPointer>
 #include <QQmlEngine>
@@ -150,13 +150,13 @@ void DishEditor::readStoredPhoto(qint64 id)
     m_photoReading = reading;
     m_storedPhotoRead = false;
     const int generation = m_photoGeneration;
-    // The application is the continuation's context: this editor may be gone by the time the
-    // read ends (a context destroyed first is not allowed by this Qt's futures).
-    reading.then(qApp, [this, self = QPointer(this), id, generation](const Result<std::optional<QByteArray>> &photo) {
+    whenFinished(this, reading, [this, id, generation](const QFuture<Result<std::optional<QByteArray>>> &done) {
         // A photo picked or removed meanwhile wins.
-        if (!self || generation != m_photoGeneration || !m_photoReading)
+        if (generation != m_photoGeneration || !m_photoReading)
             return;
         m_photoReading.reset();
+        const Result<std::optional<QByteArray>> photo =
+            done.resultCount() > 0 ? done.result() : fail(QStringLiteral("the read was cancelled"));
         if (!photo) {
             qCWarning(lcManage).noquote() << "Could not read the photo of dish" << id << photo.error();
             return;
@@ -340,12 +340,18 @@ void DishEditor::choosePhoto(const QUrl &file)
     m_photoBusy = true;
     Q_EMIT photoChanged();
     const QSize box(kPreviewSide, kPreviewSide);
-    QtConcurrent::run([path, box] {
+    auto preparing = QtConcurrent::run([path, box] {
         return DishPhotoFile::prepare(path, box);
-    }).then(qApp, [this, self = QPointer(this), generation, path](const DishPhotoFile &photo) {
-        if (!self || generation != m_photoGeneration)
+    });
+    whenFinished(this, preparing, [this, generation, path](const QFuture<DishPhotoFile> &done) {
+        if (generation != m_photoGeneration)
             return; // another photo was picked, or the photo removed, meanwhile
         m_photoBusy = false;
+        if (done.resultCount() == 0) { // the pool was stopped on the way out
+            Q_EMIT photoChanged();
+            return;
+        }
+        const DishPhotoFile photo = done.result();
         if (!photo.ok()) {
             qCInfo(lcManage).noquote() << "Photo refused:" << path << photo.detail;
             Q_EMIT photoChanged();
