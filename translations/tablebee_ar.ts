@@ -1501,5 +1501,9 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>العربية</translation>
     </message>
+    <message id="connectionRoom">
+        <source>Room: %1</source>
+        <translation>الغرفة: %1</translation>
+    </message>
 </context>
 </TS>

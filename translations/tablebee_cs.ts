@@ -1495,5 +1495,9 @@ Aby se změny projevily, restartujte aplikaci.</translation>
         <source>Arabic</source>
         <translation>Arabština</translation>
     </message>
+    <message id="connectionRoom">
+        <source>Room: %1</source>
+        <translation>Místnost: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1493,5 +1493,9 @@ Bitte starten Sie die App neu, damit die Änderungen wirksam werden.</translatio
         <source>Arabic</source>
         <translation>Arabisch</translation>
     </message>
+    <message id="connectionRoom">
+        <source>Room: %1</source>
+        <translation>Raum: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1493,5 +1493,9 @@ Please restart the app for changes to take effect.</translation>
         <source>Arabic</source>
         <translation>Arabic</translation>
     </message>
+    <message id="connectionRoom">
+        <source>Room: %1</source>
+        <translation>Room: %1</translation>
+    </message>
 </context>
 </TS>

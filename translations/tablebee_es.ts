@@ -1493,5 +1493,9 @@ Reinicia la app para aplicar los cambios.</translation>
         <source>Arabic</source>
         <translation>Árabe</translation>
     </message>
+    <message id="connectionRoom">
+        <source>Room: %1</source>
+        <translation>Sala: %1</translation>
+    </message>
 </context>
 </TS>

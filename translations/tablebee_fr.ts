@@ -1493,5 +1493,9 @@ Veuillez redémarrer l'application pour appliquer les modifications.</translatio
         <source>Arabic</source>
         <translation>Arabe</translation>
     </message>
+    <message id="connectionRoom">
+        <source>Room: %1</source>
+        <translation>Salle : %1</translation>
+    </message>
 </context>
 </TS>

@@ -1493,5 +1493,9 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>अरबी</translation>
     </message>
+    <message id="connectionRoom">
+        <source>Room: %1</source>
+        <translation>रूम: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1491,5 +1491,9 @@ Mulai ulang aplikasi agar perubahan diterapkan.</translation>
         <source>Arabic</source>
         <translation>Arab</translation>
     </message>
+    <message id="connectionRoom">
+        <source>Room: %1</source>
+        <translation>Ruang: %1</translation>
+    </message>
 </context>
 </TS>

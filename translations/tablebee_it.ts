@@ -1493,5 +1493,9 @@ Riavvia l'app per applicare le modifiche.</translation>
         <source>Arabic</source>
         <translation>Arabo</translation>
     </message>
+    <message id="connectionRoom">
+        <source>Room: %1</source>
+        <translation>Stanza: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1491,5 +1491,9 @@ Sila mulakan semula aplikasi supaya perubahan berkuat kuasa.</translation>
         <source>Arabic</source>
         <translation>Arab</translation>
     </message>
+    <message id="connectionRoom">
+        <source>Room: %1</source>
+        <translation>Bilik: %1</translation>
+    </message>
 </context>
 </TS>

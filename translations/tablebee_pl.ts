@@ -1495,5 +1495,9 @@ Uruchom aplikację ponownie, aby zastosować zmiany.</translation>
         <source>Arabic</source>
         <translation>Arabski</translation>
     </message>
+    <message id="connectionRoom">
+        <source>Room: %1</source>
+        <translation>Pokój: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1493,5 +1493,9 @@ Reinicie o app para aplicar as alterações.</translation>
         <source>Arabic</source>
         <translation>Árabe</translation>
     </message>
+    <message id="connectionRoom">
+        <source>Room: %1</source>
+        <translation>Sala: %1</translation>
+    </message>
 </context>
 </TS>

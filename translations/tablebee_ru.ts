@@ -1495,5 +1495,9 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>Арабский</translation>
     </message>
+    <message id="connectionRoom">
+        <source>Room: %1</source>
+        <translation>Комната: %1</translation>
+    </message>
 </context>
 </TS>

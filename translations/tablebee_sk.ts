@@ -1495,5 +1495,9 @@ Reštartujte aplikáciu, aby sa zmeny prejavili.</translation>
         <source>Arabic</source>
         <translation>Arabčina</translation>
     </message>
+    <message id="connectionRoom">
+        <source>Room: %1</source>
+        <translation>Miestnosť: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1491,5 +1491,9 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>อาหรับ</translation>
     </message>
+    <message id="connectionRoom">
+        <source>Room: %1</source>
+        <translation>ห้อง: %1</translation>
+    </message>
 </context>
 </TS>

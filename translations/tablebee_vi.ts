@@ -1491,5 +1491,9 @@ Vui lòng khởi động lại ứng dụng để áp dụng thay đổi.</trans
         <source>Arabic</source>
         <translation>Tiếng Ả Rập</translation>
     </message>
+    <message id="connectionRoom">
+        <source>Room: %1</source>
+        <translation>Phòng: %1</translation>
+    </message>
 </context>
 </TS>

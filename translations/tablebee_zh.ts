@@ -1491,5 +1491,9 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>阿拉伯语</translation>
     </message>
+    <message id="connectionRoom">
+        <source>Room: %1</source>
+        <translation>房间：%1</translation>
+    </message>
 </context>
 </TS>

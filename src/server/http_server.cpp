@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "http_server.h"
+#include "site_address.h"
 
 #include "credentials.h"
 #include "log.h"
@@ -533,7 +534,8 @@ struct HttpServer::Impl {
 
     // ------------------------------------------------------------ HTTP
 
-    awaitable<Response> route(Request &request, const std::string &remote)
+    // `lookup`: what the public-IP lookup answers this connection's caller.
+    awaitable<Response> route(Request &request, const std::string &remote, const std::string &lookup)
     {
         const Target target = splitTarget(sv(request.target()));
         if (isSocketIoPath(target.path)) {
@@ -551,10 +553,10 @@ struct HttpServer::Impl {
             const auto format = queryValue(target.query, "format");
             if (format && *format == "json") {
                 Json body;
-                body["ip"] = remote;
+                body["ip"] = lookup;
                 co_return makeResponse(request, http::status::ok, "application/json", body.dump());
             }
-            co_return makeResponse(request, http::status::ok, "text/plain", remote);
+            co_return makeResponse(request, http::status::ok, "text/plain", lookup);
         }
         if (target.path.starts_with("/api/")) {
             HttpAnswer answer = answerRoomRequest(sv(request.target()), config(), hub().signer(), SystemClock::now());
@@ -565,7 +567,7 @@ struct HttpServer::Impl {
     }
 
     template <typename Stream>
-    awaitable<void> serve(Stream stream, std::string remote)
+    awaitable<void> serve(Stream stream, std::string remote, std::string lookup)
     {
         beast::flat_buffer buffer;
         boost::system::error_code ec;
@@ -637,7 +639,7 @@ struct HttpServer::Impl {
                 break;
             }
             beast::get_lowest_layer(stream).expires_never();
-            Response response = co_await route(request, remote);
+            Response response = co_await route(request, remote, lookup);
             expireAfter(stream, std::chrono::seconds(30));
             co_await http::async_write(stream, response, ecAwaitable(ec));
             if (ec || !response.keep_alive())
@@ -646,7 +648,7 @@ struct HttpServer::Impl {
         co_await shutdownStream(stream);
     }
 
-    awaitable<void> serveTls(tcp::socket socket, std::string remote)
+    awaitable<void> serveTls(tcp::socket socket, std::string remote, std::string lookup)
     {
         TlsStream stream(std::move(socket), *server.m_tls);
         expireAfter(stream, std::chrono::seconds(30));
@@ -654,7 +656,7 @@ struct HttpServer::Impl {
         co_await stream.async_handshake(asio::ssl::stream_base::server, ecAwaitable(ec));
         if (ec)
             co_return;
-        co_await serve(std::move(stream), std::move(remote));
+        co_await serve(std::move(stream), std::move(remote), std::move(lookup));
     }
 
     awaitable<void> acceptLoop()
@@ -672,11 +674,13 @@ struct HttpServer::Impl {
                 continue;
             }
             socket.set_option(tcp::no_delay(true), ec);
-            const std::string remote = remoteText(socket.remote_endpoint(ec));
+            const tcp::endpoint caller = socket.remote_endpoint(ec);
+            const std::string remote = remoteText(caller);
+            std::string lookup = lookupAnswer(caller.address(), socket.local_endpoint(ec).address(), config());
             if (server.m_tls)
-                asio::co_spawn(server.m_io, serveTls(std::move(socket), remote), logException);
+                asio::co_spawn(server.m_io, serveTls(std::move(socket), remote, std::move(lookup)), logException);
             else
-                asio::co_spawn(server.m_io, serve(PlainStream(std::move(socket)), remote), logException);
+                asio::co_spawn(server.m_io, serve(PlainStream(std::move(socket)), remote, std::move(lookup)), logException);
         }
     }
 };

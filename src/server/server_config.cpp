@@ -1,4 +1,5 @@
 #include "server_config.h"
+#include <boost/asio/ip/address.hpp>
 
 #include <nlohmann/json.hpp>
 
@@ -76,6 +77,13 @@ LoadedConfig parseConfig(std::string_view text, const std::filesystem::path &bas
         read(root, "publicPath", config.publicPath, "");
         read(root, "stunUrl", config.stunUrl, "");
         read(root, "tokenSecret", config.tokenSecret, "");
+        read(root, "siteAddress", config.siteAddress, "");
+        if (!config.siteAddress.empty()) {
+            boost::system::error_code ec;
+            boost::asio::ip::make_address(config.siteAddress, ec);
+            if (ec)
+                throw ConfigError{"siteAddress is not an IP address"};
+        }
         if (config.publicPath.empty() || config.publicPath.front() != '/')
             throw ConfigError{"publicPath must start with /"};
         while (config.publicPath.size() > 1 && config.publicPath.back() == '/')

@@ -41,6 +41,9 @@ struct ServerConfig {
     std::string publicHost = "localhost"; ///< answered as "ipSigserver"
     std::string publicPath = "/hive/socket.io"; ///< answered as "ipSigserverPath"; served here too
     std::string stunUrl = "stun:localhost:3478";
+    /// What the public-IP lookup answers callers on the server's own network (loopback,
+    /// private, link-local). Empty: the server address each of them connected to.
+    std::string siteAddress;
     std::vector<AppKey> appKeys;
     /// Key of the room and user tokens. Empty: a random key per run (tokens then do not
     /// outlive a restart, which only makes devices fetch a new room configuration).

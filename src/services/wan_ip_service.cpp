@@ -79,7 +79,7 @@ QCoro::Task<std::optional<QString>> WanIpService::fetchWanIp()
         if (!alive)
             co_return std::nullopt;
         if (reply.status == 200) {
-            const Json answer = Json::parse(decodeBody(reply.body, reply.contentType).toStdString(), nullptr, false);
+            const Json answer = parseOutsideJson(decodeBody(reply.body, reply.contentType).toStdString());
             if (answer.is_object()) {
                 // An answer without a usable "ip" gives no address; the second service is not asked.
                 std::optional<QString> ip;

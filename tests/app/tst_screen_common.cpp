@@ -234,6 +234,14 @@ private Q_SLOTS:
         QCOMPARE(status.text(), online);
         QCOMPARE(status.peersText(), peersText);
         QVERIFY(changed.size() >= 3);
+        // The room is named while in it, without the prefix every room shares.
+        QCOMPARE(status.roomText(), QString());
+        const auto beforeRoom = changed.size();
+        state.setRoomName(QStringLiteral("Kv382_192.168.1.10"));
+        QVERIFY(changed.size() > beforeRoom);
+        QVERIFY2(status.roomText().contains(QStringLiteral("192.168.1.10")) && !status.roomText().contains(QStringLiteral("Kv382_"))
+                     && status.roomText() != QStringLiteral("connectionRoom"),
+                 qPrintable(status.roomText()));
 
         // The link fell silent: back to connecting, and the line says the link was lost until
         // the room is joined again.

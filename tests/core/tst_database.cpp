@@ -141,6 +141,29 @@ private Q_SLOTS:
         QCOMPARE(wait(m_db->getAllDishes())->size(), 12);
     }
 
+    // A text is kept exactly as it was given, a leading U+FEFF (which UTF-8 decoding likes to
+    // drop) included: in the tables, in a bill's stored lines and in the JSON form that travels.
+    void textsKeptExactly()
+    {
+        const QString bom(QChar(0xFEFF));
+        Dish tea = dish(bom + QStringLiteral("Tea"), bom + QStringLiteral("Drinks"), 2.0);
+        QVERIFY(wait(m_db->addCategory(tea.category)));
+        QVERIFY(wait(m_db->addDish(tea)));
+        QCOMPARE(wait(m_db->getAllDishes())->first().name, tea.name);
+        QVERIFY(wait(m_db->getAllCategories())->contains(tea.category));
+
+        Bill b = bill(QStringLiteral("1001"), bom + QStringLiteral("7"), {OrderedDish{tea, 1, bom + QStringLiteral("no ice"), kNow}});
+        QVERIFY(wait(m_db->addBill(b)));
+        const Bill read = wait(m_db->getBillByOrderNumber(QStringLiteral("1001")))->value();
+        QCOMPARE(read.tableNumber, b.tableNumber);
+        QCOMPARE(read.orderedDishes.at(0).dish.name, tea.name);
+        QCOMPARE(read.orderedDishes.at(0).note, b.orderedDishes.at(0).note);
+
+        const auto again = Dish::fromJson(Json::parse(tea.toJson().dump()));
+        QVERIFY(again.ok());
+        QCOMPARE(again->name, tea.name);
+    }
+
     // The menu's listing leaves the photos' bytes out but says which dishes have one; a listed
     // copy written back keeps the stored photo unless new bytes (or none, through setPhoto)
     // are put in.

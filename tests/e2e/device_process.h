@@ -32,12 +32,13 @@ public:
 
     /// Writes the settings file that points the device at a server on `port` (its signalling
     /// through `signalingPort` when given: a proxy in front of the server).
-    void configure(quint16 port, const QString &passPhrase = QStringLiteral("Wexo"), quint16 signalingPort = 0)
+    void configure(quint16 port, const QString &passPhrase = QStringLiteral("Wexo"), quint16 signalingPort = 0,
+                   const QString &host = QStringLiteral("127.0.0.1"))
     {
-        const QString base = QStringLiteral("http://127.0.0.1:%1").arg(port);
+        const QString base = QStringLiteral("http://%1:%2").arg(host).arg(port);
         const QJsonObject settings{
             {QStringLiteral("roomApiBaseUrl"), base + QStringLiteral("/api/")},
-            {QStringLiteral("signalingHost"), QStringLiteral("127.0.0.1")},
+            {QStringLiteral("signalingHost"), host},
             {QStringLiteral("signalingScheme"), QStringLiteral("http")},
             {QStringLiteral("signalingPort"), int(signalingPort ? signalingPort : port)},
             {QStringLiteral("publicIpJsonUrl"), base + QStringLiteral("/ip?format=json")},

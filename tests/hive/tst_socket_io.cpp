@@ -7,6 +7,7 @@
 
 #include <QNetworkAccessManager>
 #include <QTest>
+#include <QThread>
 
 #include <atomic>
 
@@ -188,6 +189,40 @@ private Q_SLOTS:
                                      "message {\"length\":" + QString::number(big.size() + 2) + "}", "message \"small-3\""}));
         QCOMPARE(decoded.load(), 2);
         c.socket.close();
+    }
+
+    // While large messages are decoded (here: slowly) the heartbeat still gets through, so the
+    // connection lives and every message arrives; a client deleted in the middle of a decode
+    // is simply gone when the decode ends.
+    void heartbeatAheadOfSlowDecoding()
+    {
+        FakeSioServer server;
+        // Each decode takes longer than the ping timeout: a pong queued behind one would come
+        // too late.
+        server.pingIntervalMs = 100;
+        server.pingTimeoutMs = 800;
+        auto c = std::make_unique<Client>(server);
+        std::atomic<int> started{0}, decoded{0};
+        c->socket.setArgumentDecoder([&started, &decoded](const QString &event, Json &argument) {
+            if (event == QLatin1String("message") && argument.is_string()) {
+                ++started;
+                QThread::msleep(1500);
+                ++decoded;
+            }
+        });
+        c->socket.open();
+        QVERIFY(c->waitFor("connect"));
+        const std::string big(size_t(SocketIoClient::kWorkerDecodeChars) + 10, 'x');
+        for (int i = 0; i < 3; ++i)
+            server.sendEvent(QStringLiteral("message"), Json(big));
+        QVERIFY(QTest::qWaitFor([&] { return c->count("message") == 3; }, 20000));
+        QCOMPARE(c->count("disconnect"), 0);
+
+        server.sendEvent(QStringLiteral("message"), Json(big));
+        QVERIFY(QTest::qWaitFor([&] { return started.load() == 4; }, 5000));
+        c.reset(); // the fourth is still being decoded
+        QTRY_COMPARE_WITH_TIMEOUT(decoded.load(), 4, 10000);
+        QTest::qWait(50); // its continuation finds no client
     }
 
     void heldUntilNamespaceConnect()

@@ -34,14 +34,16 @@ public:
     /// Starts hive-server with the given limits ("limits" member of the configuration) and,
     /// when `tls` names a certificate and key file, serving TLS; on `port` when given (a
     /// restart on the port the devices know), else on a free one.
-    bool start(const QJsonObject &limits = {}, const QJsonObject &tls = {}, quint16 port = 0)
+    /// `listenAddress`: where it listens (all addresses: "0.0.0.0").
+    bool start(const QJsonObject &limits = {}, const QJsonObject &tls = {}, quint16 port = 0,
+               const QString &listenAddress = u"127.0.0.1"_qs)
     {
         if (!m_dir.isValid())
             return false;
         m_tls = !tls.isEmpty();
         m_port = 0;
         QJsonObject config{
-            {u"listen"_qs, QJsonObject{{u"address"_qs, u"127.0.0.1"_qs}, {u"port"_qs, int(port)}}},
+            {u"listen"_qs, QJsonObject{{u"address"_qs, listenAddress}, {u"port"_qs, int(port)}}},
             {u"publicHost"_qs, u"127.0.0.1"_qs},
             {u"publicPath"_qs, u"/hive/socket.io"_qs},
             {u"stunUrl"_qs, u"stun:127.0.0.1:3478"_qs},
@@ -61,7 +63,7 @@ public:
         m_process.start(QStringLiteral(HIVE_SERVER_BINARY), {u"--config"_qs, file.fileName()});
         if (!m_process.waitForStarted())
             return false;
-        static const QRegularExpression listening(u"listening on 127\\.0\\.0\\.1:(\\d+)"_qs);
+        const QRegularExpression listening(u"listening on "_qs + QRegularExpression::escape(listenAddress) + u":(\\d+)"_qs);
         return QTest::qWaitFor(
             [&] {
                 const auto match = listening.match(log().mid(logBefore));

@@ -258,13 +258,24 @@ private Q_SLOTS:
         QVERIFY(d.client.sent.isEmpty());
     }
 
-    // Answers to another device's request are merged at once; answers that overlap are applied
-    // one buffer at a time, so nothing is added twice; a malformed answer changes nothing.
-    void bystanderMergesWithoutDuplicates()
+    // An answer to no request of this device is dropped unread. Answers to its own request that
+    // overlap are applied one buffer at a time, so nothing is added twice; a malformed answer
+    // changes nothing.
+    void answersOnlyToOwnRequestWithoutDuplicates()
     {
         Device d;
         Completion done;
         done.install(d.sync);
+        const Json unasked = answerWith({{"categories", parse(R"(["Unasked"])")}});
+        d.receive(sync::title::syncAnswer, {}, unasked);
+        QTest::qWait(100);
+        QVERIFY(done.results.isEmpty());
+        QVERIFY(!d.wait(d.db.getAllCategories())->contains(QStringLiteral("Unasked")));
+
+        d.sync.setConnected(true);
+        d.sync.setConnectedPeers({QStringLiteral("other")});
+        d.sync.requestSync();
+        QTRY_COMPARE(d.client.sent.size(), 1);
         const Json answer = answerWith({{"dishes", Json::array({sync::dishToSyncMap(makeDish(QStringLiteral("Pie"), QStringLiteral("Dessert"), 5))})},
                                         {"categories", parse(R"(["Specials"])")},
                                         {"staff", Json::array({sync::staffToSyncMap(Staff{{}, QStringLiteral("Bo"), QStringLiteral("W02"), {}})})},

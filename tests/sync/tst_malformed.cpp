@@ -108,6 +108,12 @@ struct Receiver {
     explicit Receiver(qsizetype limit) : sync(device.db, SyncServiceOptions{kPassPhrase, limit, 5000ms})
     {
         sync.setCurrentRole(UserRole::cook);
+        // A request of its own is open, so that a full-sync answer is read and not dropped
+        // unread as an answer nobody asked for would be.
+        sync.setClient(&device.client);
+        sync.setConnected(true);
+        sync.setConnectedPeers({QStringLiteral("peer-9")});
+        sync.requestSync();
         QObject::connect(&sync.events(), &SyncEvents::orderMade, [this](const Bill &b) { kitchen << b.orderNumber; });
         QObject::connect(&sync.events(), &SyncEvents::orderChanged, [this](const Bill &b) { kitchen << b.orderNumber; });
     }
@@ -295,9 +301,12 @@ private Q_SLOTS:
         handle("orderMade: bill array", with(addBill, "/userInfo/bill", Json::array({newBill})));
         handle("orderMade: bill number", with(addBill, "/userInfo/bill", 2001));
         handle("orderMade: bill null", with(addBill, "/userInfo/bill", nullptr));
-        handleText("orderMade: bill deeply nested", "orderMade",
-                   R"({"title":"orderMade","body":"","userInfo":{"action":"orderMade","bill":)" + deeplyNested(20000) +
-                       "}}");
+        drop("orderMade: bill deeply nested",
+             sealedText(R"({"title":"orderMade","body":"","userInfo":{"action":"orderMade","bill":)" + deeplyNested(20000) + "}}"),
+             "not JSON");
+        drop("orderMade: nesting just over the limit",
+             sealedText(R"({"title":"orderMade","body":"","userInfo":{"action":"orderMade","bill":)" + deeplyNested(63) + "}}"),
+             "not JSON");
         handle("orderMade: orderNumber number", billMessage("orderMade", with(newBill, "/orderNumber", 2001)));
         handle("orderMade: orderNumber missing", billMessage("orderMade", with(newBill, "/orderNumber", kRemoved)));
         handle("orderMade: staffCode null", billMessage("orderMade", with(newBill, "/staffCode", nullptr)));
@@ -473,9 +482,10 @@ private Q_SLOTS:
                syncAnswer(Json{{"adminPassword", with(answer["adminPassword"], "/password", 0)}}));
         handle("sync answer: branding entry with a text colour",
                syncAnswer(Json{{"brandingSettings", with(newBranding, "/primaryColor", "red")}}));
-        handleText("sync answer: dish entry deeply nested", "syncDish_DishType_Staff",
-                   R"({"title":"syncDish_DishType_Staff","body":"","userInfo":{"dishes":[{"name":)" +
-                       deeplyNested(20000) + "}]}}");
+        drop("sync answer: dish entry deeply nested",
+             sealedText(R"({"title":"syncDish_DishType_Staff","body":"","userInfo":{"dishes":[{"name":)" +
+                        deeplyNested(10000) + "}]}}"),
+             "not JSON");
 
         // Counted cooked lines that are no count, or more than the bill holds.
         const Json checkout = envelope("checkout", "1001", info("checkout", "orderNumber", "1001"));

@@ -27,5 +27,5 @@ exec unshare $unshare_flags sh -c '
     echo "SKIP: the network namespace could not be given a link (ip failed)"
     exit 77
   fi
-  exec "$@"
+  TABLEBEE_IN_NETNS=1 exec "$@"
 ' in_netns "$@"

@@ -1,5 +1,7 @@
 #include "sqlite_connection.h"
 
+#include "util/json.h"
+
 #include <sqlite3.h>
 
 #include <cstring>
@@ -51,7 +53,7 @@ QVariant columnValue(sqlite3_stmt *stmt, int i)
         return QVariant(sqlite3_column_double(stmt, i));
     case SQLITE_TEXT: {
         const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, i));
-        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt, i)));
+        return QVariant(fromUtf8Exact(QByteArrayView(text, sqlite3_column_bytes(stmt, i))));
     }
     case SQLITE_BLOB: {
         const auto *blob = static_cast<const char *>(sqlite3_column_blob(stmt, i));

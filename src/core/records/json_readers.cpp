@@ -1,5 +1,7 @@
 #include "json_readers.h"
 
+#include "util/json.h"
+
 #include <string>
 #include <unordered_map>
 
@@ -31,7 +33,7 @@ QString shared(std::string_view s)
     constexpr size_t kMaxLength = 64;
     constexpr size_t kMaxEntries = 4096;
     if (s.size() > kMaxLength)
-        return QString::fromUtf8(s.data(), qsizetype(s.size()));
+        return fromUtf8Exact(QByteArrayView(s.data(), qsizetype(s.size())));
     struct Hash {
         using is_transparent = void;
         size_t operator()(std::string_view v) const noexcept { return std::hash<std::string_view>{}(v); }
@@ -41,7 +43,7 @@ QString shared(std::string_view s)
         return it->second;
     if (texts.size() >= kMaxEntries)
         texts.clear();
-    QString text = QString::fromUtf8(s.data(), qsizetype(s.size()));
+    QString text = fromUtf8Exact(QByteArrayView(s.data(), qsizetype(s.size())));
     texts.emplace(std::string(s), text);
     return text;
 }

@@ -41,6 +41,8 @@ QCoro::Task<bool> FullSync::request()
     m_waiting = true;
     m_expectedAnswers = m_membership.connectedPeers().size();
     m_timer.start(m_options.syncCollectionTime);
+    // Late answers to this request are still taken for one more collection time.
+    m_answersAccepted.setRemainingTime(2 * m_options.syncCollectionTime);
     Json info = Json::object();
     const auto role = m_membership.currentRole();
     info["role"] = role ? toStd(userRoleName(*role)) : std::string("unknown");
@@ -73,6 +75,12 @@ QCoro::Task<void> FullSync::answer()
 
 void FullSync::collect(Json answer)
 {
+    // An answer nobody here asked for is not taken: it could carry anything, in any amount,
+    // at any time; this device's data comes from its own requests (and the catch-up).
+    if (!m_waiting && m_answersAccepted.hasExpired()) {
+        qCInfo(lcSync) << "sync answer dropped: no request of this device is open";
+        return;
+    }
     m_buffer.push_back(std::move(answer));
     if (m_waiting) {
         if (qsizetype(m_buffer.size()) >= m_expectedAnswers) {

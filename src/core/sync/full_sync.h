@@ -7,6 +7,7 @@
 #include "sync_options.h"
 #include "sync_store.h"
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -30,8 +31,9 @@ struct FullSyncReport {
 /// database. Nothing is ever deleted by it.
 ///
 /// A request collects answers until as many arrived as there were other devices, or until the
-/// collection time is over. Answers that arrive while nobody here waits (another device's
-/// request) are merged at once. One buffer is applied at a time.
+/// collection time is over; answers that come later, up to one more collection time, are
+/// merged as they arrive. Answers to no request of this device (another device's request, or
+/// none) are dropped. One buffer is applied at a time.
 ///
 /// Threads: the UI thread; the merge runs on the thread pool, applying on the database thread.
 /// Every reference outlives the full sync.
@@ -71,6 +73,7 @@ private:
     std::vector<Json> m_buffer;
     qsizetype m_expectedAnswers = 0;
     QTimer m_timer;
+    QDeadlineTimer m_answersAccepted{0};
     // The report of the request whose collection ended, until its answers are applied.
     std::optional<FullSyncReport> m_report;
 };

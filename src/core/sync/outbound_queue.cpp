@@ -3,6 +3,7 @@
 #include "cipher/crypto_js_aes.h"
 #include "sync_messages.h"
 #include "util/clock.h"
+#include "util/json.h"
 #include "util/logging.h"
 
 #include <QPointer>
@@ -77,7 +78,7 @@ void OutboundQueue::setStore(KeyValueStore *store)
     const auto text = store->getString(kQueueKey);
     if (!text || text->isEmpty())
         return;
-    const Json stored = Json::parse(text->toStdString(), nullptr, false);
+    const Json stored = parseOutsideJson(text->toStdString());
     if (!stored.is_array()) {
         qCWarning(lcSync) << "the stored message queue is not a list; it is left as it is";
         return;

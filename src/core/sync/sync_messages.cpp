@@ -27,9 +27,9 @@ std::optional<QString> Message::bodyText() const
 
 Result<Message> parseMessage(const QString &plainText)
 {
-    Json json = Json::parse(plainText.toStdString(), nullptr, false);
+    Json json = parseOutsideJson(plainText.toStdString());
     if (json.is_discarded())
-        return fail(QStringLiteral("not JSON"));
+        return fail(QStringLiteral("not JSON, or nested too deeply"));
     if (!json.is_object())
         return fail(QStringLiteral("not a JSON object"));
     auto titleIt = json.find("title");

@@ -2,6 +2,8 @@
 
 #include "hive_logging.h"
 
+#include "util/json.h"
+
 #include <QMessageAuthenticationCode>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -77,7 +79,7 @@ Result<Json> readAnswer(QNetworkReply &reply, bool timedOut, std::chrono::millis
         qCWarning(lcHive) << "room configuration answer is not UTF-8";
         return refused(std::nullopt);
     }
-    Json answer = Json::parse(body.begin(), body.end(), nullptr, false);
+    Json answer = parseOutsideJson(std::string_view(body.data(), size_t(body.size())));
     if (answer.is_discarded() || !answer.is_object()) {
         qCWarning(lcHive) << "room configuration answer is not a JSON object";
         return refused(std::nullopt);

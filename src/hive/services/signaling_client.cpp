@@ -4,6 +4,7 @@
 #include "models/room_configuration.h"
 #include "socketio/socket_io_client.h"
 #include "util/clock.h"
+#include "util/json.h"
 
 #include <QTimer>
 
@@ -51,7 +52,7 @@ std::optional<Json> parseSignalingMessage(const Json &arg)
 {
     const Json &value = arg.is_array() && !arg.empty() ? arg.front() : arg;
     if (value.is_string()) {
-        Json decoded = Json::parse(value.get_ref<const std::string &>(), nullptr, false);
+        Json decoded = parseOutsideJson(value.get_ref<const std::string &>());
         if (decoded.is_discarded() || !decoded.is_object())
             return std::nullopt;
         return decoded;

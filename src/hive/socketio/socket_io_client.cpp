@@ -290,7 +290,12 @@ std::shared_ptr<Decoded> decodeOnWorker(const QString &packet, const SocketIoCli
 
 void SocketIoClient::onEnginePacket(const QString &packet)
 {
-    if (m_inbound.empty() && !m_decoding && packet.size() < kWorkerDecodeChars) {
+    // The heartbeat goes ahead of what waits to be decoded: behind a run of large messages it
+    // would arrive too late, and the connection, with the messages still on their way, would
+    // be taken for dead.
+    const bool heartbeat = packet.size() <= 8 && !packet.isEmpty()
+        && (packet.front() == QLatin1Char(char(EioType::Ping)) || packet.front() == QLatin1Char(char(EioType::Pong)));
+    if (heartbeat || (m_inbound.empty() && !m_decoding && packet.size() < kWorkerDecodeChars)) {
         handleEnginePacket(packet);
         return;
     }

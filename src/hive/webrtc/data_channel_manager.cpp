@@ -1,6 +1,7 @@
 #include "data_channel_manager.h"
 
 #include "hive_logging.h"
+#include "util/json.h"
 
 namespace tablebee::hive {
 
@@ -81,7 +82,7 @@ void DataChannelManager::onText(QString peerId, const QString &text)
     auto it = m_messageStreams.find(peerId);
     if (it == m_messageStreams.end())
         return;
-    Json decoded = Json::parse(text.toStdString(), nullptr, false);
+    Json decoded = parseOutsideJson(text.toStdString());
     if (decoded.is_discarded())
         decoded = Json(text.toStdString()); // not JSON: delivered as the text itself
     auto stream = it->second; // a listener may end the stream while it runs

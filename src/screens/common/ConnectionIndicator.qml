@@ -17,6 +17,14 @@ ColumnLayout {
 
     spacing: 0
 
+    // The room, for telling whether two devices are in the same one: shown on hover, or
+    // while held on a touch screen.
+    HoverHandler { id: hover }
+    TapHandler { id: hold }
+    ToolTip.visible: ConnectionStatus.roomText !== "" && (hover.hovered || hold.pressed)
+    ToolTip.text: ConnectionStatus.roomText
+    ToolTip.delay: hold.pressed ? 0 : Qt.styleHints.mousePressAndHoldInterval
+
     RowLayout {
         Layout.alignment: indicator.alignment
         spacing: Style.spaceXs

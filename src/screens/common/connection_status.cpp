@@ -1,5 +1,7 @@
 #include "connection_status.h"
 
+#include "sync/room_name.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -10,6 +12,7 @@ ConnectionStatus::ConnectionStatus(const ConnectionState &state, QObject *parent
     connect(&state, &ConnectionState::phaseChanged, this, &ConnectionStatus::changed);
     connect(&state, &ConnectionState::peerCountChanged, this, &ConnectionStatus::changed);
     connect(&state, &ConnectionState::linkLostChanged, this, &ConnectionStatus::changed);
+    connect(&state, &ConnectionState::roomNameChanged, this, &ConnectionStatus::changed);
     // The texts are translated here, not in QML: a new catalogue must reach them too.
     Q_ASSERT_X(QCoreApplication::instance(), "ConnectionStatus", "made before the application");
     if (QCoreApplication *app = QCoreApplication::instance())
@@ -60,6 +63,17 @@ QString ConnectionStatus::peersText() const
 {
     //% "%n device(s) connected"
     return qtTrId("devicesConnected", m_state.peerCount());
+}
+
+QString ConnectionStatus::roomText() const
+{
+    if (!m_state.joined() || m_state.roomName().isEmpty())
+        return {};
+    QString name = m_state.roomName();
+    if (name.startsWith(kRoomPrefix))
+        name.remove(0, kRoomPrefix.size());
+    //% "Room: %1"
+    return qtTrId("connectionRoom").arg(name);
 }
 
 } // namespace tablebee

@@ -25,6 +25,9 @@ class ConnectionStatus : public QObject {
     Q_PROPERTY(bool showsPeers READ showsPeers NOTIFY changed)
     /// "1 device connected", "3 devices connected", with the language's plural forms.
     Q_PROPERTY(QString peersText READ peersText NOTIFY changed)
+    /// "Room: 192.168.1.10" while in a room (the name without its common prefix), so that one
+    /// can see two devices are in the same one; empty otherwise.
+    Q_PROPERTY(QString roomText READ roomText NOTIFY changed)
 
 public:
     explicit ConnectionStatus(const ConnectionState &state, QObject *parent = nullptr);
@@ -34,6 +37,7 @@ public:
     [[nodiscard]] int peerCount() const { return m_state.peerCount(); }
     [[nodiscard]] bool showsPeers() const { return m_state.joined(); }
     [[nodiscard]] QString peersText() const;
+    [[nodiscard]] QString roomText() const;
 
 Q_SIGNALS:
     void changed();
