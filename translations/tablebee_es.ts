@@ -1493,5 +1493,13 @@ Reinicia la app para aplicar los cambios.</translation>
         <source>Arabic</source>
         <translation>Árabe</translation>
     </message>
+    <message id="logoFileTooLarge">
+        <source>the file is larger than 5 MB</source>
+        <translation>el archivo ocupa más de 5 MB</translation>
+    </message>
+    <message id="brandingLoadFailed">
+        <source>The saved branding settings could not be read. Saving is turned off so that they are not overwritten.</source>
+        <translation>No se pudo leer la configuración de marca guardada. El guardado está desactivado para no sobrescribirla.</translation>
+    </message>
 </context>
 </TS>

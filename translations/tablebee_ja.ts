@@ -1491,5 +1491,13 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>アラビア語</translation>
     </message>
+    <message id="logoFileTooLarge">
+        <source>the file is larger than 5 MB</source>
+        <translation>ファイルが 5 MB を超えています</translation>
+    </message>
+    <message id="brandingLoadFailed">
+        <source>The saved branding settings could not be read. Saving is turned off so that they are not overwritten.</source>
+        <translation>保存されたブランド設定を読み込めませんでした。上書きしないよう、保存はオフになっています。</translation>
+    </message>
 </context>
 </TS>
