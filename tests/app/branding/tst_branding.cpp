@@ -14,6 +14,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -44,6 +45,19 @@ QImage filled(QSize size, QColor colour, QImage::Format format = QImage::Format_
 {
     QImage image(size, format);
     image.fill(colour);
+    return image;
+}
+
+/// A picture with a photo's detail (seeded noise), which PNG does not compress well.
+QImage noisy(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = 0xFF000000u | (random.generate() & 0xFFFFFFu);
+    }
     return image;
 }
 
@@ -105,11 +119,12 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("fileFormat");
         QTest::addColumn<QSize>("stored");
         QTest::addColumn<QByteArray>("storedFormat");
-        QTest::newRow("wide photo") << filled({3000, 2000}, Qt::darkGreen) << QByteArray("JPEG") << QSize(512, 341)
+        QTest::newRow("wide photo") << noisy({3000, 2000}) << QByteArray("JPEG") << QSize(512, 341)
                                     << QByteArray("jpeg");
         QTest::newRow("tall, transparent") << filled({800, 1600}, QColor(255, 0, 0, 128), QImage::Format_ARGB32)
                                            << QByteArray("PNG") << QSize(256, 512) << QByteArray("png");
-        QTest::newRow("small is not enlarged") << filled({120, 60}, Qt::blue) << QByteArray("PNG") << QSize(120, 60)
+        // A flat drawing stays PNG: smaller, and sharper.
+        QTest::newRow("small is not enlarged") << filled({120, 60}, Qt::blue) << QByteArray("JPEG") << QSize(120, 60)
                                                << QByteArray("png");
     }
     void logoScaledToFit()
@@ -257,17 +272,19 @@ private Q_SLOTS:
             QSignalSpy read(&holder, &Notifier::refreshed);
             QVERIFY(wait(d.db.updateBrandingSettingsFromSync(s)));
             d.state.invalidateBrandingSettings();
-            QVERIFY(read.wait());
+            // The read may already have ended (the database answered at once).
+            QTRY_COMPARE(read.size(), 1);
         };
 
         // Not edited: the record shows at once.
-        arrive(fromElsewhere(QStringLiteral("From the kitchen tablet"), 1000));
+        const qint64 now = clock::nowMs();
+        arrive(fromElsewhere(QStringLiteral("From the kitchen tablet"), now + 1000));
         QCOMPARE(editor->header(), QStringLiteral("From the kitchen tablet"));
         QVERIFY(!editor->dirty());
 
         editor->setHeader(QStringLiteral("Mine, not saved"));
-        editor->chooseSecondaryColor(QColor(0xFF, 0x3F, 0x51, 0xB5));
-        arrive(fromElsewhere(QStringLiteral("From the counter"), clock::nowMs() - 1000));
+        editor->chooseSecondaryColor(QColor(0x3F, 0x51, 0xB5));
+        arrive(fromElsewhere(QStringLiteral("From the counter"), now + 2000));
         QCOMPARE(editor->header(), QStringLiteral("Mine, not saved"));
         QCOMPARE(editor->footer(), QStringLiteral("Come back soon"));
         QVERIFY(editor->dirty());
@@ -276,7 +293,7 @@ private Q_SLOTS:
         editor->save();
         QVERIFY(editor->saving());
         QVERIFY(!editor->canSave());
-        QVERIFY(saved.wait());
+        QTRY_COMPARE(saved.size(), 1);
         QCOMPARE(saved.at(0).at(0).toString(), QStringLiteral("Branding settings saved!"));
         QVERIFY(!editor->dirty());
         const auto stored = wait(d.db.getBrandingSettings());
@@ -286,7 +303,7 @@ private Q_SLOTS:
         QCOMPARE(d.sender.sent.size(), 1);
         QCOMPARE(d.sender.sent.at(0).title, QString::fromLatin1(sync::title::brandingSettingsChanged));
 
-        arrive(fromElsewhere(QStringLiteral("Later, from the counter"), clock::nowMs() + 1000));
+        arrive(fromElsewhere(QStringLiteral("Later, from the counter"), now + 3000));
         QCOMPARE(editor->header(), QStringLiteral("Later, from the counter"));
         QVERIFY(!editor->dirty());
     }
@@ -297,11 +314,13 @@ private Q_SLOTS:
         Device d;
         QTRY_VERIFY(d.state.brandingSettings().state().hasData());
         auto editor = openEditor(d.state.brandingSettings());
+        d.sender.delayMs = 200; // the save is still under way when the next edit comes
         editor->setFooter(QStringLiteral("First"));
         QSignalSpy saved(editor.get(), &BrandingEditor::saved);
         editor->save();
         editor->setFooter(QStringLiteral("Second"));
-        QVERIFY(saved.wait());
+        QVERIFY(editor->saving());
+        QTRY_COMPARE(saved.size(), 1);
         QCOMPARE(wait(d.db.getBrandingSettings())->receiptFooter, QStringLiteral("First"));
         QVERIFY(editor->dirty());
         QVERIFY(editor->canSave());
@@ -321,7 +340,7 @@ private Q_SLOTS:
             QSignalSpy read(&holder, &Notifier::refreshed);
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("branding settings could not be read")));
             holder.loadBrandingSettings();
-            QVERIFY(read.wait());
+            QTRY_COMPARE(read.size(), 1);
         }
         QVERIFY(holder.state().hasError());
 
@@ -346,7 +365,7 @@ private Q_SLOTS:
         QCOMPARE(wait(d.db.getBrandingSettings())->receiptHeader, QStringLiteral("Stored header"));
         QSignalSpy read(&holder, &Notifier::refreshed);
         editor->reload();
-        QVERIFY(read.wait());
+        QTRY_COMPARE(read.size(), 1);
         QVERIFY(!editor->loadFailed());
         QVERIFY(editor->canSave());
         QCOMPARE(editor->header(), QStringLiteral("Typed over the defaults")); // the edit stays
@@ -362,7 +381,7 @@ private Q_SLOTS:
         QVERIFY(breakBranding(d.db, true));
         QSignalSpy read(&holder, &Notifier::refreshed);
         holder.loadBrandingSettings();
-        QVERIFY(read.wait());
+        QTRY_COMPARE(read.size(), 1);
         QVERIFY(holder.state().hasError());
         QVERIFY(!editor->loadFailed());
         editor->setHeader(QStringLiteral("Still mine"));
