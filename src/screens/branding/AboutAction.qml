@@ -12,12 +12,11 @@ ItemDelegate {
     property string title
     property string subtitle
 
-    implicitHeight: Math.max(Style.touchTarget + Style.spaceL, content.implicitHeight + 2 * Style.spaceM)
+    implicitHeight: Math.max(Style.touchTarget + Style.spaceL, implicitContentHeight + 2 * Style.spaceM)
     Accessible.name: title
     Accessible.description: subtitle
 
     contentItem: RowLayout {
-        id: content
         spacing: Style.spaceL
         Icon {
             glyph: entry.glyph

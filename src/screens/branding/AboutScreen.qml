@@ -14,6 +14,7 @@ Page {
 
     // The screenshot tour: the dialog shown when no mail program takes the feedback.
     property bool showMailFallbackAtStart: false
+    readonly property BrandingGlyphs glyphs: BrandingGlyphs {}
 
     background: Rectangle {
         color: Theme.background
@@ -152,7 +153,7 @@ Page {
                     AboutRow {
                         objectName: "restaurantName"
                         Layout.fillWidth: true
-                        glyph: BrandingGlyphs.store
+                        glyph: screen.glyphs.store
                         label: qsTrId("restaurantName")
                         value: About.restaurantName
                     }
@@ -185,9 +186,9 @@ Page {
                             { glyph: Icons.shoppingCart, text: qsTrId("waiterModule") },
                             { glyph: Icons.restaurant, text: qsTrId("kitchenModule") },
                             { glyph: Icons.payments, text: qsTrId("casherModule") },
-                            { glyph: BrandingGlyphs.chat, text: qsTrId("realtimeMessaging") },
-                            { glyph: BrandingGlyphs.language, text: qsTrId("twentyTwoLanguages") },
-                            { glyph: BrandingGlyphs.palette, text: qsTrId("lightDarkTheme") },
+                            { glyph: screen.glyphs.chat, text: qsTrId("realtimeMessaging") },
+                            { glyph: screen.glyphs.language, text: qsTrId("twentyTwoLanguages") },
+                            { glyph: screen.glyphs.palette, text: qsTrId("lightDarkTheme") },
                             { glyph: Icons.devices, text: qsTrId("fivePlatforms") }
                         ]
                         delegate: RowLayout {
@@ -225,7 +226,7 @@ Page {
                     AboutAction {
                         objectName: "rate"
                         Layout.fillWidth: true
-                        glyph: BrandingGlyphs.star
+                        glyph: screen.glyphs.star
                         glyphColor: "#FFC107"
                         title: qsTrId("rateThisApp")
                         subtitle: qsTrId("rateAppSubtitle")
@@ -238,7 +239,7 @@ Page {
                     AboutAction {
                         objectName: "feedback"
                         Layout.fillWidth: true
-                        glyph: BrandingGlyphs.feedback
+                        glyph: screen.glyphs.feedback
                         glyphColor: "#2196F3"
                         title: qsTrId("sendFeedback")
                         subtitle: qsTrId("sendFeedbackSubtitle")

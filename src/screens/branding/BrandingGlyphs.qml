@@ -1,8 +1,7 @@
-pragma Singleton
 import QtQuick
 
 // Icons of the branding and About screens beyond the shared set: code points of the same icon
-// font (draw them with `Icon`).
+// font (draw them with `Icon`). Each screen makes its own (a plain object, not a singleton).
 QtObject {
     readonly property string save: "\ue161"
     readonly property string photoLibrary: "\ue413"

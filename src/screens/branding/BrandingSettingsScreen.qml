@@ -20,6 +20,7 @@ Page {
     property string headerAtStart
     readonly property alias editor: editor
     property bool tourStarted: false
+    readonly property BrandingGlyphs glyphs: BrandingGlyphs {}
 
     background: Rectangle {
         color: Theme.background
@@ -32,7 +33,7 @@ Page {
         IconButton {
             objectName: "save"
             enabled: editor.canSave
-            glyph: BrandingGlyphs.save
+            glyph: screen.glyphs.save
             tint: Theme.primary
             toolTip: qsTrId("save")
             onClicked: editor.save()

@@ -35,7 +35,8 @@ Dialog {
         font.pixelSize: Style.typeDialogTitle
         color: Theme.onSurface
     }
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        width: dialog.availableWidth
         spacing: Style.spaceS
         Repeater {
             model: dialog.colors
