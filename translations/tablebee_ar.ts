@@ -1501,6 +1501,14 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>العربية</translation>
     </message>
+    <message id="logoFileTooLarge">
+        <source>the file is larger than 5 MB</source>
+        <translation>حجم الملف أكبر من 5 ميغابايت</translation>
+    </message>
+    <message id="brandingLoadFailed">
+        <source>The saved branding settings could not be read. Saving is turned off so that they are not overwritten.</source>
+        <translation>تعذّرت قراءة إعدادات العلامة التجارية المحفوظة. تم إيقاف الحفظ حتى لا يتم استبدالها.</translation>
+    </message>
     <message id="connectionRoom">
         <source>Room: %1</source>
         <translation>الغرفة: %1</translation>

@@ -1495,6 +1495,14 @@ Aby se změny projevily, restartujte aplikaci.</translation>
         <source>Arabic</source>
         <translation>Arabština</translation>
     </message>
+    <message id="logoFileTooLarge">
+        <source>the file is larger than 5 MB</source>
+        <translation>soubor je větší než 5 MB</translation>
+    </message>
+    <message id="brandingLoadFailed">
+        <source>The saved branding settings could not be read. Saving is turned off so that they are not overwritten.</source>
+        <translation>Uložená nastavení značky nelze načíst. Ukládání je vypnuto, aby nebyla přepsána.</translation>
+    </message>
     <message id="connectionRoom">
         <source>Room: %1</source>
         <translation>Místnost: %1</translation>

@@ -1493,6 +1493,14 @@ Bitte starten Sie die App neu, damit die Änderungen wirksam werden.</translatio
         <source>Arabic</source>
         <translation>Arabisch</translation>
     </message>
+    <message id="logoFileTooLarge">
+        <source>the file is larger than 5 MB</source>
+        <translation>Die Datei ist größer als 5 MB</translation>
+    </message>
+    <message id="brandingLoadFailed">
+        <source>The saved branding settings could not be read. Saving is turned off so that they are not overwritten.</source>
+        <translation>Die gespeicherten Branding-Einstellungen konnten nicht gelesen werden. Speichern ist ausgeschaltet, damit sie nicht überschrieben werden.</translation>
+    </message>
     <message id="connectionRoom">
         <source>Room: %1</source>
         <translation>Raum: %1</translation>

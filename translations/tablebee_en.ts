@@ -1493,6 +1493,14 @@ Please restart the app for changes to take effect.</translation>
         <source>Arabic</source>
         <translation>Arabic</translation>
     </message>
+    <message id="logoFileTooLarge">
+        <source>the file is larger than 5 MB</source>
+        <translation>the file is larger than 5 MB</translation>
+    </message>
+    <message id="brandingLoadFailed">
+        <source>The saved branding settings could not be read. Saving is turned off so that they are not overwritten.</source>
+        <translation>The saved branding settings could not be read. Saving is turned off so that they are not overwritten.</translation>
+    </message>
     <message id="connectionRoom">
         <source>Room: %1</source>
         <translation>Room: %1</translation>

@@ -1493,6 +1493,14 @@ Reinicia la app para aplicar los cambios.</translation>
         <source>Arabic</source>
         <translation>Árabe</translation>
     </message>
+    <message id="logoFileTooLarge">
+        <source>the file is larger than 5 MB</source>
+        <translation>el archivo ocupa más de 5 MB</translation>
+    </message>
+    <message id="brandingLoadFailed">
+        <source>The saved branding settings could not be read. Saving is turned off so that they are not overwritten.</source>
+        <translation>No se pudo leer la configuración de marca guardada. El guardado está desactivado para no sobrescribirla.</translation>
+    </message>
     <message id="connectionRoom">
         <source>Room: %1</source>
         <translation>Sala: %1</translation>

@@ -1493,6 +1493,14 @@ Veuillez redémarrer l'application pour appliquer les modifications.</translatio
         <source>Arabic</source>
         <translation>Arabe</translation>
     </message>
+    <message id="logoFileTooLarge">
+        <source>the file is larger than 5 MB</source>
+        <translation>le fichier dépasse 5 Mo</translation>
+    </message>
+    <message id="brandingLoadFailed">
+        <source>The saved branding settings could not be read. Saving is turned off so that they are not overwritten.</source>
+        <translation>Les paramètres de marque enregistrés n’ont pas pu être lus. L’enregistrement est désactivé pour ne pas les écraser.</translation>
+    </message>
     <message id="connectionRoom">
         <source>Room: %1</source>
         <translation>Salle : %1</translation>

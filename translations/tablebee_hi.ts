@@ -1493,6 +1493,14 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>अरबी</translation>
     </message>
+    <message id="logoFileTooLarge">
+        <source>the file is larger than 5 MB</source>
+        <translation>फ़ाइल 5 MB से बड़ी है</translation>
+    </message>
+    <message id="brandingLoadFailed">
+        <source>The saved branding settings could not be read. Saving is turned off so that they are not overwritten.</source>
+        <translation>सहेजी गई ब्रांडिंग सेटिंग्स पढ़ी नहीं जा सकीं। सहेजना बंद है ताकि वे अधिलेखित न हों।</translation>
+    </message>
     <message id="connectionRoom">
         <source>Room: %1</source>
         <translation>रूम: %1</translation>

@@ -1491,6 +1491,14 @@ Mulai ulang aplikasi agar perubahan diterapkan.</translation>
         <source>Arabic</source>
         <translation>Arab</translation>
     </message>
+    <message id="logoFileTooLarge">
+        <source>the file is larger than 5 MB</source>
+        <translation>berkas lebih besar dari 5 MB</translation>
+    </message>
+    <message id="brandingLoadFailed">
+        <source>The saved branding settings could not be read. Saving is turned off so that they are not overwritten.</source>
+        <translation>Pengaturan branding yang tersimpan tidak dapat dibaca. Penyimpanan dimatikan agar pengaturan itu tidak tertimpa.</translation>
+    </message>
     <message id="connectionRoom">
         <source>Room: %1</source>
         <translation>Ruang: %1</translation>

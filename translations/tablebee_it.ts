@@ -1493,6 +1493,14 @@ Riavvia l'app per applicare le modifiche.</translation>
         <source>Arabic</source>
         <translation>Arabo</translation>
     </message>
+    <message id="logoFileTooLarge">
+        <source>the file is larger than 5 MB</source>
+        <translation>il file supera i 5 MB</translation>
+    </message>
+    <message id="brandingLoadFailed">
+        <source>The saved branding settings could not be read. Saving is turned off so that they are not overwritten.</source>
+        <translation>Non è stato possibile leggere le impostazioni del marchio salvate. Il salvataggio è disattivato per non sovrascriverle.</translation>
+    </message>
     <message id="connectionRoom">
         <source>Room: %1</source>
         <translation>Stanza: %1</translation>

@@ -1491,6 +1491,14 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>アラビア語</translation>
     </message>
+    <message id="logoFileTooLarge">
+        <source>the file is larger than 5 MB</source>
+        <translation>ファイルが 5 MB を超えています</translation>
+    </message>
+    <message id="brandingLoadFailed">
+        <source>The saved branding settings could not be read. Saving is turned off so that they are not overwritten.</source>
+        <translation>保存されたブランド設定を読み込めませんでした。上書きしないよう、保存はオフになっています。</translation>
+    </message>
     <message id="connectionRoom">
         <source>Room: %1</source>
         <translation>ルーム: %1</translation>

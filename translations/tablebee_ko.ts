@@ -1491,6 +1491,14 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>아랍어</translation>
     </message>
+    <message id="logoFileTooLarge">
+        <source>the file is larger than 5 MB</source>
+        <translation>파일이 5MB보다 큽니다</translation>
+    </message>
+    <message id="brandingLoadFailed">
+        <source>The saved branding settings could not be read. Saving is turned off so that they are not overwritten.</source>
+        <translation>저장된 브랜딩 설정을 읽을 수 없습니다. 덮어쓰지 않도록 저장이 꺼져 있습니다.</translation>
+    </message>
     <message id="connectionRoom">
         <source>Room: %1</source>
         <translation>룸: %1</translation>

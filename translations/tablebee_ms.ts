@@ -1491,6 +1491,14 @@ Sila mulakan semula aplikasi supaya perubahan berkuat kuasa.</translation>
         <source>Arabic</source>
         <translation>Arab</translation>
     </message>
+    <message id="logoFileTooLarge">
+        <source>the file is larger than 5 MB</source>
+        <translation>fail itu lebih besar daripada 5 MB</translation>
+    </message>
+    <message id="brandingLoadFailed">
+        <source>The saved branding settings could not be read. Saving is turned off so that they are not overwritten.</source>
+        <translation>Tetapan penjenamaan yang disimpan tidak dapat dibaca. Simpan dimatikan supaya tetapan itu tidak ditimpa.</translation>
+    </message>
     <message id="connectionRoom">
         <source>Room: %1</source>
         <translation>Bilik: %1</translation>

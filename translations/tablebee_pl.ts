@@ -1495,6 +1495,14 @@ Uruchom aplikację ponownie, aby zastosować zmiany.</translation>
         <source>Arabic</source>
         <translation>Arabski</translation>
     </message>
+    <message id="logoFileTooLarge">
+        <source>the file is larger than 5 MB</source>
+        <translation>plik jest większy niż 5 MB</translation>
+    </message>
+    <message id="brandingLoadFailed">
+        <source>The saved branding settings could not be read. Saving is turned off so that they are not overwritten.</source>
+        <translation>Nie udało się odczytać zapisanych ustawień marki. Zapisywanie jest wyłączone, aby ich nie nadpisać.</translation>
+    </message>
     <message id="connectionRoom">
         <source>Room: %1</source>
         <translation>Pokój: %1</translation>

@@ -1493,6 +1493,14 @@ Reinicie o app para aplicar as alterações.</translation>
         <source>Arabic</source>
         <translation>Árabe</translation>
     </message>
+    <message id="logoFileTooLarge">
+        <source>the file is larger than 5 MB</source>
+        <translation>o ficheiro tem mais de 5 MB</translation>
+    </message>
+    <message id="brandingLoadFailed">
+        <source>The saved branding settings could not be read. Saving is turned off so that they are not overwritten.</source>
+        <translation>Não foi possível ler as definições de marca guardadas. Guardar está desativado para não as substituir.</translation>
+    </message>
     <message id="connectionRoom">
         <source>Room: %1</source>
         <translation>Sala: %1</translation>

@@ -1495,6 +1495,14 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>Арабский</translation>
     </message>
+    <message id="logoFileTooLarge">
+        <source>the file is larger than 5 MB</source>
+        <translation>файл больше 5 МБ</translation>
+    </message>
+    <message id="brandingLoadFailed">
+        <source>The saved branding settings could not be read. Saving is turned off so that they are not overwritten.</source>
+        <translation>Не удалось прочитать сохранённые настройки брендинга. Сохранение отключено, чтобы не перезаписать их.</translation>
+    </message>
     <message id="connectionRoom">
         <source>Room: %1</source>
         <translation>Комната: %1</translation>

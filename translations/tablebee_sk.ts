@@ -1495,6 +1495,14 @@ Reštartujte aplikáciu, aby sa zmeny prejavili.</translation>
         <source>Arabic</source>
         <translation>Arabčina</translation>
     </message>
+    <message id="logoFileTooLarge">
+        <source>the file is larger than 5 MB</source>
+        <translation>súbor je väčší ako 5 MB</translation>
+    </message>
+    <message id="brandingLoadFailed">
+        <source>The saved branding settings could not be read. Saving is turned off so that they are not overwritten.</source>
+        <translation>Uložené nastavenia značky sa nepodarilo načítať. Ukladanie je vypnuté, aby sa neprepísali.</translation>
+    </message>
     <message id="connectionRoom">
         <source>Room: %1</source>
         <translation>Miestnosť: %1</translation>

@@ -1493,6 +1493,14 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>அரபு</translation>
     </message>
+    <message id="logoFileTooLarge">
+        <source>the file is larger than 5 MB</source>
+        <translation>கோப்பு 5 MB-ஐ விட பெரியது</translation>
+    </message>
+    <message id="brandingLoadFailed">
+        <source>The saved branding settings could not be read. Saving is turned off so that they are not overwritten.</source>
+        <translation>சேமிக்கப்பட்ட பிராண்டிங் அமைப்புகளைப் படிக்க முடியவில்லை. அவை மேலெழுதப்படாமல் இருக்க சேமித்தல் அணைக்கப்பட்டுள்ளது.</translation>
+    </message>
     <message id="connectionRoom">
         <source>Room: %1</source>
         <translation>அறை: %1</translation>

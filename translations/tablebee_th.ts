@@ -1491,6 +1491,14 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>อาหรับ</translation>
     </message>
+    <message id="logoFileTooLarge">
+        <source>the file is larger than 5 MB</source>
+        <translation>ไฟล์มีขนาดใหญ่กว่า 5 MB</translation>
+    </message>
+    <message id="brandingLoadFailed">
+        <source>The saved branding settings could not be read. Saving is turned off so that they are not overwritten.</source>
+        <translation>ไม่สามารถอ่านการตั้งค่าแบรนด์ที่บันทึกไว้ได้ ปิดการบันทึกไว้เพื่อไม่ให้เขียนทับ</translation>
+    </message>
     <message id="connectionRoom">
         <source>Room: %1</source>
         <translation>ห้อง: %1</translation>

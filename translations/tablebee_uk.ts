@@ -1495,6 +1495,14 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>Арабська</translation>
     </message>
+    <message id="logoFileTooLarge">
+        <source>the file is larger than 5 MB</source>
+        <translation>файл більший за 5 МБ</translation>
+    </message>
+    <message id="brandingLoadFailed">
+        <source>The saved branding settings could not be read. Saving is turned off so that they are not overwritten.</source>
+        <translation>Не вдалося прочитати збережені налаштування брендингу. Збереження вимкнено, щоб не перезаписати їх.</translation>
+    </message>
     <message id="connectionRoom">
         <source>Room: %1</source>
         <translation>Кімната: %1</translation>

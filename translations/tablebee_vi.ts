@@ -1491,6 +1491,14 @@ Vui lòng khởi động lại ứng dụng để áp dụng thay đổi.</trans
         <source>Arabic</source>
         <translation>Tiếng Ả Rập</translation>
     </message>
+    <message id="logoFileTooLarge">
+        <source>the file is larger than 5 MB</source>
+        <translation>tệp lớn hơn 5 MB</translation>
+    </message>
+    <message id="brandingLoadFailed">
+        <source>The saved branding settings could not be read. Saving is turned off so that they are not overwritten.</source>
+        <translation>Không thể đọc cài đặt thương hiệu đã lưu. Đã tắt lưu để không ghi đè lên chúng.</translation>
+    </message>
     <message id="connectionRoom">
         <source>Room: %1</source>
         <translation>Phòng: %1</translation>

@@ -1491,6 +1491,14 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>阿拉伯语</translation>
     </message>
+    <message id="logoFileTooLarge">
+        <source>the file is larger than 5 MB</source>
+        <translation>文件大于 5 MB</translation>
+    </message>
+    <message id="brandingLoadFailed">
+        <source>The saved branding settings could not be read. Saving is turned off so that they are not overwritten.</source>
+        <translation>无法读取已保存的品牌设置。已关闭保存，以免将其覆盖。</translation>
+    </message>
     <message id="connectionRoom">
         <source>Room: %1</source>
         <translation>房间：%1</translation>

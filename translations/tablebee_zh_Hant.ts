@@ -1491,6 +1491,14 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>阿拉伯文</translation>
     </message>
+    <message id="logoFileTooLarge">
+        <source>the file is larger than 5 MB</source>
+        <translation>檔案大於 5 MB</translation>
+    </message>
+    <message id="brandingLoadFailed">
+        <source>The saved branding settings could not be read. Saving is turned off so that they are not overwritten.</source>
+        <translation>無法讀取已儲存的品牌設定。已關閉儲存，以免將其覆寫。</translation>
+    </message>
     <message id="connectionRoom">
         <source>Room: %1</source>
         <translation>房間：%1</translation>

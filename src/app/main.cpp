@@ -2,6 +2,7 @@
 // state and the route between them) once, hands it to QML through its singletons, and runs
 // start-up in order.
 
+#include "about_info.h"
 #include "app_localizations.h"
 #include "app_shell.h"
 #include "app_state.h"
@@ -142,6 +143,7 @@ int main(int argc, char *argv[])
     SettingsStation settings(state, adminGate, restaurantKey, syncPort,
                              [&shell](const QString &code) { return shell.setLanguage(code); });
     ManageStation manage(state, services.database);
+    AboutInfo about(state.restaurantName(), services.settings.supportEmail, services.settings.ratingUrl);
     ThemeForeign::provide(&theme);
     AppShellForeign::provide(&shell);
     AppStateForeign::provide(&state);
@@ -153,6 +155,7 @@ int main(int argc, char *argv[])
     BillPaymentForeign::provide(&device.payment);
     SettingsStationForeign::provide(&settings);
     ManageStationForeign::provide(&manage);
+    AboutInfoForeign::provide(&about);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -38,6 +38,11 @@ QString manage(const char *file)
     return QStringLiteral("qrc:/qt/qml/Tablebee/Manage/") + QLatin1String(file);
 }
 
+QString branding(const char *file)
+{
+    return QStringLiteral("qrc:/qt/qml/Tablebee/Branding/") + QLatin1String(file);
+}
+
 /// The waiter station: the staff login first, then the home with its tabs. The tour shows each
 /// tab, one category's dishes and a dish's detail (on promotion, sold out), a bill's detail (from the history), a chosen staff card with and without a password (and a wrong one typed), and the
 /// choice among a table's open bills.
@@ -94,7 +99,9 @@ StationEntry settingsStation()
              {QStringLiteral("dishManagement"), dishes, {}},
              {QStringLiteral("dishEditor"), editor, {{dishId, -1}}},
              {QStringLiteral("categoryManagement"), categories, {}},
-             {QStringLiteral("staffManagement"), staff, {}}},
+             {QStringLiteral("staffManagement"), staff, {}},
+             {QStringLiteral("branding"), branding("BrandingSettingsScreen.qml"), {}},
+             {QStringLiteral("about"), branding("AboutScreen.qml"), {}}},
             {
                 {QStringLiteral("home-name"), hub, open("name")},
                 {QStringLiteral("home-language"), hub, open("language")},
@@ -114,6 +121,9 @@ StationEntry settingsStation()
                 {QStringLiteral("categoryManagement-delete"), categories, {{QStringLiteral("confirmDeleteAtStart"), QStringLiteral("Pizza")}}},
                 {QStringLiteral("staffManagement-add"), staff, {{QStringLiteral("openAddAtStart"), true}}},
                 {QStringLiteral("staffManagement-delete"), staff, {{QStringLiteral("confirmDeleteAtStart"), QStringLiteral("W04")}}},
+                {QStringLiteral("branding-colorPicker"), branding("BrandingSettingsScreen.qml"), {{QStringLiteral("pickColorAtStart"), QStringLiteral("secondary")}}},
+                {QStringLiteral("branding-unsaved"), branding("BrandingSettingsScreen.qml"), {{QStringLiteral("headerAtStart"), QStringLiteral("Welcome to the Golden Spoon!")}}},
+                {QStringLiteral("about-noMail"), branding("AboutScreen.qml"), {{QStringLiteral("showMailFallbackAtStart"), true}}},
             }};
 }
 

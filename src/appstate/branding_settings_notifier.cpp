@@ -1,5 +1,6 @@
 #include "branding_settings_notifier.h"
 
+#include "database/branding_read.h"
 #include "sync/sync_messages.h"
 
 namespace tablebee {
@@ -12,14 +13,20 @@ BrandingSettingsNotifier::BrandingSettingsNotifier(DatabaseService &db, MessageS
 
 QCoro::Task<void> BrandingSettingsNotifier::loadBrandingSettings()
 {
-    // The database answers none both for "no row" and for a read failure (which it logs).
     QPointer<BrandingSettingsNotifier> alive(this);
-    auto reading = m_db.getBrandingSettings();
-    std::optional<BrandingSettings> settings = co_await reading;
+    auto reading = m_db.run([](DatabaseWorker &worker) { return readBrandingSettings(worker); });
+    Result<std::optional<BrandingSettings>> settings = co_await reading;
     if (!alive)
         co_return;
-    replaceState(m_state, AsyncState<std::optional<BrandingSettings>>::data(std::move(settings)));
-    setStatus({});
+    if (settings) {
+        replaceState(m_state, AsyncState<std::optional<BrandingSettings>>::data(std::move(*settings)));
+        setStatus({});
+    } else {
+        // "No settings" and "settings that could not be read" stay apart: whoever edits them
+        // must not take the second for the first and write defaults over the stored row.
+        replaceState(m_state, AsyncState<std::optional<BrandingSettings>>::error(settings.error()));
+        setStatus(settings.error());
+    }
     Q_EMIT refreshed();
 }
 

@@ -7,8 +7,8 @@
 
 namespace tablebee {
 
-/// The restaurant's logo, colours and receipt texts (none when the database holds no row or
-/// cannot be read).
+/// The restaurant's logo, colours and receipt texts: none when the database holds no row, an
+/// error when the row cannot be read (so that an editor does not save defaults over it).
 class BrandingSettingsNotifier : public tablebee::Notifier {
     Q_OBJECT
 public:

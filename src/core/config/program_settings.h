@@ -28,7 +28,11 @@ struct ProgramSettings {
     QString initialAdminPassword = QStringLiteral("804927");
     QString publicIpJsonUrl = QStringLiteral("https://localhost:8443/ip?format=json");
     QString publicIpTextUrl = QStringLiteral("https://localhost:8443/ip");
+    /// Where "Send Feedback" on the About screen addresses its e-mail; empty: the screen shows
+    /// no mail program could take it.
     QString supportEmail = QStringLiteral("support@tablebee.example");
+    /// The page "Rate This App" on the About screen opens (an absolute URL); empty: none, and
+    /// the screen says it could not be opened.
     QString ratingUrl;
 
     /// Reads `path`. A missing file is created with the defaults. A member of the wrong

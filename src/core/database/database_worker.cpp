@@ -1,5 +1,7 @@
 #include "database_worker.h"
 
+#include "branding_read.h"
+
 #include "schema.h"
 #include "util/clock.h"
 #include "util/logging.h"
@@ -536,20 +538,7 @@ std::optional<AdminPassword> DatabaseWorker::getAdminPassword()
 
 std::optional<BrandingSettings> DatabaseWorker::getBrandingSettings()
 {
-    auto fetch = [this]() -> Result<std::optional<BrandingSettings>> {
-        if (auto s = ensureOpen(); !s)
-            return fail(s.error());
-        auto rows = m_db.query(QStringLiteral("SELECT * FROM t_branding_settings LIMIT 1"));
-        if (!rows)
-            return fail(rows.error());
-        if (rows->isEmpty())
-            return std::optional<BrandingSettings>();
-        auto rec = BrandingSettings::fromMap(rows->first());
-        if (!rec)
-            return fail(rec.error());
-        return std::optional<BrandingSettings>(std::move(rec).value());
-    };
-    auto r = fetch();
+    auto r = readBrandingSettings(*this);
     if (!r) {
         qCWarning(lcDatabase).noquote() << "Error getting branding settings: " + r.error();
         return std::nullopt;
