@@ -245,7 +245,7 @@ struct Bench {
         co_await firstFrame;
         const qint64 coldFirst = shown.elapsed();
         // The first frame with open bills in the list (the first answer holds a screen of them).
-        const CounterDesk *desk = screen->findChild<CounterDesk *>();
+        CounterDesk *desk = screen->findChild<CounterDesk *>();
         while (desk && desk->pending()->rowCount() == 0 && shown.elapsed() < 20'000) {
             auto wait = QCoro::sleepFor(1ms);
             co_await wait;
