@@ -11,7 +11,8 @@
 //
 // Printed:
 // - "cold": the first counter of the run, which reads the bills from the database: time to
-//   its first frame, to the end of the reading, and to the first frame that shows the bills;
+//   its first frame, to the first frame that shows open bills, to the end of the reading, and
+//   to the first frame after it; the longest gap between two frames meanwhile;
 // - "warm": a counter opened again over the bills already read (the cashier coming back from
 //   the role selection), time to its first frame, pending tab and paid tab (all days); the
 //   best, the median and the worst of --runs;
@@ -239,9 +240,22 @@ struct Bench {
         QQuickItem *screen = open(0);
         if (!screen)
             co_return 1;
+        const qsizetype coldFrames = frames.size();
         auto firstFrame = nextFrame();
         co_await firstFrame;
         const qint64 coldFirst = shown.elapsed();
+        // The first frame with open bills in the list (the first answer holds a screen of them).
+        CounterDesk *desk = screen->findChild<CounterDesk *>();
+        while (desk && desk->pending()->rowCount() == 0 && shown.elapsed() < 20'000) {
+            auto wait = QCoro::sleepFor(1ms);
+            co_await wait;
+        }
+        const int firstRows = desk ? desk->pending()->rowCount() : 0;
+        {
+            auto frame = nextFrame();
+            co_await frame;
+        }
+        const qint64 coldBills = shown.elapsed();
         while (state.bills().isLoading() && shown.elapsed() < 20'000) {
             auto wait = QCoro::sleepFor(1ms);
             co_await wait;
@@ -250,9 +264,14 @@ struct Bench {
         auto filled = nextFrame();
         co_await filled;
         const qint64 coldFull = shown.elapsed();
-        std::printf("cold: first frame %lld ms, %d bills read from the database by %lld ms and shown %lld ms\n",
-                    static_cast<long long>(coldFirst), int(state.bills().items().size()),
-                    static_cast<long long>(coldRead), static_cast<long long>(coldFull));
+        qint64 coldGap = 0;
+        for (qsizetype f = coldFrames + 1; f < frames.size(); ++f)
+            coldGap = std::max(coldGap, frames.at(f) - frames.at(f - 1));
+        std::printf("cold: first frame %lld ms, first open bills (%d) shown %lld ms, %d bills read from the database "
+                    "by %lld ms and shown %lld ms; longest gap between frames %lld ms\n",
+                    static_cast<long long>(coldFirst), firstRows, static_cast<long long>(coldBills),
+                    int(state.bills().items().size()), static_cast<long long>(coldRead),
+                    static_cast<long long>(coldFull), static_cast<long long>(coldGap));
         delete screen;
 
         const auto report = [this](const char *what, const QList<qint64> &firstFrames) {

@@ -15,9 +15,7 @@
 // screens over a small menu instead.
 #include "app_state.h"
 #include "dish_photo_provider.h"
-#include "fake_sender.h"
 #include "icon_preload.h"
-#include "memory_store.h"
 #include "navigation.h"
 #include "screen_plugins.h"
 #include "state_foreign.h"
@@ -25,7 +23,9 @@
 #include "connection_status.h"
 
 #include "database/database_service.h"
+#include "preferences/key_value_store.h"
 #include "preferences/preferences_service.h"
+#include "sync/hive_protocols.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -59,6 +59,12 @@
 using namespace tablebee;
 
 namespace {
+
+/// The sync service: the menu is only read here, nothing is sent.
+class NoSender final : public MessageSender {
+public:
+    QCoro::Task<void> sendMessage(QString, QString, Json) override { co_return; }
+};
 
 struct Memory {
     double residentMb = 0;
@@ -138,9 +144,9 @@ const QStringList kCategories{QStringLiteral("Main"),    QStringLiteral("Side"),
 struct Restaurant {
     QTemporaryDir dir;
     DatabaseService db{DatabaseOptions{dir.filePath(QStringLiteral("ordersystem.db")), QStringLiteral("804927"), 1000}};
-    testing::MemoryStore store;
+    SettingsKeyValueStore store{dir.filePath(QStringLiteral("preferences.ini"))};
     PreferencesService prefs{store};
-    testing::FakeSender sender;
+    NoSender sender;
     std::unique_ptr<AppState> state;
 
     bool fill(int dishes, int photoKb, int photoEvery)

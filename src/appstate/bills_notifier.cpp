@@ -13,9 +13,17 @@ BillsNotifier::BillsNotifier(DatabaseService &db, MessageSender &sender, QObject
     startLoading([this] { loadBills(); });
 }
 
+namespace {
+// The first answer of the first load: enough bills for a screen of each list (the newest, and
+// the newest open ones, which also make the open bills' count right up to its "99+").
+constexpr int kFirstBills = 100;
+} // namespace
+
 QCoro::Task<void> BillsNotifier::loadBills()
 {
-    return refreshInto(m_model, [&db = m_db] { return db.getAllBills(); });
+    return refreshInStages(
+        m_model, [&db = m_db] { return db.getFirstBills(kFirstBills); },
+        [](const QList<Bill> &first) { return first.size() < kFirstBills; }, [&db = m_db] { return db.getAllBills(); });
 }
 
 void BillsNotifier::showBill(const Bill &bill)

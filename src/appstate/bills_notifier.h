@@ -8,9 +8,11 @@
 
 namespace tablebee {
 
-/// Every bill, as the database lists them (newest date first). A write or a change from
-/// another device touches the bill's own row; only a refresh (a full sync, a change no
-/// signal describes) reads every bill again, and applies them through the diff.
+/// Every bill, as the database lists them (newest date first). The first load shows the
+/// listing's beginning (the newest bills and the newest open ones) before the rest; it stays
+/// loading until every bill is in. A write or a change from another device touches the bill's
+/// own row; only a refresh (a full sync, a change no signal describes) reads every bill again,
+/// and applies them through the diff.
 class BillsNotifier : public tablebee::Notifier {
     Q_OBJECT
     Q_PROPERTY(tablebee::BillListModel *model READ model CONSTANT)

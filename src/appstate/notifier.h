@@ -121,6 +121,36 @@ protected:
         }
     }
 
+    /// refreshInto for a long listing: an empty `model` first takes `head`, the listing's
+    /// beginning read alone (its rows in the listing's order), so that a first screen shows
+    /// before the whole listing is read; when `complete(head)` says it is the whole listing,
+    /// that is all, else the whole listing follows through refreshInto. The holder stays
+    /// loading until then. A head overtaken by a local edit is not applied (the whole listing
+    /// brings the edit); one overtaken by a later refresh is dropped with the rest.
+    template<typename Model, typename Head, typename Complete, typename List>
+    QCoro::Task<void> refreshInStages(Model &model, Head head, Complete complete, List list)
+    {
+        QPointer<Notifier> alive(this);
+        if (model.rowCount() == 0) {
+            const quint64 refresh = ++m_refreshes;
+            const quint64 edits = localEdits();
+            auto reading = head();
+            auto first = co_await reading;
+            if (!alive || refresh != m_refreshes)
+                co_return;
+            if (first && edits == localEdits()) {
+                model.apply(*first);
+                if (complete(*first)) {
+                    setStatus({});
+                    Q_EMIT refreshed();
+                    co_return;
+                }
+            }
+        }
+        auto rest = refreshInto(model, std::move(list));
+        co_await rest;
+    }
+
     /// What a change tells the other devices.
     struct Announcement {
         QString body;

@@ -1,5 +1,6 @@
 #include "appstate_fixture.h"
 #include "model_watch.h"
+#include "sync/sync_store.h"
 #include "util/clock.h"
 #include "util/password_hash.h"
 
@@ -479,6 +480,91 @@ private Q_SLOTS:
         QVERIFY(here.app.bills().rawError().contains(kCookedBill));
         QCOMPARE(here.app.bills().errorText(), qtTrId("errorOccurred").arg(here.app.bills().rawError()));
         QVERIFY(here.app.bills().items().isEmpty());
+    }
+
+    // A long history loads in two answers: first the newest bills and the newest open ones (a
+    // screen of each list, in the listing's order, still loading), then every bill. A change
+    // made while the rest is read is in the list at the end, whatever answer comes first.
+    void longHistoryShowsItsBeginningFirst_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("nothing changes") << QString();
+        QTest::newRow("order taken here") << QStringLiteral("add");
+        QTest::newRow("order from another device") << QStringLiteral("arrive");
+        QTest::newRow("old open bill paid here") << QStringLiteral("payOld");
+        QTest::newRow("newest open bill paid elsewhere") << QStringLiteral("paidElsewhere");
+    }
+    void longHistoryShowsItsBeginningFirst()
+    {
+        QFETCH(QString, change);
+        Station here;
+        // 300 bills over 30 days, every other one open: more than the first answer's hundred
+        // of either kind, so that old open bills come only with the rest.
+        QList<Bill> history;
+        for (int i = 0; i < 300; ++i) {
+            const QString day = QDate(2024, 10, 1).addDays(i / 10).toString(QStringLiteral("yyyyMMdd"));
+            Bill bill = makeBill(day + QStringLiteral("-%1").arg(i, 3, 10, QLatin1Char('0')), QString::number(i % 9));
+            bill.dateStr = day;
+            bill.alreadyPaid = i % 2 == 1;
+            history.append(bill);
+        }
+        QVERIFY(wait(here.db.run([history](DatabaseWorker &w) { return sync::storeReceivedBills(w, history).ok(); })));
+        const auto numbers = [](const QList<Bill> &bills) {
+            QStringList out;
+            for (const Bill &b : bills)
+                out.append(b.orderNumber + (b.alreadyPaid ? QStringLiteral(" paid") : QString()));
+            return out;
+        };
+        const QStringList firstAnswer = numbers(wait(here.db.getFirstBills(100)).value());
+        QCOMPARE(firstAnswer.size(), 150); // the newest 100 (50 open) and 50 older open ones
+        const QString oldOpen = history.at(0).orderNumber;
+        const QString newestOpen = history.at(298).orderNumber;
+        QVERIFY(!firstAnswer.contains(oldOpen));
+        QVERIFY(firstAnswer.contains(newestOpen));
+
+        Bill added = makeBill(QStringLiteral("20241101-900"));
+        added.dateStr = QStringLiteral("20241101");
+        QStringList shownFirst;
+        bool loadingThen = false;
+        BillsNotifier &bills = here.app.bills();
+        QObject::connect(bills.model(), &RecordListModelBase::countChanged, &bills, [&] {
+            if (!shownFirst.isEmpty())
+                return;
+            shownFirst = numbers(bills.items());
+            loadingThen = bills.isLoading();
+            // The change starts while the rest is being read.
+            QTimer::singleShot(0, &bills, [&] {
+                if (change == QLatin1String("add")) {
+                    QVERIFY(QCoro::waitFor(bills.addBill(added)));
+                } else if (change == QLatin1String("arrive")) {
+                    QVERIFY(wait(here.db.addBill(added)));
+                    bills.showBill(added);
+                } else if (change == QLatin1String("payOld")) {
+                    QVERIFY(QCoro::waitFor(bills.markAsPaid(oldOpen)));
+                } else if (change == QLatin1String("paidElsewhere")) {
+                    QVERIFY(wait(here.db.markBillAsPaid(newestOpen)));
+                    bills.showPaid(newestOpen);
+                }
+            });
+        });
+        testing::ModelWatch rows(bills.model());
+        QVERIFY(QTest::qWaitFor([&] { return !bills.isLoading(); }));
+        QCOMPARE(shownFirst, firstAnswer);
+        QVERIFY(loadingThen);
+        QCOMPARE(rows.resets, 0);
+        // Every bill as the database lists them, the change included (a row read again after
+        // the change may land a moment after the listing).
+        QStringList stored;
+        QVERIFY(QTest::qWaitFor([&] {
+            stored = numbers(wait(here.db.getAllBills()).value());
+            return numbers(bills.items()) == stored;
+        }));
+        QCOMPARE(numbers(bills.items()), stored);
+        QCOMPARE(stored.size(), change == QLatin1String("add") || change == QLatin1String("arrive") ? 301 : 300);
+        if (change == QLatin1String("payOld"))
+            QVERIFY(stored.contains(oldOpen + QStringLiteral(" paid")));
+        if (change == QLatin1String("paidElsewhere"))
+            QVERIFY(stored.contains(newestOpen + QStringLiteral(" paid")));
     }
 
     // A change from another device lands in the database; invalidating applies it to the

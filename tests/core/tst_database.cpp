@@ -264,6 +264,11 @@ private Q_SLOTS:
         };
         QCOMPARE(numbers(wait(m_db->getAllBills())),
                  QStringList({"20241123-AAA-003", "20241123-AAA-002", "20241123-AAA-001", "20241122-AAA-009"}));
+        // The listing's beginning: its first n bills and its first n open ones (003 is paid).
+        QCOMPARE(numbers(wait(m_db->getFirstBills(1))), QStringList({"20241123-AAA-003", "20241123-AAA-002"}));
+        QCOMPARE(numbers(wait(m_db->getFirstBills(2))),
+                 QStringList({"20241123-AAA-003", "20241123-AAA-002", "20241123-AAA-001"}));
+        QCOMPARE(numbers(wait(m_db->getFirstBills(5))), numbers(wait(m_db->getAllBills())));
         // Paid before cooked: still the kitchen's to make.
         QCOMPARE(numbers(wait(m_db->getCookingBills())),
                  QStringList({"20241123-AAA-001", "20241122-AAA-009", "20241123-AAA-003"}));

@@ -31,6 +31,7 @@ QFuture<Result<std::optional<QByteArray>>> DatabaseService::getDishPhoto(qint64 
 QFuture<Result<QStringList>> DatabaseService::getAllCategories() { return TB_DB_CALL(getAllCategories()); }
 QFuture<Result<QList<Staff>>> DatabaseService::getAllStaff() { return TB_DB_CALL(getAllStaff()); }
 QFuture<Result<QList<Bill>>> DatabaseService::getAllBills() { return TB_DB_CALL(getAllBills()); }
+QFuture<Result<QList<Bill>>> DatabaseService::getFirstBills(int count) { return TB_DB_CALL(getFirstBills(count)); }
 QFuture<Result<QList<Bill>>> DatabaseService::getCookingBills() { return TB_DB_CALL(getCookingBills()); }
 QFuture<Result<QList<Bill>>> DatabaseService::getCookedBills() { return TB_DB_CALL(getCookedBills()); }
 QFuture<Result<QList<Bill>>> DatabaseService::getModifiableBillsForTable(const QString &tableNumber)

@@ -30,6 +30,7 @@ public:
     QFuture<Result<QStringList>> getAllCategories();
     QFuture<Result<QList<Staff>>> getAllStaff();
     QFuture<Result<QList<Bill>>> getAllBills();
+    QFuture<Result<QList<Bill>>> getFirstBills(int count);
     QFuture<Result<QList<Bill>>> getCookingBills();
     QFuture<Result<QList<Bill>>> getCookedBills();
     QFuture<Result<QList<Bill>>> getModifiableBillsForTable(const QString &tableNumber);

@@ -432,9 +432,23 @@ Result<QList<Bill>> DatabaseWorker::bills(const QString &where, const QVariantLi
     return out;
 }
 
+namespace {
+// The bills' listing order: newest day first, and within a day the later number first.
+constexpr const char *kListingOrder = "dateStr DESC, billNmber DESC";
+} // namespace
+
 Result<QList<Bill>> DatabaseWorker::getAllBills()
 {
-    return bills({}, {}, "dateStr DESC, billNmber DESC");
+    return bills({}, {}, kListingOrder);
+}
+
+Result<QList<Bill>> DatabaseWorker::getFirstBills(int count)
+{
+    const QString first = QStringLiteral("SELECT id FROM t_bill %1 ORDER BY %2 LIMIT ?");
+    return bills(QStringLiteral("id IN (%1) OR id IN (%2)")
+                     .arg(first.arg(QString(), QLatin1String(kListingOrder)),
+                          first.arg(QStringLiteral("WHERE alreadyPaid = 0"), QLatin1String(kListingOrder))),
+                 {count, count}, kListingOrder);
 }
 
 Result<QList<Bill>> DatabaseWorker::getCookingBills()

@@ -42,6 +42,9 @@ public:
     Result<QStringList> getAllCategories();
     Result<QList<Staff>> getAllStaff();
     Result<QList<Bill>> getAllBills();
+    /// The beginning of getAllBills' listing, in its order: its first `count` bills and its
+    /// first `count` open (unpaid) ones. Fewer than `count` bills only when that is every bill.
+    Result<QList<Bill>> getFirstBills(int count);
     Result<QList<Bill>> getCookingBills();
     Result<QList<Bill>> getCookedBills();
     Result<QList<Bill>> getModifiableBillsForTable(const QString &tableNumber);

@@ -34,7 +34,10 @@ FocusScope {
         keyNavigationEnabled: true
         highlightMoveDuration: 0
         currentIndex: 0
-        model: view.bills
+        // Only once the list has its width: the current card is made as soon as there is a
+        // model, and one laid out at no width keeps the heights of its wrapped lines (a
+        // German card showed an empty table row and its staff icon below the text).
+        model: width > 0 ? view.bills : null
         ScrollBar.vertical: ScrollBar {}
 
         Keys.onReturnPressed: view.chooseCurrent()
