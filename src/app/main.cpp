@@ -5,6 +5,7 @@
 #include "app_localizations.h"
 #include "app_shell.h"
 #include "app_state.h"
+#include "backup_station.h"
 #include "connection_status.h"
 #include "counter_desk.h"
 #include "device_composition.h"
@@ -142,6 +143,8 @@ int main(int argc, char *argv[])
     SettingsStation settings(state, adminGate, restaurantKey, syncPort,
                              [&shell](const QString &code) { return shell.setLanguage(code); });
     ManageStation manage(state, services.database);
+    BackupService backupService(services.database);
+    BackupStation backup(backupService, state);
     ThemeForeign::provide(&theme);
     AppShellForeign::provide(&shell);
     AppStateForeign::provide(&state);
@@ -153,6 +156,7 @@ int main(int argc, char *argv[])
     BillPaymentForeign::provide(&device.payment);
     SettingsStationForeign::provide(&settings);
     ManageStationForeign::provide(&manage);
+    BackupStationForeign::provide(&backup);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

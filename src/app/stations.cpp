@@ -38,6 +38,11 @@ QString manage(const char *file)
     return QStringLiteral("qrc:/qt/qml/Tablebee/Manage/") + QLatin1String(file);
 }
 
+QString backup()
+{
+    return QStringLiteral("qrc:/qt/qml/Tablebee/Backup/BackupScreen.qml");
+}
+
 /// The waiter station: the staff login first, then the home with its tabs. The tour shows each
 /// tab, one category's dishes and a dish's detail (on promotion, sold out), a bill's detail (from the history), a chosen staff card with and without a password (and a wrong one typed), and the
 /// choice among a table's open bills.
@@ -94,7 +99,8 @@ StationEntry settingsStation()
              {QStringLiteral("dishManagement"), dishes, {}},
              {QStringLiteral("dishEditor"), editor, {{dishId, -1}}},
              {QStringLiteral("categoryManagement"), categories, {}},
-             {QStringLiteral("staffManagement"), staff, {}}},
+             {QStringLiteral("staffManagement"), staff, {}},
+             {QStringLiteral("backup"), backup(), {}}},
             {
                 {QStringLiteral("home-name"), hub, open("name")},
                 {QStringLiteral("home-language"), hub, open("language")},
@@ -114,6 +120,9 @@ StationEntry settingsStation()
                 {QStringLiteral("categoryManagement-delete"), categories, {{QStringLiteral("confirmDeleteAtStart"), QStringLiteral("Pizza")}}},
                 {QStringLiteral("staffManagement-add"), staff, {{QStringLiteral("openAddAtStart"), true}}},
                 {QStringLiteral("staffManagement-delete"), staff, {{QStringLiteral("confirmDeleteAtStart"), QStringLiteral("W04")}}},
+                {QStringLiteral("backup-confirm"), backup(), open("confirm")},
+                {QStringLiteral("backup-progress"), backup(), open("progress")},
+                {QStringLiteral("backup-success"), backup(), open("success")},
             }};
 }
 
