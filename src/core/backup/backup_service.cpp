@@ -230,6 +230,8 @@ QCoro::Task<BackupOutcome> BackupService::exportDatabase()
         co_return BackupOutcome{BackupResult::WriteFailed, {}, started.error()};
     }
     const int pages = m_options.pagesPerStep;
+    // Pages written meanwhile grow the total; the share shown never goes back.
+    double copiedShare = 0;
     for (;;) {
         auto stepped = m_db.run([pages](DatabaseWorker &worker) { return worker.stepCopy(pages); });
         const Result<DatabaseWorker::CopyProgress> step = co_await stepped;
@@ -237,8 +239,10 @@ QCoro::Task<BackupOutcome> BackupService::exportDatabase()
             qCWarning(lcDatabase).noquote() << "Backup: copying the database failed:" << step.error();
             co_return BackupOutcome{BackupResult::WriteFailed, {}, step.error()};
         }
-        if (step->total > 0)
-            report(0.5 * step->copied / step->total);
+        if (step->total > 0 && double(step->copied) / step->total > copiedShare) {
+            copiedShare = double(step->copied) / step->total;
+            report(0.5 * copiedShare);
+        }
         if (step->done)
             break;
     }
