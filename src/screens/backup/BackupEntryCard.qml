@@ -43,28 +43,28 @@ ItemDelegate {
                 spacing: Style.spaceS
                 Label {
                     Layout.fillWidth: card.badge.length === 0
-                    Layout.maximumWidth: parent.width - (badgeBox.visible ? badgeBox.width + Style.spaceS : 0)
+                    // Room for the badge after the title.
+                    Layout.maximumWidth: parent.width - (card.badge.length > 0 ? 2 * Style.touchTarget + Style.spaceS : 0)
                     text: card.title
                     wrapMode: Text.Wrap
                     font.pixelSize: Style.typeBodyLarge
                     font.weight: Font.Medium
                     color: Theme.onSurface
                 }
-                Rectangle {
-                    id: badgeBox
+                Label {
                     objectName: "badge"
                     visible: card.badge.length > 0
-                    implicitWidth: badgeText.implicitWidth + 2 * Style.spaceS
-                    implicitHeight: badgeText.implicitHeight + Style.spaceXs
-                    radius: Style.radiusSnackBar
-                    color: Theme.pending
-                    Label {
-                        id: badgeText
-                        anchors.centerIn: parent
-                        text: card.badge
-                        font.pixelSize: Style.typeLabelSmall
-                        font.bold: true
-                        color: Theme.onPending
+                    leftPadding: Style.spaceS
+                    rightPadding: Style.spaceS
+                    topPadding: 2
+                    bottomPadding: 2
+                    text: card.badge
+                    font.pixelSize: Style.typeLabelSmall
+                    font.bold: true
+                    color: Theme.onPending
+                    background: Rectangle {
+                        radius: Style.radiusSnackBar
+                        color: Theme.pending
                     }
                 }
                 Item {

@@ -27,8 +27,9 @@ Page {
     }
 
     function pickArchive() {
-        if (screen.chooseBackupFile) {
-            screen.archiveChosen(screen.chooseBackupFile())
+        const choose = screen.chooseBackupFile
+        if (choose) {
+            screen.archiveChosen(choose())
             return
         }
         openDialog.open()
@@ -57,8 +58,9 @@ Page {
         id: logic
         station: Backup
         onArchiveReady: {
-            if (screen.chooseSaveFile)
-                screen.saveChosen(screen.chooseSaveFile(logic.suggestedName))
+            const choose = screen.chooseSaveFile
+            if (choose)
+                screen.saveChosen(choose(logic.suggestedName))
             else
                 saveDialog.open()
         }
@@ -261,13 +263,20 @@ Page {
             font.pixelSize: Style.typeBody
             color: Theme.onSurfaceVariant
         }
-        footer: DialogButtonBox {
-            Button {
-                objectName: "ok"
-                flat: true
-                text: qsTrId("ok")
-                Layout.minimumHeight: Style.touchTarget
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+        footer: Pane {
+            padding: Style.spaceXl
+            topPadding: Style.spaceS
+            background: null
+            RowLayout {
+                anchors.fill: parent
+                Item { Layout.fillWidth: true }
+                Button {
+                    objectName: "ok"
+                    flat: true
+                    text: qsTrId("ok")
+                    Layout.minimumHeight: Style.touchTarget
+                    onClicked: successDialog.accept()
+                }
             }
         }
         // The role is chosen again, over the restored data.
