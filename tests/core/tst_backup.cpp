@@ -305,7 +305,7 @@ private Q_SLOTS:
             }
             {
                 DatabaseService db(DatabaseOptions{path, QStringLiteral("804927"), kFastIterations});
-                if (!wait(db.run(change)))
+                if (!wait(db.run([&change](DatabaseWorker &w) { return w.ensureOpen().ok() && change(w); })))
                     return QByteArray();
                 wait(db.close());
             }

@@ -42,9 +42,9 @@ ItemDelegate {
                 Layout.fillWidth: true
                 spacing: Style.spaceS
                 Label {
-                    Layout.fillWidth: card.badge.length === 0
-                    // Room for the badge after the title.
-                    Layout.maximumWidth: parent.width - (card.badge.length > 0 ? 2 * Style.touchTarget + Style.spaceS : 0)
+                    // As wide as the title needs and no wider, so that the badge follows it.
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
                     text: card.title
                     wrapMode: Text.Wrap
                     font.pixelSize: Style.typeBodyLarge
