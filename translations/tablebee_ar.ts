@@ -1501,6 +1501,50 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>العربية</translation>
     </message>
+    <message id="backupDatabaseMissing">
+        <source>Database file not found</source>
+        <translation>لم يتم العثور على ملف قاعدة البيانات</translation>
+    </message>
+    <message id="backupWriteFailed">
+        <source>The backup file could not be written</source>
+        <translation>تعذرت كتابة ملف النسخة الاحتياطية</translation>
+    </message>
+    <message id="backupFileNotFound">
+        <source>Backup file not found</source>
+        <translation>لم يتم العثور على ملف النسخة الاحتياطية</translation>
+    </message>
+    <message id="backupNotZip">
+        <source>The chosen file is not a zip archive</source>
+        <translation>الملف المختار ليس أرشيف zip</translation>
+    </message>
+    <message id="backupNoDatabase">
+        <source>No database file found in backup</source>
+        <translation>لم يتم العثور على ملف قاعدة بيانات في النسخة الاحتياطية</translation>
+    </message>
+    <message id="backupTooLarge">
+        <source>The database in the backup is larger than %1</source>
+        <translation>قاعدة البيانات في النسخة الاحتياطية أكبر من %1</translation>
+    </message>
+    <message id="backupNotValid">
+        <source>The backup does not hold an intact Tablebee database</source>
+        <translation>لا تحتوي النسخة الاحتياطية على قاعدة بيانات Tablebee سليمة</translation>
+    </message>
+    <message id="backupTooNew">
+        <source>The backup was made by a newer version of Tablebee</source>
+        <translation>أُنشئت النسخة الاحتياطية بإصدار أحدث من Tablebee</translation>
+    </message>
+    <message id="backupNotPutInPlace">
+        <source>The restored database could not be put in place; the current data is unchanged</source>
+        <translation>تعذر وضع قاعدة البيانات المستعادة في مكانها؛ البيانات الحالية لم تتغير</translation>
+    </message>
+    <message id="saveBackupTitle">
+        <source>Save backup</source>
+        <translation>حفظ النسخة الاحتياطية</translation>
+    </message>
+    <message id="chooseBackupTitle">
+        <source>Choose backup file</source>
+        <translation>اختيار ملف النسخة الاحتياطية</translation>
+    </message>
     <message id="logoFileTooLarge">
         <source>the file is larger than 5 MB</source>
         <translation>حجم الملف أكبر من 5 ميغابايت</translation>

@@ -1495,6 +1495,50 @@ Aby se změny projevily, restartujte aplikaci.</translation>
         <source>Arabic</source>
         <translation>Arabština</translation>
     </message>
+    <message id="backupDatabaseMissing">
+        <source>Database file not found</source>
+        <translation>Soubor databáze nebyl nalezen</translation>
+    </message>
+    <message id="backupWriteFailed">
+        <source>The backup file could not be written</source>
+        <translation>Soubor zálohy se nepodařilo zapsat</translation>
+    </message>
+    <message id="backupFileNotFound">
+        <source>Backup file not found</source>
+        <translation>Soubor zálohy nebyl nalezen</translation>
+    </message>
+    <message id="backupNotZip">
+        <source>The chosen file is not a zip archive</source>
+        <translation>Vybraný soubor není archiv zip</translation>
+    </message>
+    <message id="backupNoDatabase">
+        <source>No database file found in backup</source>
+        <translation>V záloze nebyl nalezen žádný soubor databáze</translation>
+    </message>
+    <message id="backupTooLarge">
+        <source>The database in the backup is larger than %1</source>
+        <translation>Databáze v záloze je větší než %1</translation>
+    </message>
+    <message id="backupNotValid">
+        <source>The backup does not hold an intact Tablebee database</source>
+        <translation>Záloha neobsahuje neporušenou databázi Tablebee</translation>
+    </message>
+    <message id="backupTooNew">
+        <source>The backup was made by a newer version of Tablebee</source>
+        <translation>Záloha byla vytvořena novější verzí Tablebee</translation>
+    </message>
+    <message id="backupNotPutInPlace">
+        <source>The restored database could not be put in place; the current data is unchanged</source>
+        <translation>Obnovenou databázi se nepodařilo nasadit; současná data zůstala beze změny</translation>
+    </message>
+    <message id="saveBackupTitle">
+        <source>Save backup</source>
+        <translation>Uložit zálohu</translation>
+    </message>
+    <message id="chooseBackupTitle">
+        <source>Choose backup file</source>
+        <translation>Vybrat soubor zálohy</translation>
+    </message>
     <message id="logoFileTooLarge">
         <source>the file is larger than 5 MB</source>
         <translation>soubor je větší než 5 MB</translation>

@@ -1493,6 +1493,50 @@ Bitte starten Sie die App neu, damit die Änderungen wirksam werden.</translatio
         <source>Arabic</source>
         <translation>Arabisch</translation>
     </message>
+    <message id="backupDatabaseMissing">
+        <source>Database file not found</source>
+        <translation>Datenbankdatei nicht gefunden</translation>
+    </message>
+    <message id="backupWriteFailed">
+        <source>The backup file could not be written</source>
+        <translation>Die Sicherungsdatei konnte nicht geschrieben werden</translation>
+    </message>
+    <message id="backupFileNotFound">
+        <source>Backup file not found</source>
+        <translation>Sicherungsdatei nicht gefunden</translation>
+    </message>
+    <message id="backupNotZip">
+        <source>The chosen file is not a zip archive</source>
+        <translation>Die gewählte Datei ist kein ZIP-Archiv</translation>
+    </message>
+    <message id="backupNoDatabase">
+        <source>No database file found in backup</source>
+        <translation>Keine Datenbankdatei in der Sicherung gefunden</translation>
+    </message>
+    <message id="backupTooLarge">
+        <source>The database in the backup is larger than %1</source>
+        <translation>Die Datenbank in der Sicherung ist größer als %1</translation>
+    </message>
+    <message id="backupNotValid">
+        <source>The backup does not hold an intact Tablebee database</source>
+        <translation>Die Sicherung enthält keine intakte Tablebee-Datenbank</translation>
+    </message>
+    <message id="backupTooNew">
+        <source>The backup was made by a newer version of Tablebee</source>
+        <translation>Die Sicherung stammt von einer neueren Tablebee-Version</translation>
+    </message>
+    <message id="backupNotPutInPlace">
+        <source>The restored database could not be put in place; the current data is unchanged</source>
+        <translation>Die wiederhergestellte Datenbank konnte nicht eingesetzt werden; die aktuellen Daten sind unverändert</translation>
+    </message>
+    <message id="saveBackupTitle">
+        <source>Save backup</source>
+        <translation>Sicherung speichern</translation>
+    </message>
+    <message id="chooseBackupTitle">
+        <source>Choose backup file</source>
+        <translation>Sicherungsdatei wählen</translation>
+    </message>
     <message id="logoFileTooLarge">
         <source>the file is larger than 5 MB</source>
         <translation>Die Datei ist größer als 5 MB</translation>

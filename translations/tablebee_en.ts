@@ -1493,6 +1493,50 @@ Please restart the app for changes to take effect.</translation>
         <source>Arabic</source>
         <translation>Arabic</translation>
     </message>
+    <message id="backupDatabaseMissing">
+        <source>Database file not found</source>
+        <translation>Database file not found</translation>
+    </message>
+    <message id="backupWriteFailed">
+        <source>The backup file could not be written</source>
+        <translation>The backup file could not be written</translation>
+    </message>
+    <message id="backupFileNotFound">
+        <source>Backup file not found</source>
+        <translation>Backup file not found</translation>
+    </message>
+    <message id="backupNotZip">
+        <source>The chosen file is not a zip archive</source>
+        <translation>The chosen file is not a zip archive</translation>
+    </message>
+    <message id="backupNoDatabase">
+        <source>No database file found in backup</source>
+        <translation>No database file found in backup</translation>
+    </message>
+    <message id="backupTooLarge">
+        <source>The database in the backup is larger than %1</source>
+        <translation>The database in the backup is larger than %1</translation>
+    </message>
+    <message id="backupNotValid">
+        <source>The backup does not hold an intact Tablebee database</source>
+        <translation>The backup does not hold an intact Tablebee database</translation>
+    </message>
+    <message id="backupTooNew">
+        <source>The backup was made by a newer version of Tablebee</source>
+        <translation>The backup was made by a newer version of Tablebee</translation>
+    </message>
+    <message id="backupNotPutInPlace">
+        <source>The restored database could not be put in place; the current data is unchanged</source>
+        <translation>The restored database could not be put in place; the current data is unchanged</translation>
+    </message>
+    <message id="saveBackupTitle">
+        <source>Save backup</source>
+        <translation>Save backup</translation>
+    </message>
+    <message id="chooseBackupTitle">
+        <source>Choose backup file</source>
+        <translation>Choose backup file</translation>
+    </message>
     <message id="logoFileTooLarge">
         <source>the file is larger than 5 MB</source>
         <translation>the file is larger than 5 MB</translation>

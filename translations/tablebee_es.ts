@@ -1493,6 +1493,50 @@ Reinicia la app para aplicar los cambios.</translation>
         <source>Arabic</source>
         <translation>Árabe</translation>
     </message>
+    <message id="backupDatabaseMissing">
+        <source>Database file not found</source>
+        <translation>No se encontró el archivo de la base de datos</translation>
+    </message>
+    <message id="backupWriteFailed">
+        <source>The backup file could not be written</source>
+        <translation>No se pudo escribir el archivo de copia de seguridad</translation>
+    </message>
+    <message id="backupFileNotFound">
+        <source>Backup file not found</source>
+        <translation>No se encontró el archivo de copia de seguridad</translation>
+    </message>
+    <message id="backupNotZip">
+        <source>The chosen file is not a zip archive</source>
+        <translation>El archivo elegido no es un archivo zip</translation>
+    </message>
+    <message id="backupNoDatabase">
+        <source>No database file found in backup</source>
+        <translation>No se encontró ninguna base de datos en la copia de seguridad</translation>
+    </message>
+    <message id="backupTooLarge">
+        <source>The database in the backup is larger than %1</source>
+        <translation>La base de datos de la copia de seguridad ocupa más de %1</translation>
+    </message>
+    <message id="backupNotValid">
+        <source>The backup does not hold an intact Tablebee database</source>
+        <translation>La copia de seguridad no contiene una base de datos de Tablebee intacta</translation>
+    </message>
+    <message id="backupTooNew">
+        <source>The backup was made by a newer version of Tablebee</source>
+        <translation>La copia de seguridad se hizo con una versión más reciente de Tablebee</translation>
+    </message>
+    <message id="backupNotPutInPlace">
+        <source>The restored database could not be put in place; the current data is unchanged</source>
+        <translation>No se pudo colocar la base de datos restaurada; los datos actuales no han cambiado</translation>
+    </message>
+    <message id="saveBackupTitle">
+        <source>Save backup</source>
+        <translation>Guardar copia de seguridad</translation>
+    </message>
+    <message id="chooseBackupTitle">
+        <source>Choose backup file</source>
+        <translation>Elegir archivo de copia de seguridad</translation>
+    </message>
     <message id="logoFileTooLarge">
         <source>the file is larger than 5 MB</source>
         <translation>el archivo ocupa más de 5 MB</translation>

@@ -1493,6 +1493,50 @@ Veuillez redémarrer l'application pour appliquer les modifications.</translatio
         <source>Arabic</source>
         <translation>Arabe</translation>
     </message>
+    <message id="backupDatabaseMissing">
+        <source>Database file not found</source>
+        <translation>Fichier de base de données introuvable</translation>
+    </message>
+    <message id="backupWriteFailed">
+        <source>The backup file could not be written</source>
+        <translation>Impossible d'écrire le fichier de sauvegarde</translation>
+    </message>
+    <message id="backupFileNotFound">
+        <source>Backup file not found</source>
+        <translation>Fichier de sauvegarde introuvable</translation>
+    </message>
+    <message id="backupNotZip">
+        <source>The chosen file is not a zip archive</source>
+        <translation>Le fichier choisi n'est pas une archive zip</translation>
+    </message>
+    <message id="backupNoDatabase">
+        <source>No database file found in backup</source>
+        <translation>Aucune base de données trouvée dans la sauvegarde</translation>
+    </message>
+    <message id="backupTooLarge">
+        <source>The database in the backup is larger than %1</source>
+        <translation>La base de données de la sauvegarde dépasse %1</translation>
+    </message>
+    <message id="backupNotValid">
+        <source>The backup does not hold an intact Tablebee database</source>
+        <translation>La sauvegarde ne contient pas de base de données Tablebee intacte</translation>
+    </message>
+    <message id="backupTooNew">
+        <source>The backup was made by a newer version of Tablebee</source>
+        <translation>La sauvegarde provient d'une version plus récente de Tablebee</translation>
+    </message>
+    <message id="backupNotPutInPlace">
+        <source>The restored database could not be put in place; the current data is unchanged</source>
+        <translation>La base de données restaurée n'a pas pu être mise en place ; les données actuelles sont inchangées</translation>
+    </message>
+    <message id="saveBackupTitle">
+        <source>Save backup</source>
+        <translation>Enregistrer la sauvegarde</translation>
+    </message>
+    <message id="chooseBackupTitle">
+        <source>Choose backup file</source>
+        <translation>Choisir un fichier de sauvegarde</translation>
+    </message>
     <message id="logoFileTooLarge">
         <source>the file is larger than 5 MB</source>
         <translation>le fichier dépasse 5 Mo</translation>

@@ -1493,6 +1493,50 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>अरबी</translation>
     </message>
+    <message id="backupDatabaseMissing">
+        <source>Database file not found</source>
+        <translation>डेटाबेस फ़ाइल नहीं मिली</translation>
+    </message>
+    <message id="backupWriteFailed">
+        <source>The backup file could not be written</source>
+        <translation>बैकअप फ़ाइल नहीं लिखी जा सकी</translation>
+    </message>
+    <message id="backupFileNotFound">
+        <source>Backup file not found</source>
+        <translation>बैकअप फ़ाइल नहीं मिली</translation>
+    </message>
+    <message id="backupNotZip">
+        <source>The chosen file is not a zip archive</source>
+        <translation>चुनी गई फ़ाइल zip संग्रह नहीं है</translation>
+    </message>
+    <message id="backupNoDatabase">
+        <source>No database file found in backup</source>
+        <translation>बैकअप में कोई डेटाबेस फ़ाइल नहीं मिली</translation>
+    </message>
+    <message id="backupTooLarge">
+        <source>The database in the backup is larger than %1</source>
+        <translation>बैकअप का डेटाबेस %1 से बड़ा है</translation>
+    </message>
+    <message id="backupNotValid">
+        <source>The backup does not hold an intact Tablebee database</source>
+        <translation>बैकअप में सही-सलामत Tablebee डेटाबेस नहीं है</translation>
+    </message>
+    <message id="backupTooNew">
+        <source>The backup was made by a newer version of Tablebee</source>
+        <translation>यह बैकअप Tablebee के नए संस्करण से बनाया गया है</translation>
+    </message>
+    <message id="backupNotPutInPlace">
+        <source>The restored database could not be put in place; the current data is unchanged</source>
+        <translation>पुनर्स्थापित डेटाबेस को लगाया नहीं जा सका; मौजूदा डेटा में कोई बदलाव नहीं हुआ</translation>
+    </message>
+    <message id="saveBackupTitle">
+        <source>Save backup</source>
+        <translation>बैकअप सहेजें</translation>
+    </message>
+    <message id="chooseBackupTitle">
+        <source>Choose backup file</source>
+        <translation>बैकअप फ़ाइल चुनें</translation>
+    </message>
     <message id="logoFileTooLarge">
         <source>the file is larger than 5 MB</source>
         <translation>फ़ाइल 5 MB से बड़ी है</translation>

@@ -1491,6 +1491,50 @@ Mulai ulang aplikasi agar perubahan diterapkan.</translation>
         <source>Arabic</source>
         <translation>Arab</translation>
     </message>
+    <message id="backupDatabaseMissing">
+        <source>Database file not found</source>
+        <translation>File basis data tidak ditemukan</translation>
+    </message>
+    <message id="backupWriteFailed">
+        <source>The backup file could not be written</source>
+        <translation>File cadangan tidak dapat ditulis</translation>
+    </message>
+    <message id="backupFileNotFound">
+        <source>Backup file not found</source>
+        <translation>File cadangan tidak ditemukan</translation>
+    </message>
+    <message id="backupNotZip">
+        <source>The chosen file is not a zip archive</source>
+        <translation>File yang dipilih bukan arsip zip</translation>
+    </message>
+    <message id="backupNoDatabase">
+        <source>No database file found in backup</source>
+        <translation>Tidak ada file basis data di dalam cadangan</translation>
+    </message>
+    <message id="backupTooLarge">
+        <source>The database in the backup is larger than %1</source>
+        <translation>Basis data di dalam cadangan lebih besar dari %1</translation>
+    </message>
+    <message id="backupNotValid">
+        <source>The backup does not hold an intact Tablebee database</source>
+        <translation>Cadangan tidak berisi basis data Tablebee yang utuh</translation>
+    </message>
+    <message id="backupTooNew">
+        <source>The backup was made by a newer version of Tablebee</source>
+        <translation>Cadangan dibuat oleh versi Tablebee yang lebih baru</translation>
+    </message>
+    <message id="backupNotPutInPlace">
+        <source>The restored database could not be put in place; the current data is unchanged</source>
+        <translation>Basis data yang dipulihkan tidak dapat dipasang; data saat ini tidak berubah</translation>
+    </message>
+    <message id="saveBackupTitle">
+        <source>Save backup</source>
+        <translation>Simpan cadangan</translation>
+    </message>
+    <message id="chooseBackupTitle">
+        <source>Choose backup file</source>
+        <translation>Pilih file cadangan</translation>
+    </message>
     <message id="logoFileTooLarge">
         <source>the file is larger than 5 MB</source>
         <translation>berkas lebih besar dari 5 MB</translation>

@@ -1491,6 +1491,50 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>アラビア語</translation>
     </message>
+    <message id="backupDatabaseMissing">
+        <source>Database file not found</source>
+        <translation>データベースファイルが見つかりません</translation>
+    </message>
+    <message id="backupWriteFailed">
+        <source>The backup file could not be written</source>
+        <translation>バックアップファイルを書き込めませんでした</translation>
+    </message>
+    <message id="backupFileNotFound">
+        <source>Backup file not found</source>
+        <translation>バックアップファイルが見つかりません</translation>
+    </message>
+    <message id="backupNotZip">
+        <source>The chosen file is not a zip archive</source>
+        <translation>選択したファイルは zip アーカイブではありません</translation>
+    </message>
+    <message id="backupNoDatabase">
+        <source>No database file found in backup</source>
+        <translation>バックアップ内にデータベースファイルが見つかりません</translation>
+    </message>
+    <message id="backupTooLarge">
+        <source>The database in the backup is larger than %1</source>
+        <translation>バックアップ内のデータベースが %1 を超えています</translation>
+    </message>
+    <message id="backupNotValid">
+        <source>The backup does not hold an intact Tablebee database</source>
+        <translation>バックアップに正常な Tablebee データベースが含まれていません</translation>
+    </message>
+    <message id="backupTooNew">
+        <source>The backup was made by a newer version of Tablebee</source>
+        <translation>このバックアップは新しいバージョンの Tablebee で作成されています</translation>
+    </message>
+    <message id="backupNotPutInPlace">
+        <source>The restored database could not be put in place; the current data is unchanged</source>
+        <translation>復元したデータベースを配置できませんでした。現在のデータは変更されていません</translation>
+    </message>
+    <message id="saveBackupTitle">
+        <source>Save backup</source>
+        <translation>バックアップを保存</translation>
+    </message>
+    <message id="chooseBackupTitle">
+        <source>Choose backup file</source>
+        <translation>バックアップファイルを選択</translation>
+    </message>
     <message id="logoFileTooLarge">
         <source>the file is larger than 5 MB</source>
         <translation>ファイルが 5 MB を超えています</translation>

@@ -1491,6 +1491,50 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>아랍어</translation>
     </message>
+    <message id="backupDatabaseMissing">
+        <source>Database file not found</source>
+        <translation>데이터베이스 파일을 찾을 수 없습니다</translation>
+    </message>
+    <message id="backupWriteFailed">
+        <source>The backup file could not be written</source>
+        <translation>백업 파일을 쓸 수 없습니다</translation>
+    </message>
+    <message id="backupFileNotFound">
+        <source>Backup file not found</source>
+        <translation>백업 파일을 찾을 수 없습니다</translation>
+    </message>
+    <message id="backupNotZip">
+        <source>The chosen file is not a zip archive</source>
+        <translation>선택한 파일이 zip 압축 파일이 아닙니다</translation>
+    </message>
+    <message id="backupNoDatabase">
+        <source>No database file found in backup</source>
+        <translation>백업에서 데이터베이스 파일을 찾을 수 없습니다</translation>
+    </message>
+    <message id="backupTooLarge">
+        <source>The database in the backup is larger than %1</source>
+        <translation>백업의 데이터베이스가 %1보다 큽니다</translation>
+    </message>
+    <message id="backupNotValid">
+        <source>The backup does not hold an intact Tablebee database</source>
+        <translation>백업에 온전한 Tablebee 데이터베이스가 없습니다</translation>
+    </message>
+    <message id="backupTooNew">
+        <source>The backup was made by a newer version of Tablebee</source>
+        <translation>이 백업은 더 새로운 버전의 Tablebee로 만들어졌습니다</translation>
+    </message>
+    <message id="backupNotPutInPlace">
+        <source>The restored database could not be put in place; the current data is unchanged</source>
+        <translation>복원한 데이터베이스를 적용할 수 없습니다. 현재 데이터는 변경되지 않았습니다</translation>
+    </message>
+    <message id="saveBackupTitle">
+        <source>Save backup</source>
+        <translation>백업 저장</translation>
+    </message>
+    <message id="chooseBackupTitle">
+        <source>Choose backup file</source>
+        <translation>백업 파일 선택</translation>
+    </message>
     <message id="logoFileTooLarge">
         <source>the file is larger than 5 MB</source>
         <translation>파일이 5MB보다 큽니다</translation>

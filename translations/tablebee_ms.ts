@@ -1491,6 +1491,50 @@ Sila mulakan semula aplikasi supaya perubahan berkuat kuasa.</translation>
         <source>Arabic</source>
         <translation>Arab</translation>
     </message>
+    <message id="backupDatabaseMissing">
+        <source>Database file not found</source>
+        <translation>Fail pangkalan data tidak ditemui</translation>
+    </message>
+    <message id="backupWriteFailed">
+        <source>The backup file could not be written</source>
+        <translation>Fail sandaran tidak dapat ditulis</translation>
+    </message>
+    <message id="backupFileNotFound">
+        <source>Backup file not found</source>
+        <translation>Fail sandaran tidak ditemui</translation>
+    </message>
+    <message id="backupNotZip">
+        <source>The chosen file is not a zip archive</source>
+        <translation>Fail yang dipilih bukan arkib zip</translation>
+    </message>
+    <message id="backupNoDatabase">
+        <source>No database file found in backup</source>
+        <translation>Tiada fail pangkalan data ditemui dalam sandaran</translation>
+    </message>
+    <message id="backupTooLarge">
+        <source>The database in the backup is larger than %1</source>
+        <translation>Pangkalan data dalam sandaran lebih besar daripada %1</translation>
+    </message>
+    <message id="backupNotValid">
+        <source>The backup does not hold an intact Tablebee database</source>
+        <translation>Sandaran tidak mengandungi pangkalan data Tablebee yang utuh</translation>
+    </message>
+    <message id="backupTooNew">
+        <source>The backup was made by a newer version of Tablebee</source>
+        <translation>Sandaran dibuat oleh versi Tablebee yang lebih baharu</translation>
+    </message>
+    <message id="backupNotPutInPlace">
+        <source>The restored database could not be put in place; the current data is unchanged</source>
+        <translation>Pangkalan data yang dipulihkan tidak dapat dipasang; data semasa tidak berubah</translation>
+    </message>
+    <message id="saveBackupTitle">
+        <source>Save backup</source>
+        <translation>Simpan sandaran</translation>
+    </message>
+    <message id="chooseBackupTitle">
+        <source>Choose backup file</source>
+        <translation>Pilih fail sandaran</translation>
+    </message>
     <message id="logoFileTooLarge">
         <source>the file is larger than 5 MB</source>
         <translation>fail itu lebih besar daripada 5 MB</translation>

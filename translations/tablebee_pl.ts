@@ -1495,6 +1495,50 @@ Uruchom aplikację ponownie, aby zastosować zmiany.</translation>
         <source>Arabic</source>
         <translation>Arabski</translation>
     </message>
+    <message id="backupDatabaseMissing">
+        <source>Database file not found</source>
+        <translation>Nie znaleziono pliku bazy danych</translation>
+    </message>
+    <message id="backupWriteFailed">
+        <source>The backup file could not be written</source>
+        <translation>Nie udało się zapisać pliku kopii zapasowej</translation>
+    </message>
+    <message id="backupFileNotFound">
+        <source>Backup file not found</source>
+        <translation>Nie znaleziono pliku kopii zapasowej</translation>
+    </message>
+    <message id="backupNotZip">
+        <source>The chosen file is not a zip archive</source>
+        <translation>Wybrany plik nie jest archiwum zip</translation>
+    </message>
+    <message id="backupNoDatabase">
+        <source>No database file found in backup</source>
+        <translation>W kopii zapasowej nie znaleziono pliku bazy danych</translation>
+    </message>
+    <message id="backupTooLarge">
+        <source>The database in the backup is larger than %1</source>
+        <translation>Baza danych w kopii zapasowej jest większa niż %1</translation>
+    </message>
+    <message id="backupNotValid">
+        <source>The backup does not hold an intact Tablebee database</source>
+        <translation>Kopia zapasowa nie zawiera nienaruszonej bazy danych Tablebee</translation>
+    </message>
+    <message id="backupTooNew">
+        <source>The backup was made by a newer version of Tablebee</source>
+        <translation>Kopia zapasowa pochodzi z nowszej wersji Tablebee</translation>
+    </message>
+    <message id="backupNotPutInPlace">
+        <source>The restored database could not be put in place; the current data is unchanged</source>
+        <translation>Nie udało się podstawić przywróconej bazy danych; obecne dane pozostały bez zmian</translation>
+    </message>
+    <message id="saveBackupTitle">
+        <source>Save backup</source>
+        <translation>Zapisz kopię zapasową</translation>
+    </message>
+    <message id="chooseBackupTitle">
+        <source>Choose backup file</source>
+        <translation>Wybierz plik kopii zapasowej</translation>
+    </message>
     <message id="logoFileTooLarge">
         <source>the file is larger than 5 MB</source>
         <translation>plik jest większy niż 5 MB</translation>

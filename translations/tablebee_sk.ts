@@ -1495,6 +1495,50 @@ Reštartujte aplikáciu, aby sa zmeny prejavili.</translation>
         <source>Arabic</source>
         <translation>Arabčina</translation>
     </message>
+    <message id="backupDatabaseMissing">
+        <source>Database file not found</source>
+        <translation>Súbor databázy sa nenašiel</translation>
+    </message>
+    <message id="backupWriteFailed">
+        <source>The backup file could not be written</source>
+        <translation>Súbor zálohy sa nepodarilo zapísať</translation>
+    </message>
+    <message id="backupFileNotFound">
+        <source>Backup file not found</source>
+        <translation>Súbor zálohy sa nenašiel</translation>
+    </message>
+    <message id="backupNotZip">
+        <source>The chosen file is not a zip archive</source>
+        <translation>Vybraný súbor nie je archív zip</translation>
+    </message>
+    <message id="backupNoDatabase">
+        <source>No database file found in backup</source>
+        <translation>V zálohe sa nenašiel žiadny súbor databázy</translation>
+    </message>
+    <message id="backupTooLarge">
+        <source>The database in the backup is larger than %1</source>
+        <translation>Databáza v zálohe je väčšia ako %1</translation>
+    </message>
+    <message id="backupNotValid">
+        <source>The backup does not hold an intact Tablebee database</source>
+        <translation>Záloha neobsahuje neporušenú databázu Tablebee</translation>
+    </message>
+    <message id="backupTooNew">
+        <source>The backup was made by a newer version of Tablebee</source>
+        <translation>Záloha bola vytvorená novšou verziou Tablebee</translation>
+    </message>
+    <message id="backupNotPutInPlace">
+        <source>The restored database could not be put in place; the current data is unchanged</source>
+        <translation>Obnovenú databázu sa nepodarilo nasadiť; súčasné údaje zostali nezmenené</translation>
+    </message>
+    <message id="saveBackupTitle">
+        <source>Save backup</source>
+        <translation>Uložiť zálohu</translation>
+    </message>
+    <message id="chooseBackupTitle">
+        <source>Choose backup file</source>
+        <translation>Vybrať súbor zálohy</translation>
+    </message>
     <message id="logoFileTooLarge">
         <source>the file is larger than 5 MB</source>
         <translation>súbor je väčší ako 5 MB</translation>

@@ -1493,6 +1493,50 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>அரபு</translation>
     </message>
+    <message id="backupDatabaseMissing">
+        <source>Database file not found</source>
+        <translation>தரவுத்தளக் கோப்பு கிடைக்கவில்லை</translation>
+    </message>
+    <message id="backupWriteFailed">
+        <source>The backup file could not be written</source>
+        <translation>காப்புப்பிரதிக் கோப்பை எழுத முடியவில்லை</translation>
+    </message>
+    <message id="backupFileNotFound">
+        <source>Backup file not found</source>
+        <translation>காப்புப்பிரதிக் கோப்பு கிடைக்கவில்லை</translation>
+    </message>
+    <message id="backupNotZip">
+        <source>The chosen file is not a zip archive</source>
+        <translation>தேர்ந்தெடுத்த கோப்பு zip காப்பகம் அல்ல</translation>
+    </message>
+    <message id="backupNoDatabase">
+        <source>No database file found in backup</source>
+        <translation>காப்புப்பிரதியில் தரவுத்தளக் கோப்பு எதுவும் இல்லை</translation>
+    </message>
+    <message id="backupTooLarge">
+        <source>The database in the backup is larger than %1</source>
+        <translation>காப்புப்பிரதியில் உள்ள தரவுத்தளம் %1 ஐ விடப் பெரியது</translation>
+    </message>
+    <message id="backupNotValid">
+        <source>The backup does not hold an intact Tablebee database</source>
+        <translation>காப்புப்பிரதியில் சேதமில்லாத Tablebee தரவுத்தளம் இல்லை</translation>
+    </message>
+    <message id="backupTooNew">
+        <source>The backup was made by a newer version of Tablebee</source>
+        <translation>இந்தக் காப்புப்பிரதி Tablebee இன் புதிய பதிப்பால் உருவாக்கப்பட்டது</translation>
+    </message>
+    <message id="backupNotPutInPlace">
+        <source>The restored database could not be put in place; the current data is unchanged</source>
+        <translation>மீட்டமைத்த தரவுத்தளத்தை அமைக்க முடியவில்லை; தற்போதைய தரவு மாறவில்லை</translation>
+    </message>
+    <message id="saveBackupTitle">
+        <source>Save backup</source>
+        <translation>காப்புப்பிரதியைச் சேமி</translation>
+    </message>
+    <message id="chooseBackupTitle">
+        <source>Choose backup file</source>
+        <translation>காப்புப்பிரதிக் கோப்பைத் தேர்ந்தெடு</translation>
+    </message>
     <message id="logoFileTooLarge">
         <source>the file is larger than 5 MB</source>
         <translation>கோப்பு 5 MB-ஐ விட பெரியது</translation>

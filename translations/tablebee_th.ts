@@ -1491,6 +1491,50 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>อาหรับ</translation>
     </message>
+    <message id="backupDatabaseMissing">
+        <source>Database file not found</source>
+        <translation>ไม่พบไฟล์ฐานข้อมูล</translation>
+    </message>
+    <message id="backupWriteFailed">
+        <source>The backup file could not be written</source>
+        <translation>ไม่สามารถเขียนไฟล์สำรองข้อมูลได้</translation>
+    </message>
+    <message id="backupFileNotFound">
+        <source>Backup file not found</source>
+        <translation>ไม่พบไฟล์สำรองข้อมูล</translation>
+    </message>
+    <message id="backupNotZip">
+        <source>The chosen file is not a zip archive</source>
+        <translation>ไฟล์ที่เลือกไม่ใช่ไฟล์ zip</translation>
+    </message>
+    <message id="backupNoDatabase">
+        <source>No database file found in backup</source>
+        <translation>ไม่พบไฟล์ฐานข้อมูลในข้อมูลสำรอง</translation>
+    </message>
+    <message id="backupTooLarge">
+        <source>The database in the backup is larger than %1</source>
+        <translation>ฐานข้อมูลในข้อมูลสำรองมีขนาดเกิน %1</translation>
+    </message>
+    <message id="backupNotValid">
+        <source>The backup does not hold an intact Tablebee database</source>
+        <translation>ข้อมูลสำรองไม่มีฐานข้อมูล Tablebee ที่สมบูรณ์</translation>
+    </message>
+    <message id="backupTooNew">
+        <source>The backup was made by a newer version of Tablebee</source>
+        <translation>ข้อมูลสำรองนี้สร้างจาก Tablebee เวอร์ชันที่ใหม่กว่า</translation>
+    </message>
+    <message id="backupNotPutInPlace">
+        <source>The restored database could not be put in place; the current data is unchanged</source>
+        <translation>ไม่สามารถนำฐานข้อมูลที่กู้คืนมาใช้ได้ ข้อมูลปัจจุบันไม่มีการเปลี่ยนแปลง</translation>
+    </message>
+    <message id="saveBackupTitle">
+        <source>Save backup</source>
+        <translation>บันทึกข้อมูลสำรอง</translation>
+    </message>
+    <message id="chooseBackupTitle">
+        <source>Choose backup file</source>
+        <translation>เลือกไฟล์สำรองข้อมูล</translation>
+    </message>
     <message id="logoFileTooLarge">
         <source>the file is larger than 5 MB</source>
         <translation>ไฟล์มีขนาดใหญ่กว่า 5 MB</translation>

@@ -1491,6 +1491,50 @@ Vui lòng khởi động lại ứng dụng để áp dụng thay đổi.</trans
         <source>Arabic</source>
         <translation>Tiếng Ả Rập</translation>
     </message>
+    <message id="backupDatabaseMissing">
+        <source>Database file not found</source>
+        <translation>Không tìm thấy tệp cơ sở dữ liệu</translation>
+    </message>
+    <message id="backupWriteFailed">
+        <source>The backup file could not be written</source>
+        <translation>Không thể ghi tệp sao lưu</translation>
+    </message>
+    <message id="backupFileNotFound">
+        <source>Backup file not found</source>
+        <translation>Không tìm thấy tệp sao lưu</translation>
+    </message>
+    <message id="backupNotZip">
+        <source>The chosen file is not a zip archive</source>
+        <translation>Tệp đã chọn không phải là tệp nén zip</translation>
+    </message>
+    <message id="backupNoDatabase">
+        <source>No database file found in backup</source>
+        <translation>Không tìm thấy tệp cơ sở dữ liệu trong bản sao lưu</translation>
+    </message>
+    <message id="backupTooLarge">
+        <source>The database in the backup is larger than %1</source>
+        <translation>Cơ sở dữ liệu trong bản sao lưu lớn hơn %1</translation>
+    </message>
+    <message id="backupNotValid">
+        <source>The backup does not hold an intact Tablebee database</source>
+        <translation>Bản sao lưu không chứa cơ sở dữ liệu Tablebee còn nguyên vẹn</translation>
+    </message>
+    <message id="backupTooNew">
+        <source>The backup was made by a newer version of Tablebee</source>
+        <translation>Bản sao lưu được tạo bởi phiên bản Tablebee mới hơn</translation>
+    </message>
+    <message id="backupNotPutInPlace">
+        <source>The restored database could not be put in place; the current data is unchanged</source>
+        <translation>Không thể đặt cơ sở dữ liệu đã khôi phục vào chỗ; dữ liệu hiện tại không thay đổi</translation>
+    </message>
+    <message id="saveBackupTitle">
+        <source>Save backup</source>
+        <translation>Lưu bản sao lưu</translation>
+    </message>
+    <message id="chooseBackupTitle">
+        <source>Choose backup file</source>
+        <translation>Chọn tệp sao lưu</translation>
+    </message>
     <message id="logoFileTooLarge">
         <source>the file is larger than 5 MB</source>
         <translation>tệp lớn hơn 5 MB</translation>

@@ -6,6 +6,7 @@
 #include "app_localizations.h"
 #include "app_shell.h"
 #include "app_state.h"
+#include "backup_station.h"
 #include "connection_status.h"
 #include "counter_desk.h"
 #include "device_composition.h"
@@ -144,6 +145,8 @@ int main(int argc, char *argv[])
                              [&shell](const QString &code) { return shell.setLanguage(code); });
     ManageStation manage(state, services.database);
     AboutInfo about(state.restaurantName(), services.settings.supportEmail, services.settings.ratingUrl);
+    BackupService backupService(services.database);
+    BackupStation backup(backupService, state);
     ThemeForeign::provide(&theme);
     AppShellForeign::provide(&shell);
     AppStateForeign::provide(&state);
@@ -156,6 +159,7 @@ int main(int argc, char *argv[])
     SettingsStationForeign::provide(&settings);
     ManageStationForeign::provide(&manage);
     AboutInfoForeign::provide(&about);
+    BackupStationForeign::provide(&backup);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -43,6 +43,11 @@ QString branding(const char *file)
     return QStringLiteral("qrc:/qt/qml/Tablebee/Branding/") + QLatin1String(file);
 }
 
+QString backup()
+{
+    return QStringLiteral("qrc:/qt/qml/Tablebee/Backup/BackupScreen.qml");
+}
+
 /// The waiter station: the staff login first, then the home with its tabs. The tour shows each
 /// tab, one category's dishes and a dish's detail (on promotion, sold out), a bill's detail (from the history), a chosen staff card with and without a password (and a wrong one typed), and the
 /// choice among a table's open bills.
@@ -101,7 +106,8 @@ StationEntry settingsStation()
              {QStringLiteral("categoryManagement"), categories, {}},
              {QStringLiteral("staffManagement"), staff, {}},
              {QStringLiteral("branding"), branding("BrandingSettingsScreen.qml"), {}},
-             {QStringLiteral("about"), branding("AboutScreen.qml"), {}}},
+             {QStringLiteral("about"), branding("AboutScreen.qml"), {}},
+             {QStringLiteral("backup"), backup(), {}}},
             {
                 {QStringLiteral("home-name"), hub, open("name")},
                 {QStringLiteral("home-language"), hub, open("language")},
@@ -124,6 +130,9 @@ StationEntry settingsStation()
                 {QStringLiteral("branding-colorPicker"), branding("BrandingSettingsScreen.qml"), {{QStringLiteral("pickColorAtStart"), QStringLiteral("secondary")}}},
                 {QStringLiteral("branding-unsaved"), branding("BrandingSettingsScreen.qml"), {{QStringLiteral("headerAtStart"), QStringLiteral("Welcome to the Golden Spoon!")}}},
                 {QStringLiteral("about-noMail"), branding("AboutScreen.qml"), {{QStringLiteral("showMailFallbackAtStart"), true}}},
+                {QStringLiteral("backup-confirm"), backup(), open("confirm")},
+                {QStringLiteral("backup-progress"), backup(), open("progress")},
+                {QStringLiteral("backup-success"), backup(), open("success")},
             }};
 }
 

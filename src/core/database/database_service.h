@@ -58,6 +58,9 @@ public:
     QFuture<std::optional<Bill>> addDishesToBill(const QString &orderNumber, const QList<OrderedDish> &lines,
                                                  const QString &addedNote = {});
 
+    /// The database file's path (fixed for the service's life).
+    [[nodiscard]] QString path() const { return m_worker->path(); }
+
     /// Opens the file now (it opens by itself on first use); the result says why it could not.
     QFuture<Status> open();
     /// Closes the connection; the next operation opens the file again (after a restore).

@@ -10,6 +10,7 @@
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <cstring>
+#include <filesystem>
 #include <vector>
 #include <QFileInfo>
 
@@ -185,7 +186,69 @@ Status DatabaseWorker::ensureOpen()
 
 void DatabaseWorker::close()
 {
+    m_copy.reset();
     m_db.close();
+}
+
+Status DatabaseWorker::beginCopy(const QString &target)
+{
+    m_copy.reset();
+    if (auto s = ensureOpen(); !s)
+        return s;
+    auto copy = OnlineCopy::start(m_db, target);
+    if (!copy)
+        return fail(copy.error());
+    m_copy = std::move(copy).value();
+    return ok();
+}
+
+Result<DatabaseWorker::CopyProgress> DatabaseWorker::stepCopy(int pages)
+{
+    if (!m_copy)
+        return fail(QStringLiteral("no copy under way (the database was closed)"));
+    auto done = m_copy->step(pages);
+    if (!done) {
+        m_copy.reset();
+        return fail(done.error());
+    }
+    const CopyProgress progress{m_copy->copied(), m_copy->total(), *done};
+    if (*done)
+        m_copy.reset();
+    return progress;
+}
+
+Status DatabaseWorker::replaceFile(const QString &replacement, const QString &keptCopy)
+{
+    const QString live = QFileInfo(m_options.path).absoluteFilePath();
+    close();
+    const auto reopen = [this](const QString &why) -> Status {
+        if (auto s = ensureOpen(); !s)
+            return fail(why + QStringLiteral("; opening the database again failed too: ") + s.error());
+        return fail(why);
+    };
+    // The current file stays under its own name until the rename: a second name for it (a
+    // hard link, or a copy where links are not possible) is what is kept.
+    std::error_code error;
+    if (std::filesystem::exists(live.toStdString(), error)) {
+        std::filesystem::create_hard_link(live.toStdString(), keptCopy.toStdString(), error);
+        if (error && !QFile::copy(live, keptCopy))
+            return reopen(QStringLiteral("cannot keep the current database as %1").arg(keptCopy));
+    }
+    // A rename within one folder replaces the file whole: the path holds either the old
+    // database or the new one, never a part of either.
+    std::filesystem::rename(replacement.toStdString(), live.toStdString(), error);
+    if (error)
+        return reopen(QStringLiteral("cannot put the restored database in place: %1")
+                          .arg(QString::fromStdString(error.message())));
+    // A journal left by the old file must not be played into the new one.
+    QFile::remove(live + QStringLiteral("-journal"));
+    if (auto s = ensureOpen(); !s) {
+        // Not openable after all: the kept file goes back.
+        close();
+        std::filesystem::rename(keptCopy.toStdString(), live.toStdString(), error);
+        return reopen(QStringLiteral("the restored database cannot be opened: %1").arg(s.error()));
+    }
+    return ok();
 }
 
 Status DatabaseWorker::insertAdminPasswordRow()

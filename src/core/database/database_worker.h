@@ -94,6 +94,29 @@ public:
     /// newer than the stored one; a clear text is hashed first. True when written.
     bool updateAdminPasswordFromSync(const QString &password, qint64 lastModified);
 
+    /// The database file's path.
+    [[nodiscard]] const QString &path() const { return m_options.path; }
+
+    /// A copy of the database as it stands, written to `target` while the database stays in
+    /// use: begun, then stepped `pages` at a time (other operations run between the steps and
+    /// their changes reach the copy), ended when done or abandoned. One copy at a time;
+    /// closing the database abandons it.
+    [[nodiscard]] Status beginCopy(const QString &target);
+    struct CopyProgress {
+        int copied = 0;
+        int total = 0;
+        bool done = false;
+    };
+    [[nodiscard]] Result<CopyProgress> stepCopy(int pages);
+    void abandonCopy() { m_copy.reset(); }
+
+    /// Makes the database file at `replacement` (in the same folder as the database) the
+    /// database: closes the connection, keeps the current file as `keptCopy`, renames
+    /// `replacement` over the database's path in one step and opens it. When any step fails
+    /// the current file stays in place and is opened again; `replacement` is never left
+    /// behind as the database.
+    [[nodiscard]] Status replaceFile(const QString &replacement, const QString &keptCopy);
+
     /// The raw connection, for tests and benchmarks that prepare files; opens first.
     SqliteConnection &connection() { return m_db; }
 
@@ -109,6 +132,7 @@ private:
 
     DatabaseOptions m_options;
     SqliteConnection m_db;
+    std::unique_ptr<OnlineCopy> m_copy;
 };
 
 } // namespace tablebee

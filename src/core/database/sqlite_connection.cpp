@@ -270,4 +270,60 @@ Status Transaction::commit()
     return s;
 }
 
+OnlineCopy::~OnlineCopy() { finish(); }
+
+void OnlineCopy::finish()
+{
+    if (m_backup)
+        sqlite3_backup_finish(m_backup);
+    m_backup = nullptr;
+    if (m_target)
+        sqlite3_close_v2(m_target);
+    m_target = nullptr;
+}
+
+Result<std::unique_ptr<OnlineCopy>> OnlineCopy::start(SqliteConnection &source, const QString &target)
+{
+    if (!source.isOpen())
+        return fail(QStringLiteral("the database is not open"));
+    std::unique_ptr<OnlineCopy> copy(new OnlineCopy);
+    const int rc = sqlite3_open_v2(target.toUtf8().constData(), &copy->m_target,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString why = QString::fromUtf8(copy->m_target ? sqlite3_errmsg(copy->m_target) : sqlite3_errstr(rc));
+        return fail(QStringLiteral("cannot create %1: %2").arg(target, why));
+    }
+    copy->m_backup = sqlite3_backup_init(copy->m_target, "main", source.m_db, "main");
+    if (!copy->m_backup)
+        return fail(QStringLiteral("cannot start copying to %1: %2")
+                        .arg(target, QString::fromUtf8(sqlite3_errmsg(copy->m_target))));
+    return copy;
+}
+
+Result<bool> OnlineCopy::step(int pages)
+{
+    if (!m_backup)
+        return true;
+    const int rc = sqlite3_backup_step(m_backup, pages);
+    m_remaining = sqlite3_backup_remaining(m_backup);
+    m_total = sqlite3_backup_pagecount(m_backup);
+    if (rc == SQLITE_DONE) {
+        // Finishing writes nothing more; closing the copy's connection flushes it.
+        const int finished = sqlite3_backup_finish(m_backup);
+        m_backup = nullptr;
+        const int closed = sqlite3_close(m_target);
+        m_target = closed == SQLITE_OK ? nullptr : m_target;
+        if (finished != SQLITE_OK || closed != SQLITE_OK)
+            return fail(QStringLiteral("cannot complete the copy: %1").arg(QString::fromUtf8(sqlite3_errstr(finished != SQLITE_OK ? finished : closed))));
+        m_remaining = 0;
+        return true;
+    }
+    // Another connection holding a lock: the next step tries again.
+    if (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+        return false;
+    const QString why = QString::fromUtf8(sqlite3_errstr(rc));
+    finish();
+    return fail(QStringLiteral("copying failed: %1").arg(why));
+}
+
 } // namespace tablebee

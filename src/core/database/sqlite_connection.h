@@ -9,9 +9,11 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 #include <variant>
 
 struct sqlite3;
+struct sqlite3_backup;
 
 namespace tablebee {
 
@@ -48,8 +50,37 @@ public:
     [[nodiscard]] qint64 lastInsertRowId() const;
 
 private:
+    friend class OnlineCopy;
     [[nodiscard]] QString lastError() const;
     sqlite3 *m_db = nullptr;
+};
+
+/// A consistent copy of an open database written to a new file while the database stays in
+/// use (SQLite's online backup), a number of pages at a time. Changes made through the same
+/// connection between steps reach the copy as well; a change through another connection
+/// makes the copy start again. Lives on the connection's thread and must end before the
+/// connection closes.
+class OnlineCopy {
+public:
+    ~OnlineCopy();
+    OnlineCopy(const OnlineCopy &) = delete;
+    OnlineCopy &operator=(const OnlineCopy &) = delete;
+
+    /// Starts copying the main database of `source` to `target` (created or overwritten).
+    [[nodiscard]] static Result<std::unique_ptr<OnlineCopy>> start(SqliteConnection &source, const QString &target);
+    /// Copies up to `pages` more pages; true when the copy is complete (and closed).
+    [[nodiscard]] Result<bool> step(int pages);
+    /// Pages copied and pages in all, as of the last step.
+    [[nodiscard]] int copied() const { return m_total - m_remaining; }
+    [[nodiscard]] int total() const { return m_total; }
+
+private:
+    OnlineCopy() = default;
+    void finish();
+    sqlite3 *m_target = nullptr;
+    sqlite3_backup *m_backup = nullptr;
+    int m_total = 0;
+    int m_remaining = 0;
 };
 
 /// Rolls back unless committed; keeps a failed multi-step change from leaving half a file.
