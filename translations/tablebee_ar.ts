@@ -1501,6 +1501,14 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>العربية</translation>
     </message>
+    <message id="textTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>طويل جدًا: %1 حرفًا على الأكثر</translation>
+    </message>
+    <message id="messageTooLargeToSend">
+        <source>Too large to send to the other devices; the change stays on this device only</source>
+        <translation>أكبر من أن يُرسل إلى الأجهزة الأخرى؛ يبقى التغيير على هذا الجهاز فقط</translation>
+    </message>
     <message id="backupDatabaseMissing">
         <source>Database file not found</source>
         <translation>لم يتم العثور على ملف قاعدة البيانات</translation>

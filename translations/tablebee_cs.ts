@@ -1495,6 +1495,14 @@ Aby se změny projevily, restartujte aplikaci.</translation>
         <source>Arabic</source>
         <translation>Arabština</translation>
     </message>
+    <message id="textTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>Příliš dlouhé: nejvýše %1 znaků</translation>
+    </message>
+    <message id="messageTooLargeToSend">
+        <source>Too large to send to the other devices; the change stays on this device only</source>
+        <translation>Příliš velké na odeslání ostatním zařízením; změna zůstává jen na tomto zařízení</translation>
+    </message>
     <message id="backupDatabaseMissing">
         <source>Database file not found</source>
         <translation>Soubor databáze nebyl nalezen</translation>

@@ -1493,6 +1493,14 @@ Bitte starten Sie die App neu, damit die Änderungen wirksam werden.</translatio
         <source>Arabic</source>
         <translation>Arabisch</translation>
     </message>
+    <message id="textTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>Zu lang: höchstens %1 Zeichen</translation>
+    </message>
+    <message id="messageTooLargeToSend">
+        <source>Too large to send to the other devices; the change stays on this device only</source>
+        <translation>Zu groß, um an die anderen Geräte gesendet zu werden; die Änderung bleibt nur auf diesem Gerät</translation>
+    </message>
     <message id="backupDatabaseMissing">
         <source>Database file not found</source>
         <translation>Datenbankdatei nicht gefunden</translation>

@@ -1493,6 +1493,14 @@ Please restart the app for changes to take effect.</translation>
         <source>Arabic</source>
         <translation>Arabic</translation>
     </message>
+    <message id="textTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>Too long: at most %1 characters</translation>
+    </message>
+    <message id="messageTooLargeToSend">
+        <source>Too large to send to the other devices; the change stays on this device only</source>
+        <translation>Too large to send to the other devices; the change stays on this device only</translation>
+    </message>
     <message id="backupDatabaseMissing">
         <source>Database file not found</source>
         <translation>Database file not found</translation>

@@ -1493,6 +1493,14 @@ Reinicia la app para aplicar los cambios.</translation>
         <source>Arabic</source>
         <translation>Árabe</translation>
     </message>
+    <message id="textTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>Demasiado largo: como máximo %1 caracteres</translation>
+    </message>
+    <message id="messageTooLargeToSend">
+        <source>Too large to send to the other devices; the change stays on this device only</source>
+        <translation>Demasiado grande para enviarlo a los demás dispositivos; el cambio queda solo en este dispositivo</translation>
+    </message>
     <message id="backupDatabaseMissing">
         <source>Database file not found</source>
         <translation>No se encontró el archivo de la base de datos</translation>

@@ -1493,6 +1493,14 @@ Veuillez redémarrer l'application pour appliquer les modifications.</translatio
         <source>Arabic</source>
         <translation>Arabe</translation>
     </message>
+    <message id="textTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>Trop long : %1 caractères au maximum</translation>
+    </message>
+    <message id="messageTooLargeToSend">
+        <source>Too large to send to the other devices; the change stays on this device only</source>
+        <translation>Trop volumineux pour être envoyé aux autres appareils ; la modification reste uniquement sur cet appareil</translation>
+    </message>
     <message id="backupDatabaseMissing">
         <source>Database file not found</source>
         <translation>Fichier de base de données introuvable</translation>

@@ -1493,6 +1493,14 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>अरबी</translation>
     </message>
+    <message id="textTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>बहुत लंबा: अधिकतम %1 अक्षर</translation>
+    </message>
+    <message id="messageTooLargeToSend">
+        <source>Too large to send to the other devices; the change stays on this device only</source>
+        <translation>अन्य डिवाइसों को भेजने के लिए बहुत बड़ा; बदलाव केवल इसी डिवाइस पर रहेगा</translation>
+    </message>
     <message id="backupDatabaseMissing">
         <source>Database file not found</source>
         <translation>डेटाबेस फ़ाइल नहीं मिली</translation>

@@ -1491,6 +1491,14 @@ Mulai ulang aplikasi agar perubahan diterapkan.</translation>
         <source>Arabic</source>
         <translation>Arab</translation>
     </message>
+    <message id="textTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>Terlalu panjang: paling banyak %1 karakter</translation>
+    </message>
+    <message id="messageTooLargeToSend">
+        <source>Too large to send to the other devices; the change stays on this device only</source>
+        <translation>Terlalu besar untuk dikirim ke perangkat lain; perubahan hanya tersimpan di perangkat ini</translation>
+    </message>
     <message id="backupDatabaseMissing">
         <source>Database file not found</source>
         <translation>File basis data tidak ditemukan</translation>

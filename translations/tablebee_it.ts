@@ -1493,6 +1493,14 @@ Riavvia l'app per applicare le modifiche.</translation>
         <source>Arabic</source>
         <translation>Arabo</translation>
     </message>
+    <message id="textTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>Troppo lungo: al massimo %1 caratteri</translation>
+    </message>
+    <message id="messageTooLargeToSend">
+        <source>Too large to send to the other devices; the change stays on this device only</source>
+        <translation>Troppo grande per essere inviato agli altri dispositivi; la modifica resta solo su questo dispositivo</translation>
+    </message>
     <message id="backupDatabaseMissing">
         <source>Database file not found</source>
         <translation>File del database non trovato</translation>

@@ -1491,6 +1491,14 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>アラビア語</translation>
     </message>
+    <message id="textTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>長すぎます：最大 %1 文字です</translation>
+    </message>
+    <message id="messageTooLargeToSend">
+        <source>Too large to send to the other devices; the change stays on this device only</source>
+        <translation>大きすぎるため他の端末に送信できません。変更はこの端末にのみ残ります</translation>
+    </message>
     <message id="backupDatabaseMissing">
         <source>Database file not found</source>
         <translation>データベースファイルが見つかりません</translation>

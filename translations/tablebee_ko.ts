@@ -1491,6 +1491,14 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>아랍어</translation>
     </message>
+    <message id="textTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>너무 깁니다: 최대 %1자</translation>
+    </message>
+    <message id="messageTooLargeToSend">
+        <source>Too large to send to the other devices; the change stays on this device only</source>
+        <translation>너무 커서 다른 기기로 보낼 수 없습니다. 변경 사항은 이 기기에만 남습니다</translation>
+    </message>
     <message id="backupDatabaseMissing">
         <source>Database file not found</source>
         <translation>데이터베이스 파일을 찾을 수 없습니다</translation>

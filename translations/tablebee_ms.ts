@@ -1491,6 +1491,14 @@ Sila mulakan semula aplikasi supaya perubahan berkuat kuasa.</translation>
         <source>Arabic</source>
         <translation>Arab</translation>
     </message>
+    <message id="textTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>Terlalu panjang: paling banyak %1 aksara</translation>
+    </message>
+    <message id="messageTooLargeToSend">
+        <source>Too large to send to the other devices; the change stays on this device only</source>
+        <translation>Terlalu besar untuk dihantar ke peranti lain; perubahan kekal pada peranti ini sahaja</translation>
+    </message>
     <message id="backupDatabaseMissing">
         <source>Database file not found</source>
         <translation>Fail pangkalan data tidak ditemui</translation>

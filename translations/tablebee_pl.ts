@@ -1495,6 +1495,14 @@ Uruchom aplikację ponownie, aby zastosować zmiany.</translation>
         <source>Arabic</source>
         <translation>Arabski</translation>
     </message>
+    <message id="textTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>Za długie: najwyżej %1 znaków</translation>
+    </message>
+    <message id="messageTooLargeToSend">
+        <source>Too large to send to the other devices; the change stays on this device only</source>
+        <translation>Za duże, by wysłać do pozostałych urządzeń; zmiana pozostaje tylko na tym urządzeniu</translation>
+    </message>
     <message id="backupDatabaseMissing">
         <source>Database file not found</source>
         <translation>Nie znaleziono pliku bazy danych</translation>

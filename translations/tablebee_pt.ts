@@ -1493,6 +1493,14 @@ Reinicie o app para aplicar as alterações.</translation>
         <source>Arabic</source>
         <translation>Árabe</translation>
     </message>
+    <message id="textTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>Muito longo: no máximo %1 caracteres</translation>
+    </message>
+    <message id="messageTooLargeToSend">
+        <source>Too large to send to the other devices; the change stays on this device only</source>
+        <translation>Grande demais para enviar aos outros dispositivos; a alteração fica apenas neste dispositivo</translation>
+    </message>
     <message id="backupDatabaseMissing">
         <source>Database file not found</source>
         <translation>Arquivo do banco de dados não encontrado</translation>

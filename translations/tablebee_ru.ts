@@ -1495,6 +1495,14 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>Арабский</translation>
     </message>
+    <message id="textTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>Слишком длинно: не более %1 символов</translation>
+    </message>
+    <message id="messageTooLargeToSend">
+        <source>Too large to send to the other devices; the change stays on this device only</source>
+        <translation>Слишком большой объём для отправки на другие устройства; изменение останется только на этом устройстве</translation>
+    </message>
     <message id="backupDatabaseMissing">
         <source>Database file not found</source>
         <translation>Файл базы данных не найден</translation>

@@ -1495,6 +1495,14 @@ Reštartujte aplikáciu, aby sa zmeny prejavili.</translation>
         <source>Arabic</source>
         <translation>Arabčina</translation>
     </message>
+    <message id="textTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>Príliš dlhé: najviac %1 znakov</translation>
+    </message>
+    <message id="messageTooLargeToSend">
+        <source>Too large to send to the other devices; the change stays on this device only</source>
+        <translation>Príliš veľké na odoslanie ostatným zariadeniam; zmena zostáva iba na tomto zariadení</translation>
+    </message>
     <message id="backupDatabaseMissing">
         <source>Database file not found</source>
         <translation>Súbor databázy sa nenašiel</translation>

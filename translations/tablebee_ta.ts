@@ -1493,6 +1493,14 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>அரபு</translation>
     </message>
+    <message id="textTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>மிக நீளம்: அதிகபட்சம் %1 எழுத்துகள்</translation>
+    </message>
+    <message id="messageTooLargeToSend">
+        <source>Too large to send to the other devices; the change stays on this device only</source>
+        <translation>மற்ற சாதனங்களுக்கு அனுப்ப மிகப் பெரியது; மாற்றம் இந்தச் சாதனத்தில் மட்டுமே இருக்கும்</translation>
+    </message>
     <message id="backupDatabaseMissing">
         <source>Database file not found</source>
         <translation>தரவுத்தளக் கோப்பு கிடைக்கவில்லை</translation>

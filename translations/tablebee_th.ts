@@ -1491,6 +1491,14 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>อาหรับ</translation>
     </message>
+    <message id="textTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>ยาวเกินไป: ไม่เกิน %1 ตัวอักษร</translation>
+    </message>
+    <message id="messageTooLargeToSend">
+        <source>Too large to send to the other devices; the change stays on this device only</source>
+        <translation>ใหญ่เกินกว่าจะส่งไปยังอุปกรณ์อื่น การเปลี่ยนแปลงจะอยู่ในอุปกรณ์นี้เท่านั้น</translation>
+    </message>
     <message id="backupDatabaseMissing">
         <source>Database file not found</source>
         <translation>ไม่พบไฟล์ฐานข้อมูล</translation>

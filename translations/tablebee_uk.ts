@@ -1495,6 +1495,14 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>Арабська</translation>
     </message>
+    <message id="textTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>Задовго: щонайбільше %1 символів</translation>
+    </message>
+    <message id="messageTooLargeToSend">
+        <source>Too large to send to the other devices; the change stays on this device only</source>
+        <translation>Завеликий обсяг для надсилання на інші пристрої; зміна залишиться лише на цьому пристрої</translation>
+    </message>
     <message id="backupDatabaseMissing">
         <source>Database file not found</source>
         <translation>Файл бази даних не знайдено</translation>

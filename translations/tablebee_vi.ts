@@ -1491,6 +1491,14 @@ Vui lòng khởi động lại ứng dụng để áp dụng thay đổi.</trans
         <source>Arabic</source>
         <translation>Tiếng Ả Rập</translation>
     </message>
+    <message id="textTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>Quá dài: tối đa %1 ký tự</translation>
+    </message>
+    <message id="messageTooLargeToSend">
+        <source>Too large to send to the other devices; the change stays on this device only</source>
+        <translation>Quá lớn để gửi tới các thiết bị khác; thay đổi chỉ được giữ trên thiết bị này</translation>
+    </message>
     <message id="backupDatabaseMissing">
         <source>Database file not found</source>
         <translation>Không tìm thấy tệp cơ sở dữ liệu</translation>

@@ -1491,6 +1491,14 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>阿拉伯语</translation>
     </message>
+    <message id="textTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>过长：最多 %1 个字符</translation>
+    </message>
+    <message id="messageTooLargeToSend">
+        <source>Too large to send to the other devices; the change stays on this device only</source>
+        <translation>太大，无法发送到其他设备；此更改仅保留在本设备上</translation>
+    </message>
     <message id="backupDatabaseMissing">
         <source>Database file not found</source>
         <translation>未找到数据库文件</translation>

@@ -1491,6 +1491,14 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>阿拉伯文</translation>
     </message>
+    <message id="textTooLong">
+        <source>Too long: at most %1 characters</source>
+        <translation>過長：最多 %1 個字元</translation>
+    </message>
+    <message id="messageTooLargeToSend">
+        <source>Too large to send to the other devices; the change stays on this device only</source>
+        <translation>太大，無法傳送到其他裝置；此變更僅保留在本裝置上</translation>
+    </message>
     <message id="backupDatabaseMissing">
         <source>Database file not found</source>
         <translation>找不到資料庫檔案</translation>

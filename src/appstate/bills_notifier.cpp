@@ -1,6 +1,8 @@
 #include "bills_notifier.h"
 
 #include "appstate_logging.h"
+#include "records/record_rules.h"
+#include "refused_write.h"
 #include "sync/sync_messages.h"
 
 namespace tablebee {
@@ -76,6 +78,8 @@ void BillsNotifier::showPaid(const QString &orderNumber)
 // its id included.
 QCoro::Task<bool> BillsNotifier::addBill(Bill bill)
 {
+    if (auto valid = rules::checkBill(bill); !valid)
+        return refusedWrite(QStringLiteral("bill ") + bill.orderNumber.left(rules::kCodeLength), valid.error());
     return writeUpdateAnnounce<BillsNotifier>(
         QPointer(this), m_db.addBill(bill),
         [bill](BillsNotifier &self) -> QCoro::Task<void> {

@@ -1,6 +1,8 @@
 #include "branding_settings_notifier.h"
 
 #include "database/branding_read.h"
+#include "records/record_rules.h"
+#include "refused_write.h"
 #include "sync/sync_messages.h"
 
 namespace tablebee {
@@ -34,6 +36,8 @@ QCoro::Task<void> BrandingSettingsNotifier::loadBrandingSettings()
 // otherwise travel twice).
 QCoro::Task<bool> BrandingSettingsNotifier::saveBrandingSettings(BrandingSettings settings)
 {
+    if (auto valid = rules::checkBranding(settings); !valid)
+        return refusedWrite(QStringLiteral("branding settings"), valid.error());
     return writeUpdateAnnounce<BrandingSettingsNotifier>(QPointer(this), m_db.saveBrandingSettings(settings),
                                &BrandingSettingsNotifier::loadBrandingSettings, m_sender,
                                {QString::number(settings.lastModified),

@@ -1,5 +1,7 @@
 #include "categories_notifier.h"
 
+#include "records/record_rules.h"
+#include "refused_write.h"
 #include "sync/sync_messages.h"
 
 namespace tablebee {
@@ -18,6 +20,8 @@ QCoro::Task<void> CategoriesNotifier::loadCategories()
 // Receivers read the category's name from the body.
 QCoro::Task<bool> CategoriesNotifier::addCategory(QString name)
 {
+    if (auto valid = rules::checkCategoryName(name); !valid)
+        return refusedWrite(QStringLiteral("category"), valid.error());
     const char *title = sync::title::dishCategoryAdded;
     return writeUpdateAnnounce<CategoriesNotifier>(
         QPointer(this), m_db.addCategory(name),

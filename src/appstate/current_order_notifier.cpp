@@ -1,6 +1,7 @@
 #include "current_order_notifier.h"
 
 #include "records/bill.h"
+#include "records/record_rules.h"
 #include "util/money.h"
 
 namespace tablebee {
@@ -20,6 +21,8 @@ void CurrentOrderNotifier::addDish(const Dish &dish)
     });
     if (same == lines.cend())
         m_model.insertAt(m_model.rowCount(), OrderedDish::make(dish, 1));
+    else if (same->count >= rules::kMaxCount)
+        return;
     else
         m_model.replaceAt(int(same - lines.cbegin()), same->copyWith(same->count + 1));
     Q_EMIT changed();
@@ -33,6 +36,9 @@ void CurrentOrderNotifier::updateDishCount(int index, int count)
         removeDish(index);
         return;
     }
+    count = std::min(count, rules::kMaxCount);
+    if (count == m_model.items().at(index).count)
+        return;
     m_model.replaceAt(index, m_model.items().at(index).copyWith(count));
     Q_EMIT changed();
 }

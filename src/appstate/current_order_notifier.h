@@ -23,9 +23,11 @@ public:
     [[nodiscard]] bool isEmpty() const { return m_model.items().isEmpty(); }
 
     /// One more of `dish`: the line whose dish has the same name and category
-    /// counts one more, keeping its note and time; otherwise a new line of one is appended.
+    /// counts one more (up to rules::kMaxCount), keeping its note and time; otherwise a new
+    /// line of one is appended.
     Q_INVOKABLE void addDish(const tablebee::Dish &dish);
-    /// Sets the count of line `index`; a count of 0 or less removes the line. An index out
+    /// Sets the count of line `index`, at most rules::kMaxCount; a count of 0 or less removes
+    /// the line. An index out
     /// of range changes nothing.
     Q_INVOKABLE void updateDishCount(int index, int count);
     /// Removes line `index`; the others keep their order. An index out of range changes nothing.

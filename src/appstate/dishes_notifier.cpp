@@ -1,5 +1,7 @@
 #include "dishes_notifier.h"
 
+#include "records/record_rules.h"
+#include "refused_write.h"
 #include "sync/sync_messages.h"
 
 namespace tablebee {
@@ -30,6 +32,8 @@ std::optional<Dish> DishesNotifier::shownDish(std::optional<qint64> id) const
 // again (through the diff: only the dish's own row changes); deleting removes its row.
 QCoro::Task<bool> DishesNotifier::addDish(Dish dish)
 {
+    if (auto valid = rules::checkDish(dish); !valid)
+        return refusedWrite(QStringLiteral("dish"), valid.error());
     return writeUpdateAnnounce<DishesNotifier>(
         QPointer(this), m_db.addDish(dish), &DishesNotifier::loadDishes, m_sender,
         {jsonText(dish.toJson()), QLatin1String(title::dishAdded), sync::dishInfo(title::dishAdded, dish)});
@@ -53,6 +57,10 @@ QCoro::Task<std::optional<Dish>> DishesNotifier::dishBefore(std::optional<qint64
 
 QCoro::Task<bool> DishesNotifier::updateDish(Dish dish)
 {
+    if (auto valid = rules::checkDish(dish); !valid) {
+        auto refusing = refusedWrite(QStringLiteral("dish"), valid.error());
+        co_return co_await refusing;
+    }
     QPointer<DishesNotifier> alive(this);
     DatabaseService &db = m_db;
     MessageSender &sender = m_sender;

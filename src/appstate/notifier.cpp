@@ -2,6 +2,7 @@
 
 #include "appstate_logging.h"
 #include "display_texts.h"
+#include "refused_write.h"
 
 #include <exception>
 
@@ -63,6 +64,12 @@ QCoro::Task<void> finishWhenDone(QPointer<Notifier> self, QCoro::Task<bool> writ
         Qt::QueuedConnection);
 }
 } // namespace
+
+QCoro::Task<bool> refusedWrite(QString what, QString why)
+{
+    qCWarning(lcAppState).noquote() << what + " not stored: " + why;
+    co_return false;
+}
 
 int Notifier::track(QCoro::Task<bool> write, QString failureText)
 {

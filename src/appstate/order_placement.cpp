@@ -1,6 +1,7 @@
 #include "order_placement.h"
 
 #include "appstate_logging.h"
+#include "records/record_rules.h"
 #include "util/clock.h"
 #include "util/date_utils.h"
 #include "util/money.h"
@@ -47,6 +48,22 @@ std::optional<OrderOutcome> OrderPlacement::check(const OrderRequest &request)
         return refused(QT_TRID_NOOP("pleaseEnterTableNumber"), "a table number is required");
     if (request.staffCode.isEmpty())
         return refused(QT_TRID_NOOP("noStaffSelected"), "no staff member is selected");
+    // What the bill would carry, by the rules every device checks it by: a bill they refuse
+    // must not be stored here either.
+    const auto tooLong = [](qsizetype limit, const char *detail) {
+        return OrderOutcome{Kind::Refused, {}, 0.0, qtTrId("textTooLong").arg(limit), QLatin1String(detail)};
+    };
+    if (!rules::fits(request.tableNumber.trimmed(), rules::kTableLength))
+        return tooLong(rules::kTableLength, "the table number is too long");
+    if (!rules::fits(request.generalNote.trimmed(), rules::kNoteLength))
+        return tooLong(rules::kNoteLength, "the note is too long");
+    if (request.lines.size() > rules::kMaxLines)
+        return OrderOutcome{Kind::Refused, {}, 0.0, qtTrId("orderFailed") + QStringLiteral(": ") + qtTrId("invalid"),
+                            QStringLiteral("more than %1 lines").arg(rules::kMaxLines)};
+    for (const OrderedDish &line : request.lines)
+        if (auto valid = rules::checkLine(line); !valid)
+            return OrderOutcome{Kind::Refused, {}, 0.0, qtTrId("orderFailed") + QStringLiteral(": ") + qtTrId("invalid"),
+                                QStringLiteral("line \"%1\": ").arg(line.dish.name.left(rules::kNameLength)) + valid.error()};
     return std::nullopt;
 }
 

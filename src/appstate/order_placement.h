@@ -28,7 +28,7 @@ public:
         Created,   ///< a new bill was stored and announced
         Appended,  ///< the lines were added to an open bill and announced
         Cancelled, ///< the waiter closed the choice of bills; nothing changed
-        Refused,   ///< a check failed (empty cart, no table, no staff); nothing was tried
+        Refused,   ///< a check failed (empty cart, no table, no staff, a rule); nothing was tried
         Failed,    ///< the bill was not stored or the open bill could not take the lines
     };
     Q_ENUM(Status)
@@ -56,7 +56,9 @@ struct OrderRequest {
 /// "order" and "addToOrder" commands run the same steps.
 ///
 /// The checks, in order: lines in the cart, a table number (blanks trimmed; "5" and "05"
-/// are different tables), a staff member. A new bill gets a fresh order number (never one
+/// are different tables), a staff member, then the rules every device checks a bill by
+/// (`records/record_rules.h`: the table number's and the note's lengths, the lines' counts and
+/// prices). A new bill gets a fresh order number (never one
 /// already stored: that would be another device's, under this device's id, which then takes a
 /// new id), today's date,
 /// the lines as they are and their total (in cents), the trimmed note or none; it is stored

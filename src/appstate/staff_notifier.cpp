@@ -1,6 +1,8 @@
 #include "staff_notifier.h"
 
 #include "appstate_logging.h"
+#include "records/record_rules.h"
+#include "refused_write.h"
 #include "sync/sync_messages.h"
 #include "util/password_hash.h"
 
@@ -21,6 +23,10 @@ QCoro::Task<void> StaffNotifier::loadStaff()
 
 QCoro::Task<bool> StaffNotifier::addStaff(Staff staff)
 {
+    if (auto valid = rules::checkStaff(staff); !valid) {
+        auto refusing = refusedWrite(QStringLiteral("staff member"), valid.error());
+        co_return co_await refusing;
+    }
     QPointer<StaffNotifier> alive(this);
     MessageSender &sender = m_sender;
     auto writing = m_db.addStaff(staff);

@@ -1,5 +1,6 @@
 #include "device_session.h"
 
+#include "records/record_rules.h"
 #include "util/clock.h"
 #include "database/sqlite_connection.h"
 
@@ -12,6 +13,8 @@
 #include <QCoro/QCoroTimer>
 
 #include <chrono>
+#include <cmath>
+#include <stdexcept>
 
 namespace tablebee {
 
@@ -37,21 +40,92 @@ qint64 nowUs()
     return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
+/// A command's field of the wrong type or out of range: the command's answer is its error.
+struct BadField : std::invalid_argument {
+    using std::invalid_argument::invalid_argument;
+};
+
+[[noreturn]] void badField(const char *key, const QString &what)
+{
+    throw BadField(QStringLiteral("\"%1\" is %2").arg(QLatin1String(key), what).toStdString());
+}
+
+// Fields of a command: absent or null gives none; present, they must have the right type.
+const Json *field(const Json &c, const char *key)
+{
+    if (!c.is_object())
+        return nullptr;
+    auto it = c.find(key);
+    return it == c.end() || it->is_null() ? nullptr : &*it;
+}
+
 std::optional<QString> text(const Json &c, const char *key)
 {
-    auto it = c.find(key);
-    if (it == c.end() || !it->is_string())
+    const Json *v = field(c, key);
+    if (!v)
         return std::nullopt;
-    return fromStd(it->get<std::string>());
+    if (!v->is_string())
+        badField(key, QStringLiteral("a text"));
+    return fromStd(v->get_ref<const std::string &>());
 }
 
 std::optional<double> number(const Json &c, const char *key)
 {
-    auto it = c.find(key);
-    if (it == c.end() || !it->is_number())
+    const Json *v = field(c, key);
+    if (!v)
         return std::nullopt;
-    return it->get<double>();
+    if (!v->is_number() || !std::isfinite(v->get<double>()))
+        badField(key, QStringLiteral("a number"));
+    return v->get<double>();
 }
+
+/// A whole number from `min` to `max` (2.0 counts as 2; 2.5, "2" and 1e20 are refused).
+std::optional<qint64> integer(const Json &c, const char *key, qint64 min, qint64 max)
+{
+    const Json *v = field(c, key);
+    if (!v)
+        return std::nullopt;
+    const auto refuse = [&] { badField(key, QStringLiteral("a whole number from %1 to %2").arg(min).arg(max)); };
+    qint64 value = 0;
+    if (v->is_number_integer()) {
+        if (v->is_number_unsigned() && v->get<std::uint64_t>() > std::uint64_t(max))
+            refuse();
+        value = v->get<qint64>();
+    } else if (v->is_number_float()) {
+        const double d = v->get<double>();
+        if (!(d >= double(min) && d <= double(max)) || d != std::floor(d))
+            refuse();
+        value = qint64(d);
+    } else {
+        refuse();
+    }
+    if (value < min || value > max)
+        refuse();
+    return value;
+}
+
+std::optional<bool> flag(const Json &c, const char *key)
+{
+    const Json *v = field(c, key);
+    if (!v)
+        return std::nullopt;
+    if (!v->is_boolean())
+        badField(key, QStringLiteral("true or false"));
+    return v->get<bool>();
+}
+
+const Json *object(const Json &c, const char *key)
+{
+    const Json *v = field(c, key);
+    if (v && !v->is_object())
+        badField(key, QStringLiteral("an object"));
+    return v;
+}
+
+/// The largest photo the device program makes for a dish (the dish editor's are far smaller).
+constexpr qint64 kMaxPhotoBytes = 10'000'000;
+/// The largest count a "wait" compares with.
+constexpr qint64 kMaxWaitCount = 1'000'000'000;
 
 /// Photo bytes for a test menu: `size` bytes that differ from dish to dish.
 QByteArray samplePhoto(qint64 size, const QString &seed)
@@ -113,6 +187,10 @@ void DeviceSession::recordEvents()
             [this](bool ok) { record("syncCompleted", ok ? QStringLiteral("ok") : QStringLiteral("failed")); });
     // Counted, not logged: a test waits for the messages it caused to be handled everywhere.
     connect(&m_services.sync, &SyncService::messageHandled, this, [this](const QString &title) { ++m_handled[title]; });
+    connect(&m_services.sync, &SyncService::messageRefused, this,
+            [this](const QString &title) { record("messageRefused", title); });
+    // What a station would show its user.
+    connect(&m_state, &AppState::errorOccurred, this, [this](const QString &message) { record("error", message); });
     connect(&m_services.sync, &SyncService::messageSent, this, [this](const QString &title, bool sent) {
         if (sent)
             ++m_sent[title];
@@ -181,8 +259,10 @@ QCoro::Task<Json> DeviceSession::execute(Json c)
     }
     if (cmd == QLatin1String("addCategory")) {
         const auto name = text(c, "name");
-        if (!name || name->trimmed().isEmpty())
+        if (!name)
             co_return failure(QStringLiteral("name is required"));
+        if (auto valid = rules::checkCategoryName(*name); !valid)
+            co_return failure(valid.error());
         auto adding = m_state.categories().addCategory(*name);
         const bool ok = co_await adding;
         co_return ok ? success() : failure(QStringLiteral("category not added (it may exist already)"));
@@ -191,15 +271,27 @@ QCoro::Task<Json> DeviceSession::execute(Json c)
         const auto name = text(c, "name");
         const auto category = text(c, "category");
         const auto price = number(c, "price");
-        if (!name || !category || !price || name->trimmed().isEmpty())
+        const qint64 photoBytes = integer(c, "photoBytes", 0, kMaxPhotoBytes).value_or(0);
+        if (!name || !category || !price)
             co_return failure(QStringLiteral("name, category and price are required"));
         Dish d;
         d.name = *name;
         d.category = *category;
         d.price = *price;
         d.unit = text(c, "unit").value_or(QStringLiteral("plate"));
-        if (const auto bytes = number(c, "photoBytes"); bytes && *bytes > 0)
-            d.photo = samplePhoto(qint64(*bytes), *name);
+        if (auto valid = rules::checkDish(d); !valid)
+            co_return failure(valid.error());
+        // As the dish editor offers them: the categories there are.
+        auto listing = m_services.database.getAllCategories();
+        const Result<QStringList> categories = co_await listing;
+        if (!alive)
+            co_return failure(QStringLiteral("stopped"));
+        if (!categories)
+            co_return failure(categories.error());
+        if (auto known = rules::checkDishCategory(d.category, *categories); !known)
+            co_return failure(known.error());
+        if (photoBytes > 0)
+            d.photo = samplePhoto(photoBytes, *name);
         auto adding = m_state.dishes().addDish(d);
         const bool ok = co_await adding;
         co_return ok ? success() : failure(QStringLiteral("dish not added (it may exist already)"));
@@ -207,12 +299,14 @@ QCoro::Task<Json> DeviceSession::execute(Json c)
     if (cmd == QLatin1String("addStaff")) {
         const auto name = text(c, "name");
         const auto code = text(c, "code");
-        if (!name || !code || code->trimmed().isEmpty())
+        if (!name || !code)
             co_return failure(QStringLiteral("name and code are required"));
         Staff s;
         s.staffName = *name;
         s.staffCode = *code;
         s.password = text(c, "password").value_or(QString());
+        if (auto valid = rules::checkStaff(s); !valid)
+            co_return failure(valid.error());
         auto adding = m_state.staff().addStaff(s);
         const bool ok = co_await adding;
         co_return ok ? success() : failure(QStringLiteral("staff member not added (the code may exist already)"));
@@ -259,7 +353,7 @@ QCoro::Task<Json> DeviceSession::execute(Json c)
     }
     if (cmd == QLatin1String("bills") || cmd == QLatin1String("dishes") || cmd == QLatin1String("staff")
         || cmd == QLatin1String("categories")) {
-        auto listing = list(cmd, c.value("delivery", false));
+        auto listing = list(cmd, flag(c, "delivery").value_or(false));
         Json a = co_await listing;
         co_return a;
     }
@@ -300,13 +394,17 @@ QCoro::Task<Json> DeviceSession::execute(Json c)
         co_return a;
     }
     if (cmd == QLatin1String("wait")) {
-        const auto limit = std::chrono::milliseconds(qint64(number(c, "timeoutMs").value_or(10000)));
-        const auto poll = std::chrono::milliseconds(std::clamp(qint64(number(c, "pollMs").value_or(20)), qint64(5), qint64(5000)));
-        auto waiting = waitUntil(c.value("until", Json::object()), limit, poll);
+        const auto limit = std::chrono::milliseconds(integer(c, "timeoutMs", 0, 3'600'000).value_or(10000));
+        const auto poll = std::chrono::milliseconds(integer(c, "pollMs", 5, 5000).value_or(20));
+        const Json *until = object(c, "until");
+        if (!until || until->empty())
+            co_return failure(QStringLiteral("until is a non-empty object"));
+        checkCondition(*until);
+        auto waiting = waitUntil(*until, limit, poll);
         Json a = co_await waiting;
         co_return a;
     }
-    co_return failure(QStringLiteral("unknown command \"%1\"").arg(cmd));
+    co_return failure(QStringLiteral("unknown command \"%1\"").arg(cmd.left(100)));
 }
 
 QCoro::Task<Json> DeviceSession::seed(Json c)
@@ -314,18 +412,26 @@ QCoro::Task<Json> DeviceSession::seed(Json c)
     // A large restaurant for trying out a set-up: dishes with photos and paid bills stored here
     // only, in one transaction, and not announced. The same numbers give the same data on
     // every device.
-    const int dishes = int(number(c, "dishes").value_or(0));
-    const int bills = int(number(c, "bills").value_or(0));
-    const qint64 photoBytes = qint64(number(c, "photoBytes").value_or(0));
+    const int dishes = int(integer(c, "dishes", 0, 100'000).value_or(0));
+    const int bills = int(integer(c, "bills", 0, 1'000'000).value_or(0));
+    const qint64 photoBytes = integer(c, "photoBytes", 0, kMaxPhotoBytes).value_or(0);
     const QString prefix = text(c, "prefix").value_or(QStringLiteral("S"));
-    if (dishes < 0 || bills < 0 || dishes > 100000 || bills > 1000000 || photoBytes < 0 || photoBytes > 10'000'000)
-        co_return failure(QStringLiteral("dishes, bills or photoBytes out of range"));
+    if (prefix.trimmed().isEmpty() || !rules::fits(prefix, rules::kCodeLength))
+        co_return failure(QStringLiteral("prefix is a text of 1 to %1 characters").arg(rules::kCodeLength));
     auto seeding = m_services.database.run([=](DatabaseWorker &w) -> Status {
         if (auto s = w.ensureOpen(); !s)
             return s;
         Transaction tx(w.connection());
         if (auto s = tx.begin(); !s)
             return s;
+        // The dishes' categories exist, as they would on a restaurant's devices.
+        auto known = w.getAllCategories();
+        if (!known)
+            return Status(fail(known.error()));
+        for (int i = 0; i < std::min(dishes, 10); ++i)
+            if (const QString name = QStringLiteral("%1 category %2").arg(prefix).arg(i); !known->contains(name))
+                if (!w.addCategory(name))
+                    return Status(fail(QStringLiteral("cannot store %1").arg(name)));
         QList<Dish> made;
         for (int i = 0; i < dishes; ++i) {
             Dish d;
@@ -414,23 +520,33 @@ QCoro::Task<Json> DeviceSession::status()
 
 QCoro::Task<Result<QList<OrderedDish>>> DeviceSession::lines(Json items)
 {
-    if (!items.is_array() || items.empty())
-        co_return Result<QList<OrderedDish>>(fail(QStringLiteral("items is a non-empty list")));
+    if (!items.is_array() || items.empty() || items.size() > size_t(rules::kMaxLines))
+        co_return Result<QList<OrderedDish>>(fail(QStringLiteral("items is a list of 1 to %1 lines").arg(rules::kMaxLines)));
+    struct Wanted {
+        QString dish;
+        int count;
+        std::optional<QString> note;
+    };
+    std::vector<Wanted> wanted;
+    for (const Json &item : items) {
+        if (!item.is_object())
+            co_return Result<QList<OrderedDish>>(fail(QStringLiteral("each item is an object")));
+        const auto name = text(item, "dish");
+        if (!name)
+            co_return Result<QList<OrderedDish>>(fail(QStringLiteral("each item names its \"dish\"")));
+        wanted.push_back({*name, int(integer(item, "count", 1, rules::kMaxCount).value_or(1)), text(item, "note")});
+    }
     auto reading = m_services.database.getMenuDishes();
     const Result<QList<Dish>> dishes = co_await reading;
     if (!dishes)
         co_return Result<QList<OrderedDish>>(fail(dishes.error()));
     QList<OrderedDish> out;
-    for (const Json &item : items) {
-        const QString name = text(item, "dish").value_or(QString());
-        const int count = int(number(item, "count").value_or(1));
-        if (count < 1)
-            co_return Result<QList<OrderedDish>>(fail(QStringLiteral("count of %1 is below 1").arg(name)));
-        const auto found = std::find_if(dishes->cbegin(), dishes->cend(), [&](const Dish &d) { return d.name == name; });
+    for (const Wanted &w : wanted) {
+        const auto found = std::find_if(dishes->cbegin(), dishes->cend(), [&](const Dish &d) { return d.name == w.dish; });
         if (found == dishes->cend())
-            co_return Result<QList<OrderedDish>>(fail(QStringLiteral("no dish named \"%1\"").arg(name)));
+            co_return Result<QList<OrderedDish>>(fail(QStringLiteral("no dish named \"%1\"").arg(w.dish.left(rules::kNameLength))));
         Dish dish = *found; // listed without the photo's bytes: lines carry no photo
-        out << OrderedDish::make(dish, count, text(item, "note"));
+        out << OrderedDish::make(dish, w.count, w.note);
     }
     co_return Result<QList<OrderedDish>>(std::move(out));
 }
@@ -536,78 +652,122 @@ QCoro::Task<Json> DeviceSession::list(QString what, bool delivery)
     co_return a;
 }
 
+void DeviceSession::checkCondition(const Json &condition)
+{
+    // Every key and type is checked before the first look, so that a wrong condition is told
+    // at once rather than waited on.
+    for (const auto &[key, want] : condition.items()) {
+        const char *k = key.c_str();
+        if (key == "connected") {
+            (void)flag(condition, k);
+        } else if (key == "peers" || key == "openLinks") {
+            (void)integer(condition, k, 0, 1000);
+        } else if (key == "queue" || key == "bills" || key == "dishes" || key == "staff" || key == "categories") {
+            (void)integer(condition, k, 0, kMaxWaitCount);
+        } else if (key == "order") {
+            const Json *order = object(condition, k);
+            if (!order || !text(*order, "number"))
+                badField(k, QStringLiteral("an object with the order's \"number\""));
+            (void)flag(*order, "cooked");
+            (void)flag(*order, "paid");
+            (void)integer(*order, "lines", 0, rules::kMaxLines);
+        } else if (key == "board") {
+            const Json *board = object(condition, k);
+            if (!board || !text(*board, "number"))
+                badField(k, QStringLiteral("an object with the order's \"number\""));
+            (void)flag(*board, "finished");
+        } else if (key == "handled") {
+            const Json *handled = object(condition, k);
+            if (!handled || !text(*handled, "title"))
+                badField(k, QStringLiteral("an object with a \"title\""));
+            (void)integer(*handled, "count", 0, kMaxWaitCount);
+        } else if (key == "event") {
+            const Json *event = object(condition, k);
+            if (!event || !text(*event, "name"))
+                badField(k, QStringLiteral("an object with a \"name\""));
+            (void)integer(*event, "count", 0, kMaxWaitCount);
+        } else {
+            throw BadField(("unknown condition \"" + key.substr(0, 100) + "\"").c_str());
+        }
+    }
+}
+
 QCoro::Task<bool> DeviceSession::holds(const Json &condition)
 {
+    // Read with the same readers checkCondition passed.
     auto &h = m_services.sync;
     const ConnectionState &connection = h.connection();
     auto &db = m_services.database;
+    const auto count = [&condition](const char *key) { return *integer(condition, key, 0, kMaxWaitCount); };
     for (const auto &[key, want] : condition.items()) {
+        const char *k = key.c_str();
         if (key == "connected") {
-            if (connection.joined() != want.get<bool>())
+            if (connection.joined() != *flag(condition, k))
                 co_return false;
         } else if (key == "peers") {
-            if (connection.peerCount() < want.get<int>())
+            if (connection.peerCount() < count(k))
                 co_return false;
         } else if (key == "openLinks") {
-            if (openLinkCount() != want.get<int>())
+            if (openLinkCount() != count(k))
                 co_return false;
         } else if (key == "queue") {
-            if (qint64(h.messageQueue().size()) != want.get<qint64>())
+            if (qint64(h.messageQueue().size()) != count(k))
                 co_return false;
         } else if (key == "bills") {
             auto reading = db.getAllBills();
             const auto bills = co_await reading;
-            if (!bills || bills->size() != want.get<qsizetype>())
+            if (!bills || bills->size() != count(k))
                 co_return false;
         } else if (key == "dishes") {
             auto reading = db.getMenuDishes();
             const auto dishes = co_await reading;
-            if (!dishes || dishes->size() != want.get<qsizetype>())
+            if (!dishes || dishes->size() != count(k))
                 co_return false;
         } else if (key == "staff") {
             auto reading = db.getAllStaff();
             const auto staff = co_await reading;
-            if (!staff || staff->size() != want.get<qsizetype>())
+            if (!staff || staff->size() != count(k))
                 co_return false;
         } else if (key == "categories") {
             auto reading = db.getAllCategories();
             const auto categories = co_await reading;
-            if (!categories || categories->size() != want.get<qsizetype>())
+            if (!categories || categories->size() != count(k))
                 co_return false;
         } else if (key == "order") {
-            auto reading = db.getBillByOrderNumber(fromStd(want.value("number", std::string())));
+            auto reading = db.getBillByOrderNumber(*text(want, "number"));
             const auto bill = co_await reading;
             if (!bill || !*bill)
                 co_return false;
             const Bill &b = **bill;
-            if ((want.contains("cooked") && b.isCooked != want["cooked"].get<bool>())
-                || (want.contains("paid") && b.alreadyPaid != want["paid"].get<bool>())
-                || (want.contains("lines") && b.orderedDishes.size() != want["lines"].get<qsizetype>()))
+            const auto cooked = flag(want, "cooked");
+            const auto paid = flag(want, "paid");
+            const auto lines = integer(want, "lines", 0, rules::kMaxLines);
+            if ((cooked && b.isCooked != *cooked) || (paid && b.alreadyPaid != *paid)
+                || (lines && b.orderedDishes.size() != *lines))
                 co_return false;
         } else if (key == "board") {
             // The order on the kitchen board, finished or not when asked.
-            const QString number = fromStd(want.value("number", std::string()));
+            const QString number = *text(want, "number");
+            const auto finished = flag(want, "finished");
             const auto &board = m_state.kitchenOrders().orders();
             const auto found = std::find_if(board.cbegin(), board.cend(),
                                             [&number](const KitchenOrder &o) { return o.orderNumber == number; });
-            if (found == board.cend() || (want.contains("finished") && found->isFinished != want["finished"].get<bool>()))
+            if (found == board.cend() || (finished && found->isFinished != *finished))
                 co_return false;
         } else if (key == "handled") {
-            const auto it = m_handled.find(fromStd(want.value("title", std::string())));
-            if ((it == m_handled.end() ? 0 : it->second) < want.value("count", qint64(1)))
+            const auto it = m_handled.find(*text(want, "title"));
+            if ((it == m_handled.end() ? 0 : it->second) < integer(want, "count", 0, kMaxWaitCount).value_or(1))
                 co_return false;
         } else if (key == "event") {
-            const std::string name = want.value("name", std::string());
-            const qint64 count = want.value("count", qint64(1));
+            const std::string name = toStd(*text(want, "name"));
+            const qint64 needed = integer(want, "count", 0, kMaxWaitCount).value_or(1);
             qint64 seen = 0;
             // "detail", when given, must match too (an order number).
             const bool anyDetail = !want.contains("detail");
             for (const Json &e : m_events)
                 seen += e["event"] == name && (anyDetail || e["detail"] == want["detail"]) ? 1 : 0;
-            if (seen < count)
+            if (seen < needed)
                 co_return false;
-        } else {
-            throw Json::other_error::create(501, "unknown condition \"" + key + "\"", &condition);
         }
     }
     co_return true;
@@ -625,7 +785,7 @@ QCoro::Task<Json> DeviceSession::waitUntil(Json condition, std::chrono::millisec
         try {
             auto checking = holds(condition);
             ok = co_await checking;
-        } catch (const Json::exception &e) {
+        } catch (const std::exception &e) {
             co_return failure(QString::fromUtf8(e.what()));
         }
         if (!alive)

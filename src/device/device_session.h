@@ -56,6 +56,8 @@ private:
     /// `delivery`: bills carry "kitchen", whether the kitchen has them.
     QCoro::Task<Json> list(QString what, bool delivery = false);
     QCoro::Task<Json> waitUntil(Json condition, std::chrono::milliseconds limit, std::chrono::milliseconds poll);
+    /// Throws, with what is wrong, unless `condition` is one "wait" understands.
+    static void checkCondition(const Json &condition);
     QCoro::Task<bool> holds(const Json &condition);
     QCoro::Task<Json> seed(Json command);
 

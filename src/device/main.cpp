@@ -13,6 +13,7 @@
 #include <QCoro/QCoroTask>
 
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <unistd.h>
 
@@ -27,7 +28,63 @@ void answer(const Json &a)
     std::fflush(stdout);
 }
 
-/// Reads standard input without blocking the event loop and runs the commands in order.
+Json refusal(const QString &error)
+{
+    return Json{{"ok", false}, {"error", toStd(error)}};
+}
+
+/// The longest command line taken: far more than any command needs, little enough to hold.
+constexpr qsizetype kMaxLineBytes = 1 << 20;
+/// How deeply arrays and objects of a command may nest (the deepest command needs four).
+constexpr int kMaxDepth = 32;
+
+/// Whether the arrays and objects of `line` nest deeper than `limit`, told without parsing it
+/// (a parser would recurse, or build, that deep first). Brackets inside texts do not count.
+bool nestsDeeperThan(const QByteArray &line, int limit)
+{
+    int depth = 0;
+    bool inText = false;
+    bool escaped = false;
+    for (const char c : line) {
+        if (inText) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit)
+                return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+/// One command line as a command object with a text "cmd", or why it is not one.
+Result<Json> parseCommand(const QByteArray &line)
+{
+    if (nestsDeeperThan(line, kMaxDepth))
+        return fail(QStringLiteral("nested deeper than %1 levels").arg(kMaxDepth));
+    Json command = Json::parse(line.constBegin(), line.constEnd(), nullptr, false);
+    if (command.is_discarded())
+        return fail(QStringLiteral("not JSON"));
+    if (!command.is_object())
+        return fail(QStringLiteral("a command is a JSON object"));
+    const auto cmd = command.find("cmd");
+    if (cmd == command.end() || !cmd->is_string())
+        return fail(QStringLiteral("\"cmd\" is the command's name, a text"));
+    return command;
+}
+
+/// Reads standard input without blocking the event loop and runs the commands in order. Every
+/// line that is not blank gets exactly one answer, in order: a line that is not a command, too
+/// long or nested too deeply is answered with its error, and so is a command that fails in
+/// any way. The last line counts even without a newline.
 class CommandLoop : public QObject {
 public:
     explicit CommandLoop(DeviceSession &session) : m_session(session), m_notifier(STDIN_FILENO, QSocketNotifier::Read)
@@ -39,6 +96,12 @@ public:
     void begin() { m_notifier.setEnabled(true); }
 
 private:
+    /// A line read: its text, or why it is refused unread.
+    struct Line {
+        QByteArray text;
+        QString problem;
+    };
+
     void readInput()
     {
         char buffer[65536];
@@ -46,38 +109,76 @@ private:
         if (n <= 0) {
             m_notifier.setEnabled(false);
             m_eof = true;
+            if (m_overlong || !m_pending.isEmpty())
+                endLine();
         } else {
-            m_pending.append(buffer, n);
-        }
-        qsizetype end;
-        while ((end = m_pending.indexOf('\n')) >= 0) {
-            const QByteArray line = m_pending.left(end).trimmed();
-            m_pending.remove(0, end + 1);
-            if (!line.isEmpty())
-                m_lines.push_back(line);
+            take(buffer, qsizetype(n));
         }
         if (!m_running)
             runNext();
+    }
+
+    void take(const char *data, qsizetype size)
+    {
+        while (size > 0) {
+            const auto *newline = static_cast<const char *>(std::memchr(data, '\n', size_t(size)));
+            const qsizetype part = newline ? qsizetype(newline - data) : size;
+            if (!m_overlong) {
+                if (m_pending.size() + part > kMaxLineBytes) {
+                    // The rest of this line is read and dropped, never held.
+                    m_overlong = true;
+                    m_pending.clear();
+                } else {
+                    m_pending.append(data, part);
+                }
+            }
+            if (!newline)
+                return;
+            endLine();
+            data += part + 1;
+            size -= part + 1;
+        }
+    }
+
+    void endLine()
+    {
+        if (m_overlong) {
+            m_lines.push_back({{}, QStringLiteral("line longer than %1 bytes").arg(kMaxLineBytes)});
+        } else if (QByteArray line = m_pending.trimmed(); !line.isEmpty()) {
+            m_lines.push_back({std::move(line), {}});
+        }
+        m_pending.clear();
+        m_overlong = false;
     }
 
     QCoro::Task<void> runNext()
     {
         m_running = true;
         while (!m_lines.empty()) {
-            const QByteArray line = m_lines.front();
+            const Line line = std::move(m_lines.front());
             m_lines.pop_front();
-            const Json command = Json::parse(line.toStdString(), nullptr, false);
-            if (command.is_discarded()) {
-                answer(Json{{"ok", false}, {"error", "not JSON"}});
+            if (!line.problem.isEmpty()) {
+                answer(refusal(line.problem));
                 continue;
             }
-            if (command.is_object() && command.value("cmd", "") == "quit") {
+            Result<Json> command = parseCommand(line.text);
+            if (!command) {
+                answer(refusal(command.error()));
+                continue;
+            }
+            if ((*command)["cmd"] == "quit") {
                 m_eof = true;
                 m_lines.clear();
                 break;
             }
-            auto running = m_session.execute(command);
-            const Json a = co_await running;
+            Json a;
+            try {
+                auto running = m_session.execute(std::move(command).value());
+                a = co_await running;
+            } catch (const std::exception &e) {
+                // A wrongly typed field deep in a command: its answer rather than silence.
+                a = refusal(QString::fromUtf8(e.what()));
+            }
             answer(a);
         }
         if (m_eof) {
@@ -95,7 +196,8 @@ private:
     DeviceSession &m_session;
     QSocketNotifier m_notifier;
     QByteArray m_pending;
-    std::deque<QByteArray> m_lines;
+    bool m_overlong = false;
+    std::deque<Line> m_lines;
     bool m_running = false;
     bool m_eof = false;
 };

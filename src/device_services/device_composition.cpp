@@ -21,6 +21,9 @@ DeviceComposition::DeviceComposition(const QStringList &arguments, UnifiedMessag
     QObject::connect(&state, &AppState::currentRoleChanged, &services.sync,
                      [this] { services.sync.setCurrentRole(state.currentRole()); });
     state.setDeliveryLookup(&delivery);
+    // A change too large for the server stays on this device: its station is told.
+    QObject::connect(&services.sync, &SyncService::messageRefused, &state,
+                     [this] { state.reportError(qtTrId("messageTooLargeToSend")); });
 }
 
 } // namespace tablebee

@@ -29,7 +29,11 @@ DeviceServices::DeviceServices(const QStringList &arguments, UnifiedMessagingSer
     , orderNumbers(*preferencesStore)
     , database(DatabaseOptions{paths.databasePath, settings.initialAdminPassword})
     , webrtc(std::make_shared<hive::gst::GstWebRtcEngine>())
-    , sync(database, SyncServiceOptions{settings.syncPassPhrase})
+    , sync(database, [this] {
+        SyncServiceOptions options{settings.syncPassPhrase};
+        options.maxMessageBytes = qsizetype(settings.maxMessageBytes);
+        return options;
+    }())
     , wanIp(network, WanIpService::Options{settings.publicIpJsonUrl, settings.publicIpTextUrl, std::chrono::milliseconds(10000),
                                            deviceSslConfiguration(settings)})
     , messaging(sync, wanIp, messaging)

@@ -311,6 +311,32 @@ private Q_SLOTS:
         QTest::newRow("addStaff with a known code") << Run([](AppState &a) {
             return a.staff().addStaff(Staff{{}, "Cy", "W01", {}});
         }) << Pick([](AppState &a) -> QAbstractItemModel * { return a.staff().model(); });
+
+        // Refused by the record rules before the database is asked.
+        const Pick dishes([](AppState &a) -> QAbstractItemModel * { return a.dishes().model(); });
+        QTest::newRow("addDish of a negative price")
+            << Run([](AppState &a) { return a.dishes().addDish(makeDish("Tea", "Beverage", -5.0)); }) << dishes;
+        QTest::newRow("addDish of a 1e308 price")
+            << Run([](AppState &a) { return a.dishes().addDish(makeDish("Tea", "Beverage", 1e308)); }) << dishes;
+        QTest::newRow("addDish in category \"\"")
+            << Run([](AppState &a) { return a.dishes().addDish(makeDish("Tea", "", 2.0)); }) << dishes;
+        QTest::newRow("updateDish to a blank name") << Run([](AppState &a) -> QCoro::Task<bool> {
+            Dish blank = a.dishes().items().first();
+            blank.name = QStringLiteral("  ");
+            auto updating = a.dishes().updateDish(blank);
+            co_return co_await updating;
+        }) << dishes;
+        QTest::newRow("addCategory of an empty name")
+            << Run([](AppState &a) { return a.categories().addCategory(QString()); })
+            << Pick([](AppState &a) -> QAbstractItemModel * { return a.categories().model(); });
+        QTest::newRow("addStaff without a name") << Run([](AppState &a) {
+            return a.staff().addStaff(Staff{{}, "", "W09", {}});
+        }) << Pick([](AppState &a) -> QAbstractItemModel * { return a.staff().model(); });
+        QTest::newRow("addBill of a negative total") << Run([](AppState &a) {
+            Bill bill = makeBill(QStringLiteral("20241123-A3F-099"), QStringLiteral("5"));
+            bill.billPrice = -15;
+            return a.bills().addBill(bill);
+        }) << Pick([](AppState &a) -> QAbstractItemModel * { return a.bills().model(); });
     }
 
     void failedWritesChangeNothingAndSendNothing()
@@ -321,7 +347,8 @@ private Q_SLOTS:
         QVERIFY(here.prepare());
         testing::ModelWatch rows(model(here.app));
 
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^(Error adding|❌ Cannot add)")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^(Error adding|❌ Cannot add|\\S.* not stored: )")));
         QVERIFY(!QCoro::waitFor(run(here.app)));
         QTest::qWait(50); // a stray reload or send would have started by now
         QCOMPARE(rows.signalCount(), 0);
@@ -845,6 +872,8 @@ private Q_SLOTS:
         QTest::newRow("0 removes") << 1 << 0 << QStringList{"A", "C"} << QList<int>{1, 1};
         QTest::newRow("-1 removes") << 0 << -1 << QStringList{"B", "C"} << QList<int>{1, 1};
         QTest::newRow("out of range") << 3 << 2 << QStringList{"A", "B", "C"} << QList<int>{1, 1, 1};
+        QTest::newRow("the largest count") << 2 << 999 << QStringList{"A", "B", "C"} << QList<int>{1, 1, 999};
+        QTest::newRow("beyond it: the largest") << 2 << 5000 << QStringList{"A", "B", "C"} << QList<int>{1, 1, 999};
     }
 
     void cartCountUpdates()
@@ -858,6 +887,10 @@ private Q_SLOTS:
         for (const char *name : {"A", "B", "C"})
             cart.addDish(makeDish(QString::fromLatin1(name), "Main", 1.0));
         cart.updateDishCount(index, count);
+        if (count >= 999) {
+            cart.addDish(makeDish(QStringLiteral("C"), "Main", 1.0)); // one more stays at the largest
+            QCOMPARE(cart.lines().size(), 3);
+        }
         QStringList gotNames;
         QList<int> gotCounts;
         for (const auto &line : cart.lines()) {

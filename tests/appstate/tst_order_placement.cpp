@@ -28,6 +28,7 @@ struct Send {
     bool dayIsFull = false;
     std::optional<QString> billNote = {}; ///< the open bill's general note before
     bool numberTaken = false; ///< the next number is stored already (another device, this id)
+    double soupPrice = 5.0;   ///< the second line's dish (an old menu may hold any price)
 };
 
 struct Expected {
@@ -103,6 +104,16 @@ private Q_SLOTS:
         QTest::newRow("next number stored already: a new id")
             << Send{.table = QStringLiteral("12"), .numberTaken = true}
             << Expected{S::Created, qtTrId("orderSucceeded"), {"orderMade"}, false, 1, 0};
+        // What the rules of every device refuse is not sent from here either.
+        const QString invalid = failed + QStringLiteral(": ") + qtTrId("invalid");
+        QTest::newRow("table number too long") << Send{.table = QString(51, u'4')}
+                                               << Expected{S::Refused, qtTrId("textTooLong").arg(50), none, true, 0, 0};
+        QTest::newRow("note too long") << Send{.table = QStringLiteral("12"), .note = QString(2001, u'n')}
+                                       << Expected{S::Refused, qtTrId("textTooLong").arg(2000), none, true, 0, 0};
+        QTest::newRow("a dish of a negative price") << Send{.table = QStringLiteral("12"), .soupPrice = -5.0}
+                                                    << Expected{S::Refused, invalid, none, true, 0, 0};
+        QTest::newRow("a dish of a 1e308 price") << Send{.table = QStringLiteral("12"), .soupPrice = 1e308}
+                                                 << Expected{S::Refused, invalid, none, true, 0, 0};
         QTest::newRow("the 1000th order of the day")
             << Send{.table = QStringLiteral("12"), .dayIsFull = true}
             << Expected{S::Failed, failed + QStringLiteral(": ") + qtTrId("dailyOrderLimitReached"), none, true, 0, 0};
@@ -144,7 +155,7 @@ private Q_SLOTS:
             cart.addDish(cake);
         }
         if (send.cartLines > 1)
-            cart.addDish(makeDish(QStringLiteral("Soup"), QStringLiteral("Main"), 5.0));
+            cart.addDish(makeDish(QStringLiteral("Soup"), QStringLiteral("Main"), send.soupPrice));
         const QList<OrderedDish> lines = cart.lines();
         ModelWatch bills(here.app.bills().model());
 

@@ -1,6 +1,7 @@
 #include "records/bill.h"
 #include "records/branding_settings.h"
 #include "records/kitchen_order.h"
+#include "records/record_rules.h"
 #include "records/staff.h"
 #include "records/admin_password.h"
 #include "records/user_role.h"
@@ -11,6 +12,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 using namespace tablebee;
@@ -61,6 +63,9 @@ const Json &fixture()
     return data;
 }
 } // namespace
+
+using RuleCheck = std::function<Status()>;
+Q_DECLARE_METATYPE(RuleCheck)
 
 class TestRecords : public QObject {
     Q_OBJECT
@@ -288,6 +293,121 @@ private Q_SLOTS:
         else
             error = BrandingSettings::fromSyncData(j).error();
         QVERIFY2(!error.isEmpty(), "reader accepted bad input");
+    }
+
+    // One rule set for every kind of record: what each check refuses, and its limits exactly.
+    void recordRules_data()
+    {
+        QTest::addColumn<RuleCheck>("check");
+        QTest::addColumn<QString>("refusal"); // part of the error; "" when the record is fine
+
+        const auto dishWith = [](auto change) {
+            return RuleCheck([change] {
+                Dish d = dish(QStringLiteral("Tea"), QStringLiteral("Beverage"), 2.5, 2.0);
+                change(d);
+                return rules::checkDish(d);
+            });
+        };
+        const QString longest = QString(rules::kNameLength, u'x');
+        const QString tooLong = longest + u'x';
+        const double inf = std::numeric_limits<double>::infinity();
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("dish fine") << dishWith([](Dish &) {}) << "";
+        QTest::newRow("dish free") << dishWith([](Dish &d) { d.price = 0; }) << "";
+        QTest::newRow("dish largest price") << dishWith([](Dish &d) { d.price = rules::kMaxPrice; }) << "";
+        QTest::newRow("dish negative price") << dishWith([](Dish &d) { d.price = -5; }) << "price";
+        QTest::newRow("dish price 1e308") << dishWith([](Dish &d) { d.price = 1e308; }) << "price";
+        QTest::newRow("dish price infinite") << dishWith([inf](Dish &d) { d.price = inf; }) << "price";
+        QTest::newRow("dish price NaN") << dishWith([nan](Dish &d) { d.price = nan; }) << "price";
+        QTest::newRow("dish promo negative") << dishWith([](Dish &d) { d.promoPrice = -1; }) << "promotion price";
+        QTest::newRow("dish promo NaN") << dishWith([nan](Dish &d) { d.promoPrice = nan; }) << "promotion price";
+        QTest::newRow("dish blank name") << dishWith([](Dish &d) { d.name = QStringLiteral("  "); }) << "name is blank";
+        QTest::newRow("dish longest name") << dishWith([longest](Dish &d) { d.name = longest; }) << "";
+        QTest::newRow("dish name too long") << dishWith([tooLong](Dish &d) { d.name = tooLong; }) << "name is longer";
+        QTest::newRow("dish blank category") << dishWith([](Dish &d) { d.category = QString(); }) << "category is blank";
+        QTest::newRow("dish category too long") << dishWith([tooLong](Dish &d) { d.category = tooLong; }) << "category is longer";
+        QTest::newRow("dish unit too long")
+            << dishWith([](Dish &d) { d.unit = QString(rules::kUnitLength + 1, u'u'); }) << "unit";
+        QTest::newRow("dish promo text too long") << dishWith([tooLong](Dish &d) { d.promoInfo = tooLong; }) << "promotion text";
+
+        const auto category = [](QString name) { return RuleCheck([name] { return rules::checkCategoryName(name); }); };
+        QTest::newRow("category fine") << category(QStringLiteral("Soups")) << "";
+        QTest::newRow("category empty") << category(QString()) << "blank";
+        QTest::newRow("category blank") << category(QStringLiteral(" \t")) << "blank";
+        QTest::newRow("category too long") << category(tooLong) << "longer than 200";
+        const auto inCategories = [](QString name, std::optional<QString> current) {
+            return RuleCheck([name, current] {
+                return rules::checkDishCategory(name, {QStringLiteral("Soup"), QStringLiteral("Main")}, current);
+            });
+        };
+        QTest::newRow("category exists") << inCategories(QStringLiteral("Soup"), std::nullopt) << "";
+        QTest::newRow("category missing") << inCategories(QStringLiteral("Drinks"), std::nullopt) << "does not exist";
+        QTest::newRow("category deleted, the dish's own") << inCategories(QStringLiteral("Drinks"), QStringLiteral("Drinks")) << "";
+        QTest::newRow("category empty, none") << inCategories(QString(), std::nullopt) << "does not exist";
+
+        const auto staff = [](QString name, QString code, QString password = {}) {
+            return RuleCheck([=] { return rules::checkStaff(Staff{{}, name, code, password}); });
+        };
+        QTest::newRow("staff fine") << staff(QStringLiteral("Ana"), QStringLiteral("W01")) << "";
+        QTest::newRow("staff empty name") << staff(QString(), QStringLiteral("W01")) << "staff name is blank";
+        QTest::newRow("staff blank code") << staff(QStringLiteral("Ana"), QStringLiteral(" ")) << "staff code is blank";
+        QTest::newRow("staff code too long") << staff(QStringLiteral("Ana"), QString(rules::kCodeLength + 1, u'c')) << "staff code";
+        QTest::newRow("staff password too long")
+            << staff(QStringLiteral("Ana"), QStringLiteral("W01"), QString(rules::kPasswordLength + 1, u'p')) << "password";
+
+        const auto billWith = [](auto change) {
+            return RuleCheck([change] {
+                Bill b = sampleBill();
+                change(b);
+                return rules::checkBill(b);
+            });
+        };
+        QTest::newRow("bill fine") << billWith([](Bill &) {}) << "";
+        QTest::newRow("bill no lines") << billWith([](Bill &b) { b.orderedDishes.clear(); b.billPrice = 0; }) << "";
+        QTest::newRow("bill negative total") << billWith([](Bill &b) { b.billPrice = -15; }) << "total";
+        QTest::newRow("bill infinite total") << billWith([inf](Bill &b) { b.billPrice = inf; }) << "total";
+        QTest::newRow("bill line of negative price") << billWith([](Bill &b) { b.orderedDishes[0].dish.price = -5; }) << "price";
+        QTest::newRow("bill line of 1e308") << billWith([](Bill &b) { b.orderedDishes[0].dish.price = 1e308; }) << "price";
+        QTest::newRow("bill line count 0") << billWith([](Bill &b) { b.orderedDishes[0].count = 0; }) << "count 0";
+        QTest::newRow("bill line largest count") << billWith([](Bill &b) { b.orderedDishes[0].count = rules::kMaxCount; }) << "";
+        QTest::newRow("bill line count too large")
+            << billWith([](Bill &b) { b.orderedDishes[0].count = rules::kMaxCount + 1; }) << "count 1000";
+        QTest::newRow("bill line note too long")
+            << billWith([](Bill &b) { b.orderedDishes[0].note = QString(rules::kNoteLength + 1, u'n'); }) << "note";
+        QTest::newRow("bill line blank dish") << billWith([](Bill &b) { b.orderedDishes[0].dish.name.clear(); }) << "name is blank";
+        QTest::newRow("bill too many lines")
+            << billWith([](Bill &b) {
+                   while (b.orderedDishes.size() <= rules::kMaxLines)
+                       b.orderedDishes.append(b.orderedDishes.first());
+               })
+            << "more than 1000 lines";
+        QTest::newRow("bill blank number") << billWith([](Bill &b) { b.orderNumber.clear(); }) << "order number";
+        QTest::newRow("bill table too long")
+            << billWith([](Bill &b) { b.tableNumber = QString(rules::kTableLength + 1, u'9'); }) << "table number";
+        QTest::newRow("bill general note too long")
+            << billWith([](Bill &b) { b.generalNote = QString(rules::kBillNoteLength + 1, u'g'); }) << "general note";
+
+        const auto branding = [](qsizetype header) {
+            return RuleCheck([header] {
+                BrandingSettings settings;
+                settings.receiptHeader = QString(header, u'h');
+                return rules::checkBranding(settings);
+            });
+        };
+        QTest::newRow("receipt header longest") << branding(rules::kReceiptTextLength) << "";
+        QTest::newRow("receipt header too long") << branding(rules::kReceiptTextLength + 1) << "receipt header";
+    }
+    void recordRules()
+    {
+        QFETCH(RuleCheck, check);
+        QFETCH(QString, refusal);
+        const Status result = check();
+        if (refusal.isEmpty()) {
+            QVERIFY2(result.ok(), qPrintable(result.error()));
+        } else {
+            QVERIFY(!result.ok());
+            QVERIFY2(result.error().contains(refusal), qPrintable(result.error()));
+        }
     }
 
     void rowReadersRefuseBadInput()

@@ -64,6 +64,17 @@ public:
             && started.value(QStringLiteral("ok")).toBool();
     }
 
+    /// Writes `bytes` to the device's input as they are (lines of any form).
+    void write(const QByteArray &bytes) { m_process.write(bytes); }
+    /// Ends the device's input, as the end of a script does.
+    void closeInput() { m_process.closeWriteChannel(); }
+    /// Waits for the process to end; its exit code, or -1 when it did not end in time.
+    int waitForExit(int timeoutMs = 30000)
+    {
+        return m_process.waitForFinished(timeoutMs) && m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode()
+                                                                                                        : -1;
+    }
+
     /// Sends one command without waiting for its answer (see answer()).
     void post(const QJsonObject &command) { m_process.write(QJsonDocument(command).toJson(QJsonDocument::Compact) + '\n'); }
     /// The answer to the oldest command posted and not yet answered.

@@ -3,7 +3,9 @@
 #include "memory_store.h"
 
 #include "preferences/order_number_generator.h"
+#include "records/record_rules.h"
 #include "sync/catch_up_messages.h"
+#include "sync/sync_store.h"
 #include "util/clock.h"
 #include "util/password_hash.h"
 
@@ -72,6 +74,49 @@ private Q_SLOTS:
         QCOMPARE(first["body"].get<std::string>(), std::string("a"));
         QVERIFY(first["targetPeerId"].is_null());
         QCOMPARE(d.sync.messageQueue()[1]["body"].get<std::string>(), std::string("b"));
+    }
+
+    // A message whose cipher text would be over the server's limit is refused before it is
+    // sent: not handed to the client, not queued, not kept for arriving devices, not counted
+    // as sent; the one that fits goes as usual. The size is known without enciphering.
+    void overLimitMessageIsRefused()
+    {
+        for (const qsizetype plain : {0, 15, 16, 17, 1000, 65536})
+            QCOMPARE(CryptoJSAES::cipherTextLength(plain),
+                     CryptoJSAES::encryptString(QString(plain, u'p'), kPassPhrase)->size());
+
+        QTemporaryDir dir;
+        DatabaseService db{DatabaseOptions{dir.filePath(QStringLiteral("limit.db")), QStringLiteral("804927"), 1000}};
+        SyncServiceOptions options{kPassPhrase};
+        options.maxMessageBytes = 16 * 1024;
+        SyncService sync(db, options);
+        FakeHiveClient client;
+        sync.setClient(&client);
+        QSignalSpy sent(&sync, &SyncService::messageSent);
+        QSignalSpy refused(&sync, &SyncService::messageRefused);
+        const auto send = [&sync](qsizetype bodyLength) {
+            sync.sendMessage(QString(bodyLength, u'b'), QStringLiteral("checkout"),
+                             sync::orderNumberInfo("checkout", QStringLiteral("N-1")));
+        };
+
+        sync.setConnected(true);
+        send(12000);
+        QTRY_COMPARE(refused.size(), 1);
+        QCOMPARE(client.sent.size(), 0);
+        QCOMPARE(refused.first().at(0).toString(), QStringLiteral("checkout"));
+        QVERIFY(refused.first().at(1).toLongLong() > options.maxMessageBytes - 4096);
+        send(8000);
+        QTRY_COMPARE(sent.size(), 1);
+        QCOMPARE(client.sent.size(), 1);
+        QCOMPARE(sent.first().at(1).toBool(), true);
+
+        // Offline the same: the large one is not queued (it could never leave), the small one is.
+        sync.setConnected(false);
+        send(12000);
+        send(100);
+        QCOMPARE(refused.size(), 2);
+        QCOMPARE(sync.messageQueue().size(), size_t(1));
+        QCOMPARE(client.sent.size(), 1);
     }
 
     // The signal each title leads to; the station the device works as changes nothing.
@@ -218,8 +263,13 @@ private Q_SLOTS:
     void handledInOrderOfArrival()
     {
         Device d(UserRole::casher);
+        // The largest bill the rules take: every line with the longest note, some 4 MB in all.
         Bill big = makeBill(QStringLiteral("N-8"));
-        big.generalNote = QString(4 * 1024 * 1024, u'x');
+        const OrderedDish line = big.orderedDishes.first();
+        big.orderedDishes.clear();
+        for (int i = 0; i < rules::kMaxLines; ++i)
+            big.orderedDishes.append(OrderedDish{line.dish, 1, QString(rules::kNoteLength, QChar(u'a' + i % 26)), 1000 + i});
+        big.billPrice = Bill::totalOf(big.orderedDishes);
         d.receive(sync::title::orderMade, {}, sync::orderInfo("orderMade", big));
         d.receive(sync::title::checkout, QStringLiteral("N-8"), sync::orderNumberInfo("checkout", QStringLiteral("N-8")));
         QVERIFY(d.settle(2, 30000));
@@ -294,6 +344,138 @@ private Q_SLOTS:
         QCOMPARE(staff[0].staffName, QStringLiteral("Bo"));
         // A clear password from a peer is hashed before it is stored.
         QVERIFY(PasswordHash::verify(QStringLiteral("2222"), staff[0].password));
+    }
+
+    // What the record rules refuse is dropped with a log line: nothing stored changes and no
+    // change is told, whichever message brings it.
+    void refusedRecordsChangeNothing_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("userInfo");
+        const auto bill = [](auto change) {
+            Bill b = makeBill(QStringLiteral("N-2"));
+            change(b);
+            return QString::fromStdString(sync::orderInfo("orderMade", b).dump());
+        };
+        const auto dish = [](const char *action, auto change) {
+            Dish d = makeDish(QStringLiteral("Tea"), QStringLiteral("Beverage"), 2.0);
+            change(d);
+            return QString::fromStdString(sync::dishInfo(action, d).dump());
+        };
+        const auto staff = [](const QString &name, const QString &code) {
+            return QString::fromStdString(sync::staffAddedInfo(Staff{{}, name, code, {}}).dump());
+        };
+        const QString tooLong(rules::kNameLength + 1, u'x');
+        QTest::newRow("order of a negative price")
+            << "orderMade" << "" << bill([](Bill &b) { b.orderedDishes[0].dish.price = -5; b.billPrice = -10; });
+        QTest::newRow("order of a 1e308 price")
+            << "orderMade" << "" << bill([](Bill &b) { b.orderedDishes[0].dish.price = 1e308; b.billPrice = 1e308; });
+        QTest::newRow("order of a negative total") << "orderMade" << "" << bill([](Bill &b) { b.billPrice = -15; });
+        QTest::newRow("order of a count of 0") << "orderMade" << "" << bill([](Bill &b) { b.orderedDishes[0].count = 0; });
+        QTest::newRow("change of a count over the limit")
+            << "orderChanged" << "" << bill([](Bill &b) { b.orderNumber = QStringLiteral("N-1"); b.orderedDishes[0].count = 5000; });
+        QTest::newRow("order of a long table number")
+            << "orderMade" << "" << bill([](Bill &b) { b.tableNumber = QString(rules::kTableLength + 1, u'7'); });
+        QTest::newRow("dish of a negative price") << "dishAdded" << "" << dish("dishAdded", [](Dish &d) { d.price = -5; });
+        QTest::newRow("dish of a huge promotion")
+            << "dishAdded" << "" << dish("dishAdded", [](Dish &d) { d.promoPrice = 1e308; });
+        QTest::newRow("dish in category \"\"") << "dishAdded" << "" << dish("dishAdded", [](Dish &d) { d.category.clear(); });
+        QTest::newRow("dish in no category here")
+            << "dishAdded" << "" << dish("dishAdded", [](Dish &d) { d.category = QStringLiteral("Nowhere"); });
+        QTest::newRow("dish moved to no category here")
+            << "dishUpdated" << ""
+            << dish("dishUpdated", [](Dish &d) { d.name = QStringLiteral("Soup"); d.category = QStringLiteral("Nowhere"); });
+        QTest::newRow("dish of a blank name") << "dishAdded" << "" << dish("dishAdded", [](Dish &d) { d.name = QStringLiteral(" "); });
+        QTest::newRow("dish of a long name") << "dishAdded" << "" << dish("dishAdded", [tooLong](Dish &d) { d.name = tooLong; });
+        QTest::newRow("category of an empty name")
+            << "dishCategoryAdded" << "" << QString::fromStdString(sync::categoryInfo("dishCategoryAdded", {}).dump());
+        QTest::newRow("category of a blank name")
+            << "dishCategoryAdded" << "  " << QString::fromStdString(sync::categoryInfo("dishCategoryAdded", QStringLiteral("  ")).dump());
+        QTest::newRow("category of a long name")
+            << "dishCategoryAdded" << tooLong << QString::fromStdString(sync::categoryInfo("dishCategoryAdded", tooLong).dump());
+        QTest::newRow("staff of an empty name") << "staffAdded" << "" << staff({}, QStringLiteral("W09"));
+        QTest::newRow("staff of a blank code") << "staffAdded" << "" << staff(QStringLiteral("Bo"), QStringLiteral(" "));
+        BrandingSettings branding;
+        branding.receiptHeader = QString(rules::kReceiptTextLength + 1, u'h');
+        branding.lastModified = clock::nowMs() + 60000;
+        QTest::newRow("receipt header too long")
+            << "brandingSettingsChanged" << "" << QString::fromStdString(sync::brandingInfo(branding).dump());
+    }
+    void refusedRecordsChangeNothing()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, body);
+        QFETCH(QString, userInfo);
+        Device d;
+        QVERIFY(d.wait(d.db.addBill(makeBill(QStringLiteral("N-1")))));
+        QVERIFY(d.wait(d.db.addDish(makeDish(QStringLiteral("Soup"), QStringLiteral("Soup"), 3.0))));
+        QVERIFY(d.wait(d.db.addStaff(Staff{{}, QStringLiteral("Ana"), QStringLiteral("W01"), {}})));
+        const auto snapshot = [&d] {
+            QStringList all;
+            for (const Bill &b : d.wait(d.db.getAllBills()).value())
+                all << QString::fromStdString(b.toJson().dump());
+            for (const Dish &dish : d.wait(d.db.getAllDishes()).value())
+                all << QString::fromStdString(dish.toJson().dump());
+            all << d.wait(d.db.getAllCategories()).value();
+            for (const Staff &s : d.wait(d.db.getAllStaff()).value())
+                all << s.toString();
+            all << d.wait(d.db.getBrandingSettings())->toString();
+            return all;
+        };
+        const QStringList before = snapshot();
+        EventLog log;
+        log.listen(d.sync.events());
+        d.receive(title.toLatin1().constData(), body, Json::parse(userInfo.toStdString()));
+        QVERIFY(d.settle());
+        QCOMPARE(d.dropped.size(), 0);
+        QCOMPARE(log.emitted, QStringList());
+        QCOMPARE(snapshot(), before);
+    }
+
+    // A dish stays in the category it is stored with after that category is deleted: its
+    // changes still arrive.
+    void dishKeepsItsDeletedCategory()
+    {
+        Device d;
+        QVERIFY(d.wait(d.db.addDish(makeDish(QStringLiteral("Soup"), QStringLiteral("Soup"), 3.0))));
+        QVERIFY(d.wait(d.db.deleteCategory(QStringLiteral("Soup"))));
+        d.receive(sync::title::dishUpdated, {}, sync::dishInfo("dishUpdated", makeDish(QStringLiteral("Soup"), QStringLiteral("Soup"), 4.0)));
+        // Another dish may join it there too: the local data knows the category from its dishes.
+        d.receive(sync::title::dishAdded, {}, sync::dishInfo("dishAdded", makeDish(QStringLiteral("Broth"), QStringLiteral("Soup"), 2.0)));
+        QVERIFY(d.settle(2));
+        const auto dishes = d.wait(d.db.getAllDishes()).value();
+        QCOMPARE(dishes.size(), 2);
+        QCOMPARE(dishes.last().price, 4.0);
+    }
+
+    // A full-sync answer's records are held to the same rules: the sound ones are stored, the
+    // others skipped.
+    void mergedAnswerSkipsRefusedRecords()
+    {
+        Device d;
+        sync::MergedSync merged;
+        Dish negative = makeDish(QStringLiteral("Minus"), QStringLiteral("Main"), -5.0);
+        Dish nowhere = makeDish(QStringLiteral("Lost"), QStringLiteral("Nowhere"), 1.0);
+        Dish brought = makeDish(QStringLiteral("Stew"), QStringLiteral("Stews"), 6.0);
+        for (const Dish &dish : {negative, nowhere, brought})
+            merged.dishes.push_back(sync::dishToSyncMap(dish));
+        merged.categories = {QStringLiteral("Stews"), QString(), QString(rules::kNameLength + 1, u'c')};
+        merged.staff = {sync::staffToSyncMap(Staff{{}, QString(), QStringLiteral("W07"), {}}),
+                        sync::staffToSyncMap(Staff{{}, QStringLiteral("Bo"), QStringLiteral("W02"), {}})};
+        Bill bad = makeBill(QStringLiteral("N-3"));
+        bad.billPrice = -15;
+        merged.bills = {bad.toJson(), makeBill(QStringLiteral("N-4")).toJson()};
+        const Status applied = d.wait(d.db.run([&merged](DatabaseWorker &w) { return sync::applyMerged(w, merged); }));
+        QVERIFY2(applied.ok(), qPrintable(applied.error()));
+        const auto dishes = d.wait(d.db.getAllDishes()).value();
+        QCOMPARE(dishes.size(), 1);
+        QCOMPARE(dishes.first().name, QStringLiteral("Stew"));
+        const auto categories = d.wait(d.db.getAllCategories()).value();
+        QVERIFY(categories.contains(QStringLiteral("Stews")));
+        QVERIFY(!categories.contains(QString()));
+        QCOMPARE(d.wait(d.db.getAllStaff())->size(), 1);
+        QCOMPARE(billNumbers(d), QStringList{QStringLiteral("N-4")});
     }
 
     void brandingMessage()

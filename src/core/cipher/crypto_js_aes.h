@@ -37,6 +37,14 @@ public:
     /// logged about the text or the pass phrase, only the reason.
     [[nodiscard]] static Result<QString> encryptString(const QString &plain, const QString &passPhrase);
 
+    /// The length of the text encryptString makes of a plain text of `plainUtf8Bytes` bytes in
+    /// UTF-8, known without enciphering it.
+    [[nodiscard]] static constexpr qsizetype cipherTextLength(qsizetype plainUtf8Bytes)
+    {
+        const qsizetype raw = 16 + (plainUtf8Bytes / 16 + 1) * 16; // header, then padded blocks
+        return (raw + 2) / 3 * 4;
+    }
+
     /// Deciphers what encryptString (or a peer) produced. A refusal gives the first reason met,
     /// in the order of the constants above, except that a stray character found beyond the first
     /// 64 KiB of Base64 is reported after the size checks. A wrong pass phrase nearly always

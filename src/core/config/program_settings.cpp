@@ -75,6 +75,16 @@ Result<ProgramSettings> ProgramSettings::fromJsonText(const QByteArray &text, QS
         }
         s.*(m.field) = it->get<int>();
     }
+    if (auto it = json.find("maxMessageBytes"); it != json.end() && !it->is_null()) {
+        // The server takes no limit below 1 KiB; above 2 GiB a text no longer fits one message.
+        if (!it->is_number_integer() || it->get<long long>() < 1024 || it->get<long long>() > (1ll << 31)) {
+            if (warnings)
+                warnings->append(QStringLiteral("setting \"maxMessageBytes\" is not a size from 1024 to 2147483648 "
+                                                "bytes; the default is used"));
+        } else {
+            s.maxMessageBytes = it->get<qint64>();
+        }
+    }
     return s;
 }
 
@@ -85,6 +95,7 @@ QByteArray ProgramSettings::toJsonText() const
         json[m.key] = toStd(this->*(m.field));
     for (const auto &m : kIntMembers)
         json[m.key] = this->*(m.field);
+    json["maxMessageBytes"] = maxMessageBytes;
     return QByteArray::fromStdString(json.dump(2)) + '\n';
 }
 

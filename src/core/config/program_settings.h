@@ -34,6 +34,9 @@ struct ProgramSettings {
     /// The page "Rate This App" on the About screen opens (an absolute URL); empty: none, and
     /// the screen says it could not be opened.
     QString ratingUrl;
+    /// The largest message the signalling server relays, in bytes: its `limits.maxMessageBytes`
+    /// (this is the server's default). Messages over it are refused before they are sent.
+    qint64 maxMessageBytes = 128 * 1024 * 1024;
 
     /// Reads `path`. A missing file is created with the defaults. A member of the wrong
     /// type keeps its default (logged); a file that is not a JSON object keeps every

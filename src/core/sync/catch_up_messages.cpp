@@ -1,6 +1,8 @@
 #include "catch_up_messages.h"
 
 #include "bill_merge.h"
+#include "records/record_rules.h"
+#include "util/logging.h"
 
 #include <QCryptographicHash>
 
@@ -274,6 +276,11 @@ Result<QList<Bill>> readBills(const Json &userInfo)
         auto bill = Bill::fromJson(j);
         if (!bill)
             return fail(bill.error());
+        // A bill the rules refuse is left out alone: the batch's other bills are sound.
+        if (auto valid = rules::checkBill(*bill); !valid) {
+            qCWarning(lcSync).noquote() << "catchUpBills: bill refused:" << valid.error();
+            continue;
+        }
         out.append(std::move(bill).value());
     }
     return out;

@@ -77,7 +77,8 @@ inline constexpr int kMaxBillsPerMessage = 500;
 [[nodiscard]] std::vector<Json> wantInfos(const QStringList &orderNumbers, int perMessage);
 [[nodiscard]] Result<QStringList> readWant(const Json &userInfo);
 [[nodiscard]] std::vector<Json> billsInfos(const QList<Bill> &bills, int perMessage);
-/// The bills of a "catchUpBills"; an unreadable bill fails the message.
+/// The bills of a "catchUpBills"; an unreadable bill fails the message, one the record rules
+/// refuse is left out (logged).
 [[nodiscard]] Result<QList<Bill>> readBills(const Json &userInfo);
 
 } // namespace tablebee::sync

@@ -1,6 +1,7 @@
 #include "inbound_dispatch.h"
 
 #include "cipher/crypto_js_aes.h"
+#include "received_records.h"
 #include "sync_store.h"
 #include "util/logging.h"
 #include "util/when_finished.h"
@@ -165,7 +166,7 @@ QCoro::Task<void> InboundDispatch::handleOrderMade(Message m)
 {
     QPointer<InboundDispatch> alive(this);
     if (const Json *json = infoObject(m.userInfo, "bill")) {
-        auto bill = Bill::fromJson(*json);
+        auto bill = readReceivedBill(*json);
         if (!bill) {
             qCWarning(lcSync).noquote() << "orderMade: unreadable bill:" << bill.error();
         } else {
@@ -189,7 +190,7 @@ QCoro::Task<void> InboundDispatch::handleOrderChanged(Message m)
 {
     QPointer<InboundDispatch> alive(this);
     const Json *json = infoObject(m.userInfo, "bill");
-    auto bill = json ? Bill::fromJson(*json) : Result<Bill>(fail(QStringLiteral("no bill object")));
+    auto bill = json ? readReceivedBill(*json) : Result<Bill>(fail(QStringLiteral("no bill object")));
     if (!bill) {
         qCWarning(lcSync).noquote() << "orderChanged: unreadable bill:" << bill.error();
     } else {
@@ -269,7 +270,7 @@ QCoro::Task<void> InboundDispatch::handleDish(Message m)
         Q_EMIT messageHandled(m.title);
         co_return;
     }
-    auto dish = Dish::fromJson(*json);
+    auto dish = readReceivedDish(*json);
     if (!dish) {
         qCWarning(lcSync).noquote() << m.title << ": unreadable dish:" << dish.error();
         Q_EMIT messageHandled(m.title);
@@ -329,6 +330,11 @@ QCoro::Task<void> InboundDispatch::handleCategory(Message m)
     const auto action = infoText(m.userInfo, "action").value_or(QString());
     bool done = true;
     if (action == QLatin1String(title::dishCategoryAdded)) {
+        if (auto valid = rules::checkCategoryName(*name); !valid) {
+            qCWarning(lcSync).noquote() << m.title << ": refused:" << valid.error();
+            Q_EMIT messageHandled(m.title);
+            co_return;
+        }
         auto adding = m_db.run([n = *name](DatabaseWorker &w) {
             auto local = w.getAllCategories();
             if (!local)
@@ -356,7 +362,7 @@ QCoro::Task<void> InboundDispatch::handleStaff(Message m)
     Status done = ok();
     if (action == QLatin1String(title::staffAdded)) {
         if (const Json *json = infoObject(m.userInfo, "staff")) {
-            auto staff = Staff::fromJson(*json);
+            auto staff = readReceivedStaff(*json);
             if (!staff) {
                 done = fail(QStringLiteral("unreadable staff: ") + staff.error());
             } else {
@@ -391,6 +397,9 @@ QCoro::Task<void> InboundDispatch::handleBranding(Message m)
     QPointer<InboundDispatch> alive(this);
     if (const Json *json = infoObject(m.userInfo, "brandingSettings")) {
         auto settings = BrandingSettings::fromSyncData(*json);
+        if (settings)
+            if (auto valid = rules::checkBranding(*settings); !valid)
+                settings = fail(QStringLiteral("refused: ") + valid.error());
         if (!settings) {
             qCWarning(lcSync).noquote() << "brandingSettingsChanged:" << settings.error();
         } else {

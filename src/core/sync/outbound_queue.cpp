@@ -53,13 +53,31 @@ Json entryEnvelope(const Json &entry)
                     entry["userInfo"]);
 }
 
+// What the relay adds around a message's cipher text on the way to the server (the room
+// client's message object and the Socket.IO frame), with room to spare.
+constexpr qsizetype kRelayAllowance = 4096;
+
+std::string written(const Json &message)
+{
+    return message.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// An envelope's cipher text, or the length it would have had when that is over the limit
+// (`tooLarge`, and no cipher text: it is never made).
+struct Enciphered {
+    Result<QString> cipher;
+    qsizetype tooLarge = 0;
+};
+
 // The envelope written out and enciphered on the thread pool; shared, never copied, because a
 // full-sync answer can hold every photo of the menu.
-QFuture<Result<QString>> encipherOnPool(std::shared_ptr<const Json> message, const QString &phrase)
+QFuture<Enciphered> encipherOnPool(std::shared_ptr<const Json> message, const QString &phrase, qsizetype limit)
 {
-    return QtConcurrent::run([message = std::move(message), phrase] {
-        return CryptoJSAES::encryptString(
-            QString::fromStdString(message->dump(-1, ' ', false, Json::error_handler_t::replace)), phrase);
+    return QtConcurrent::run([message = std::move(message), phrase, limit] {
+        const std::string text = written(*message);
+        if (const qsizetype length = CryptoJSAES::cipherTextLength(qsizetype(text.size())); length + kRelayAllowance > limit)
+            return Enciphered{fail(QStringLiteral("too large")), length};
+        return Enciphered{CryptoJSAES::encryptString(QString::fromStdString(text), phrase)};
     });
 }
 
@@ -120,9 +138,16 @@ QCoro::Task<bool> OutboundQueue::sendNow(QString title, Json userInfo, QString p
         co_return false;
     QPointer<OutboundQueue> alive(this);
     auto message = std::make_shared<const Json>(envelope(title, {}, std::move(userInfo)));
-    auto enciphering = encipherOnPool(message, m_options.passPhrase);
-    Result<QString> cipher = co_await enciphering;
-    if (!alive || !cipher || !canSend())
+    auto enciphering = encipherOnPool(message, m_options.passPhrase, m_options.maxMessageBytes);
+    Enciphered enciphered = co_await enciphering;
+    if (!alive)
+        co_return false;
+    if (enciphered.tooLarge) {
+        refuse(title, enciphered.tooLarge);
+        co_return false;
+    }
+    const Result<QString> &cipher = enciphered.cipher;
+    if (!cipher || !canSend())
         co_return false;
     const bool sent = peerId.isEmpty() ? m_client->sendServerMessage(*cipher)
                                        : m_client->sendServerMessageTo(peerId, *cipher);
@@ -143,10 +168,11 @@ QCoro::Task<void> OutboundQueue::resendRecent()
     qsizetype sent = 0;
     for (const Json &e : entries) {
         auto message = std::make_shared<const Json>(entryEnvelope(e));
-        auto enciphering = encipherOnPool(message, phrase);
-        Result<QString> cipher = co_await enciphering;
+        auto enciphering = encipherOnPool(message, phrase, m_options.maxMessageBytes);
+        Enciphered enciphered = co_await enciphering;
         if (!alive)
             co_return;
+        const Result<QString> &cipher = enciphered.cipher;
         if (!cipher || !canSend() || !m_client->sendServerMessage(*cipher))
             break;
         ++sent;
@@ -168,11 +194,15 @@ QCoro::Task<void> OutboundQueue::flush()
         // Only this loop takes entries off the front; new ones join at the back meanwhile.
         const QString title = fromStd(m_queue.front()["title"].get<std::string>());
         auto message = std::make_shared<const Json>(entryEnvelope(m_queue.front()));
-        auto enciphering = encipherOnPool(message, phrase);
-        Result<QString> cipher = co_await enciphering;
+        auto enciphering = encipherOnPool(message, phrase, m_options.maxMessageBytes);
+        Enciphered enciphered = co_await enciphering;
         if (!alive)
             co_return;
-        if (!cipher) {
+        const Result<QString> &cipher = enciphered.cipher;
+        if (enciphered.tooLarge) {
+            // Kept from an earlier run, or queued under a larger limit: it would never fit.
+            refuse(title, enciphered.tooLarge);
+        } else if (!cipher) {
             // It would fail the same way every time: dropped rather than blocking the rest.
             qCWarning(lcSync).noquote() << "❌ cannot encipher queued" << title << "- dropped:" << cipher.error();
         } else if (!canSend() || !m_client->sendServerMessage(*cipher)) {
@@ -193,6 +223,18 @@ QCoro::Task<void> OutboundQueue::flush()
     m_flushing = false;
 }
 
+bool OutboundQueue::fits(qsizetype cipherLength) const
+{
+    return cipherLength + kRelayAllowance <= m_options.maxMessageBytes;
+}
+
+void OutboundQueue::refuse(const QString &title, qsizetype cipherLength)
+{
+    qCWarning(lcSync).noquote() << "❌" << title << "not sent and not kept: its cipher text of" << cipherLength
+                                << "bytes is over the server's limit of" << m_options.maxMessageBytes;
+    Q_EMIT messageRefused(title, cipherLength);
+}
+
 void OutboundQueue::queue(const QString &title, const QString &body, const Json &userInfo)
 {
     if (!keptWhenOffline(title)) {
@@ -200,7 +242,15 @@ void OutboundQueue::queue(const QString &title, const QString &body, const Json 
         Q_EMIT messageSent(title, false);
         return;
     }
-    m_queue.push_back(queueEntry(title, body, userInfo));
+    Json entry = queueEntry(title, body, userInfo);
+    // What is kept is a change of this device's own, a few kilobytes: measured here, so that
+    // one that could never be sent is not kept either.
+    if (const qsizetype length = CryptoJSAES::cipherTextLength(qsizetype(written(entryEnvelope(entry)).size()));
+        !fits(length)) {
+        refuse(title, length);
+        return;
+    }
+    m_queue.push_back(std::move(entry));
     store();
     qCInfo(lcSync).noquote() << "📥 queued" << title << "while offline;" << m_queue.size() << "waiting";
     Q_EMIT messageSent(title, false);
@@ -221,10 +271,15 @@ QCoro::Task<void> OutboundQueue::sendMessage(QString body, QString title, Json u
     auto message = std::make_shared<const Json>(envelope(title, body, std::move(userInfo)));
     const QString phrase = m_options.passPhrase;
     QPointer<OutboundQueue> alive(this);
-    auto pending1 = encipherOnPool(message, phrase);
-    Result<QString> cipher = co_await pending1;
+    auto pending1 = encipherOnPool(message, phrase, m_options.maxMessageBytes);
+    Enciphered enciphered = co_await pending1;
     if (!alive)
         co_return;
+    if (enciphered.tooLarge) {
+        refuse(title, enciphered.tooLarge);
+        co_return;
+    }
+    Result<QString> cipher = std::move(enciphered.cipher);
     if (!cipher) {
         qCWarning(lcSync).noquote() << "❌ cannot encipher" << title << "- queued:" << cipher.error();
         queue(title, body, (*message)["userInfo"]);
@@ -246,7 +301,7 @@ QCoro::Task<void> OutboundQueue::sendMessage(QString body, QString title, Json u
     (void)QtConcurrent::run([message = std::move(message), cipher = std::move(cipher), done = std::move(pending1)]() mutable {
         message.reset();
         cipher = Result<QString>();
-        done = QFuture<Result<QString>>();
+        done = QFuture<Enciphered>();
     });
 }
 

@@ -35,7 +35,9 @@ public:
 
     /// Builds the envelope, enciphers it off the UI thread and hands it to the client; queues
     /// it instead when not in the room, when older messages are still queued, or when a step
-    /// fails. Never fails towards the caller.
+    /// fails. A message whose cipher text would be over the server's limit
+    /// (`SyncServiceOptions::maxMessageBytes`) is refused instead: neither sent nor queued nor
+    /// kept, told by messageRefused. Never fails towards the caller.
     QCoro::Task<void> sendMessage(QString body, QString title, Json userInfo) override;
 
     /// Messages kept while they could not be sent, oldest first: {"title", "body", "userInfo",
@@ -56,9 +58,15 @@ Q_SIGNALS:
     void queueLengthChanged(int length);
     /// A message was handed to the client (`sent`) or queued.
     void messageSent(const QString &title, bool sent);
+    /// A message was refused before sending: its cipher text would have had `bytes` bytes,
+    /// more than the server relays. It is dropped (the change it told of stays here only).
+    void messageRefused(const QString &title, qint64 bytes);
 
 private:
     [[nodiscard]] bool canSend() const { return m_connection.joined() && m_client; }
+    /// Whether a cipher text of that length, with the relay's framing, is within the limit.
+    [[nodiscard]] bool fits(qsizetype cipherLength) const;
+    void refuse(const QString &title, qsizetype cipherLength);
     void queue(const QString &title, const QString &body, const Json &userInfo);
     void store();
     void remember(Json entry);

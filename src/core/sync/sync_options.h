@@ -31,6 +31,9 @@ struct SyncServiceOptions {
     /// An order the kitchen has not acknowledged this long after it was sent, while a kitchen
     /// is in the room, is late.
     std::chrono::milliseconds ackDeadline{60000};
+    /// The largest message the signalling server relays (its `limits.maxMessageBytes`; this is
+    /// its default). A message whose cipher text would not fit is refused before it is sent.
+    qsizetype maxMessageBytes = 128 * 1024 * 1024;
 };
 
 } // namespace tablebee

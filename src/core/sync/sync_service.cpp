@@ -51,6 +51,7 @@ SyncService::SyncService(DatabaseService &db, SyncServiceOptions options, QObjec
     connect(&m_membership, &RoomMembership::joinFinished, this, &SyncService::joinFinished);
     connect(&m_outbound, &OutboundQueue::queueLengthChanged, this, &SyncService::queueLengthChanged);
     connect(&m_outbound, &OutboundQueue::messageSent, this, &SyncService::messageSent);
+    connect(&m_outbound, &OutboundQueue::messageRefused, this, &SyncService::messageRefused);
     connect(&m_inbound, &InboundDispatch::messageHandled, this, &SyncService::messageHandled);
     connect(&m_inbound, &InboundDispatch::messageDropped, this, &SyncService::messageDropped);
 }

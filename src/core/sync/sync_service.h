@@ -123,6 +123,9 @@ Q_SIGNALS:
     void messageDropped(const QString &reason);
     /// A message was handed to the client (`sent`) or queued.
     void messageSent(const QString &title, bool sent);
+    /// A message of this device's was too large for the server and was dropped before sending
+    /// (see OutboundQueue::messageRefused); the station tells its user.
+    void messageRefused(const QString &title, qint64 bytes);
 
 private:
     // Built in this order; each part refers only to those above it (the membership hears of

@@ -1,5 +1,6 @@
 #include "sync_store.h"
 
+#include "received_records.h"
 #include "util/logging.h"
 
 #include <QHash>
@@ -36,6 +37,19 @@ Status inTransaction(DatabaseWorker &db, const char *what, Fn apply)
     if (auto s = tx.commit(); !s)
         return fail(QStringLiteral("%1: %2").arg(QLatin1String(what), s.error()));
     return ok();
+}
+
+// Whether a received dish's category is one this device can place it in: a category here, or
+// one a stored dish is in already (a category deleted since keeps its dishes).
+Status knownCategory(DatabaseWorker &db, const QString &category, const QList<Dish> &dishes)
+{
+    auto categories = db.getAllCategories();
+    if (!categories)
+        return fail(categories.error());
+    for (const Dish &d : dishes)
+        if (d.category == category)
+            return ok();
+    return rules::checkDishCategory(category, *categories);
 }
 
 } // namespace
@@ -108,11 +122,13 @@ Result<DayIndex> dayIndex(DatabaseWorker &db, const QStringList &days)
 
 Result<bool> storeAddedDish(DatabaseWorker &db, const Dish &dish)
 {
-    auto byName = firstDishByName(db);
-    if (!byName)
-        return fail(byName.error());
-    if (byName->contains(dish.name))
+    auto dishes = db.getAllDishes();
+    if (!dishes)
+        return fail(dishes.error());
+    if (std::any_of(dishes->cbegin(), dishes->cend(), [&dish](const Dish &d) { return d.name == dish.name; }))
         return false;
+    if (auto known = knownCategory(db, dish.category, *dishes); !known)
+        return fail(QStringLiteral("dish %1 refused: ").arg(dish.name) + known.error());
     if (!db.addDish(dish.copyWith()))
         return fail(QStringLiteral("cannot add dish %1").arg(dish.name));
     return true;
@@ -137,6 +153,11 @@ Status storeUpdatedDish(DatabaseWorker &db, const Dish &dish, const std::optiona
                 target = &d;
                 break;
             }
+    if (target && target->category == dish.category) {
+        // Its own category, even one deleted since.
+    } else if (auto known = knownCategory(db, dish.category, *dishes); !known) {
+        return fail(QStringLiteral("dish %1 refused: ").arg(dish.name) + known.error());
+    }
     if (!target) {
         Dish fresh = dish;
         fresh.id.reset();
@@ -231,9 +252,21 @@ Status applyMerged(DatabaseWorker &db, const MergedSync &merged, MergeCounts *co
             auto byName = firstDishByName(db);
             if (!byName)
                 return fail(byName.error());
+            // The categories a received dish may be in: those here, those the answers bring
+            // (stored after the dishes) and those of the dishes here.
+            auto local = db.getAllCategories();
+            if (!local)
+                return fail(local.error());
+            QStringList categories = *local + merged.categories;
+            for (const Dish &d : std::as_const(*byName))
+                categories << d.category;
             for (const auto &map : merged.dishes) {
                 bool photoDropped = false;
-                auto read = dishFromSyncMap(map, &photoDropped);
+                auto read = checkedReceived(dishFromSyncMap(map, &photoDropped));
+                if (read) {
+                    if (auto known = rules::checkDishCategory(read->category, categories); !known)
+                        read = fail(QStringLiteral("dish refused: ") + known.error());
+                }
                 if (!read) {
                     qCWarning(lcSync).noquote() << "skipped a received dish:" << read.error();
                     continue;
@@ -273,6 +306,10 @@ Status applyMerged(DatabaseWorker &db, const MergedSync &merged, MergeCounts *co
             for (const auto &name : merged.categories) {
                 if (known.contains(name))
                     continue;
+                if (auto valid = rules::checkCategoryName(name); !valid) {
+                    qCWarning(lcSync).noquote() << "skipped a received category:" << valid.error();
+                    continue;
+                }
                 if (!db.addCategory(name))
                     return fail(QStringLiteral("cannot add category %1").arg(name));
                 ++count.categoriesAdded;
@@ -302,6 +339,10 @@ Status applyMerged(DatabaseWorker &db, const MergedSync &merged, MergeCounts *co
                     staff.password = fromStd(pw->get_ref<const std::string &>());
                 if (codes.contains(staff.staffCode))
                     continue;
+                if (auto valid = rules::checkStaff(staff); !valid) {
+                    qCWarning(lcSync).noquote() << "skipped a received staff member:" << valid.error();
+                    continue;
+                }
                 if (!db.addStaff(staff))
                     return fail(QStringLiteral("cannot add staff %1").arg(staff.staffCode));
                 codes.insert(staff.staffCode);
@@ -315,7 +356,7 @@ Status applyMerged(DatabaseWorker &db, const MergedSync &merged, MergeCounts *co
     if (!merged.bills.empty()) {
         auto s = inTransaction(db, "bills", [&]() -> Status {
             for (const auto &json : merged.bills) {
-                auto bill = Bill::fromJson(json);
+                auto bill = readReceivedBill(json);
                 if (!bill) {
                     qCWarning(lcSync).noquote() << "skipped a received bill:" << bill.error();
                     continue;
@@ -345,6 +386,8 @@ Status applyMerged(DatabaseWorker &db, const MergedSync &merged, MergeCounts *co
         auto settings = BrandingSettings::fromSyncData(*merged.branding);
         if (!settings)
             return fail(settings.error());
+        if (auto valid = rules::checkBranding(*settings); !valid)
+            return fail(QStringLiteral("branding settings refused: ") + valid.error());
         count.brandingTaken = db.updateBrandingSettingsFromSync(*settings);
     }
     return ok();

@@ -31,11 +31,14 @@ Result<QList<MergedBill>> storeReceivedBills(DatabaseWorker &db, const QList<Bil
 /// The marks of the bills of `days`, or of every bill when `days` is empty, by day.
 Result<DayIndex> dayIndex(DatabaseWorker &db, const QStringList &days = {});
 
-/// "dishAdded": adds the dish unless one with its name exists. True when added.
+/// "dishAdded": adds the dish unless one with its name exists. True when added. A dish in a
+/// category unknown here (neither a category nor one a stored dish is in) is refused: an error,
+/// nothing stored.
 Result<bool> storeAddedDish(DatabaseWorker &db, const Dish &dish);
 /// "dishUpdated": updates the dish found under the previous name and category when given and
 /// present, else the first dish with the received name, else adds it. The stored id and photo
-/// are kept (real-time messages carry no photo).
+/// are kept (real-time messages carry no photo). A move into a category unknown here is
+/// refused as storeAddedDish refuses it.
 Status storeUpdatedDish(DatabaseWorker &db, const Dish &dish, const std::optional<QString> &previousName,
                         const std::optional<QString> &previousCategory);
 
@@ -69,7 +72,8 @@ struct MergeCounts {
 };
 
 /// Applies merged answers: nothing is deleted; known staff are kept; bills merge with the
-/// stored ones (storeReceivedBill); dishes are
+/// stored ones (storeReceivedBill); records the rules refuse (`received_records.h`; a dish
+/// also when its category is neither here nor in the answers) are skipped and logged; dishes are
 /// overwritten by name (photo included); password and branding only when newer. Each kind
 /// is applied in one transaction; a failure stops there and what was applied stays. `counts`,
 /// when given, learns what changed (also up to a failure).

@@ -1,8 +1,19 @@
 #include "screen_rules.h"
 
+#include "records/record_rules.h"
+
 #include <QLocale>
 
 namespace tablebee {
+
+int ScreenRules::nameLength() { return int(rules::kNameLength); }
+int ScreenRules::codeLength() { return int(rules::kCodeLength); }
+int ScreenRules::unitLength() { return int(rules::kUnitLength); }
+int ScreenRules::tableLength() { return int(rules::kTableLength); }
+int ScreenRules::noteLength() { return int(rules::kNoteLength); }
+int ScreenRules::receiptTextLength() { return int(rules::kReceiptTextLength); }
+int ScreenRules::passwordLength() { return int(rules::kPasswordLength); }
+int ScreenRules::maxCount() { return rules::kMaxCount; }
 
 int ScreenRules::columnsFor(qreal width, const QVariantList &breakpoints, const QVariantList &columns)
 {

@@ -14,9 +14,29 @@ class ScreenRules : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // The longest texts the record rules take (records/record_rules.h), for the fields'
+    // maximumLength: what a field cannot hold, a check need not refuse.
+    Q_PROPERTY(int nameLength READ nameLength CONSTANT)
+    Q_PROPERTY(int codeLength READ codeLength CONSTANT)
+    Q_PROPERTY(int unitLength READ unitLength CONSTANT)
+    Q_PROPERTY(int tableLength READ tableLength CONSTANT)
+    Q_PROPERTY(int noteLength READ noteLength CONSTANT)
+    Q_PROPERTY(int receiptTextLength READ receiptTextLength CONSTANT)
+    Q_PROPERTY(int passwordLength READ passwordLength CONSTANT)
+    /// The largest count of an order line: where the cart's stepper stops.
+    Q_PROPERTY(int maxCount READ maxCount CONSTANT)
 
 public:
     using QObject::QObject;
+
+    [[nodiscard]] static int nameLength();
+    [[nodiscard]] static int codeLength();
+    [[nodiscard]] static int unitLength();
+    [[nodiscard]] static int tableLength();
+    [[nodiscard]] static int noteLength();
+    [[nodiscard]] static int receiptTextLength();
+    [[nodiscard]] static int passwordLength();
+    [[nodiscard]] static int maxCount();
 
     /// The columns for `width`: `columns[i]` when `width` is above `breakpoints[i - 1]` and not
     /// above `breakpoints[i]`; breakpoints ascend and there is one more column count than

@@ -38,6 +38,7 @@ Dialog {
         objectName: "categoryName"
         width: parent ? parent.width : implicitWidth
         label: qsTrId("enterCategoryName")
+        maximumLength: ScreenRules.nameLength
         onAccepted: dialog.submitted(text)
         Keys.onEscapePressed: dialog.reject()
     }

@@ -50,6 +50,7 @@ Dialog {
             objectName: "staffName"
             Layout.fillWidth: true
             label: qsTrId("staffName")
+            maximumLength: ScreenRules.nameLength
             KeyNavigation.tab: codeField
             Keys.onEscapePressed: dialog.reject()
         }
@@ -58,6 +59,7 @@ Dialog {
             objectName: "staffCode"
             Layout.fillWidth: true
             label: qsTrId("staffCode")
+            maximumLength: ScreenRules.codeLength
             KeyNavigation.tab: passwordField
             Keys.onEscapePressed: dialog.reject()
         }
@@ -66,6 +68,7 @@ Dialog {
             objectName: "password"
             Layout.fillWidth: true
             label: qsTrId("passwordLabel")
+            maximumLength: ScreenRules.passwordLength
             echoMode: TextInput.Password
             onAccepted: dialog.submit()
             Keys.onEscapePressed: dialog.reject()

@@ -214,6 +214,7 @@ Page {
                     Layout.fillWidth: true
                     label: qsTrId("dishName") + " *"
                     text: editor.name
+                    field.maximumLength: ScreenRules.nameLength
                     error: editor.nameError
                     onEdited: text => editor.name = text
                 }
@@ -284,6 +285,7 @@ Page {
                         Layout.alignment: Qt.AlignTop
                         label: qsTrId("unit") + " *"
                         text: editor.unit
+                        field.maximumLength: ScreenRules.unitLength
                         hint: qsTrId("examplePlate")
                         error: editor.unitError
                         onEdited: text => editor.unit = text
@@ -301,6 +303,8 @@ Page {
                     label: qsTrId("promotionInfo")
                     hint: qsTrId("example20PercentOff")
                     text: editor.promoInfo
+                    field.maximumLength: ScreenRules.nameLength
+                    error: editor.promoInfoError
                     onEdited: text => editor.promoInfo = text
                 }
                 FormField {
@@ -309,6 +313,8 @@ Page {
                     label: qsTrId("promotionPeriod")
                     hint: qsTrId("exampleMonFri")
                     text: editor.promoPeriod
+                    field.maximumLength: ScreenRules.nameLength
+                    error: editor.promoPeriodError
                     onEdited: text => editor.promoPeriod = text
                 }
                 FormField {

@@ -3,6 +3,7 @@
 #include "dish_photo_file.h"
 #include "display_texts.h"
 #include "manage_logging.h"
+#include "records/record_rules.h"
 #include "util/when_finished.h"
 
 #include <QLocale>
@@ -18,9 +19,10 @@ namespace tablebee {
 
 namespace {
 
-/// The largest price the form takes: beyond it an amount is a typing slip, and cents would
-/// no longer be exact.
-constexpr double kMaxAmount = 1e9;
+QString tooLong(qsizetype limit)
+{
+    return qtTrId("textTooLong").arg(limit);
+}
 
 QString dishPhotoUrl(qint64 id, int revision)
 {
@@ -252,6 +254,18 @@ QString DishEditor::categoriesPhase() const
     return categoryChoices().isEmpty() ? QStringLiteral("empty") : QStringLiteral("ready");
 }
 
+bool DishEditor::categoryOffered() const
+{
+    // Until the categories are listed the choice cannot be told wrong; a dish keeps the
+    // category it is stored with, deleted or not.
+    if (!m_station || m_station->state().categories().isLoading())
+        return true;
+    const std::optional<Dish> listed = listedDish();
+    return rules::checkDishCategory(m_category, m_station->state().categories().items(),
+                                    listed ? std::optional<QString>(listed->category) : std::nullopt)
+        .ok();
+}
+
 bool DishEditor::categoryDeleted() const
 {
     return m_station && !m_category.isEmpty() && !m_station->state().categories().isLoading() &&
@@ -267,7 +281,8 @@ DishEditor::Amount DishEditor::readAmount(const QString &text)
         t.replace(u',', u'.');
     bool ok = false;
     const double value = QLocale::c().toDouble(t, &ok);
-    if (!ok || !std::isfinite(value) || value > kMaxAmount)
+    // Beyond the largest price an amount is a typing slip, and cents would no longer be exact.
+    if (!ok || !std::isfinite(value) || value > rules::kMaxPrice)
         return {std::nullopt, QT_TRID_NOOP("invalid")};
     if (value < 0)
         return {std::nullopt, QT_TRID_NOOP("mustNotBeNegative")};
@@ -288,6 +303,8 @@ DishEditor::Errors DishEditor::check() const
     const QString name = m_name.trimmed();
     if (name.isEmpty()) {
         errors.name = qtTrId("pleaseEnterDishName");
+    } else if (!rules::fits(name, rules::kNameLength)) {
+        errors.name = tooLong(rules::kNameLength);
     } else if (m_station && !m_category.isEmpty()) {
         for (const Dish &dish : m_station->state().dishes().items()) {
             if (dish.name == name && dish.category == m_category && dish.id != m_dishId) {
@@ -300,8 +317,14 @@ DishEditor::Errors DishEditor::check() const
         errors.price = qtTrId(price.problem);
     if (m_unit.trimmed().isEmpty())
         errors.unit = qtTrId("required");
-    if (m_category.isEmpty())
+    else if (!rules::fits(m_unit.trimmed(), rules::kUnitLength))
+        errors.unit = tooLong(rules::kUnitLength);
+    if (m_category.isEmpty() || !categoryOffered())
         errors.category = qtTrId("pleaseSelectCategory");
+    if (!rules::fits(m_promoInfo.trimmed(), rules::kNameLength))
+        errors.promoInfo = tooLong(rules::kNameLength);
+    if (!rules::fits(m_promoPeriod.trimmed(), rules::kNameLength))
+        errors.promoPeriod = tooLong(rules::kNameLength);
     if (!m_promoPriceText.trimmed().isEmpty())
         if (const Amount promo = readAmount(m_promoPriceText); promo.problem)
             errors.promoPrice = qtTrId(promo.problem);

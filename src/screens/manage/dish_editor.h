@@ -23,8 +23,9 @@ namespace tablebee {
 /// its photo read from the database. Checks run on save and then again on every change:
 /// the name must not be blank nor taken by another dish of the same category (other devices
 /// know dishes by name and category), the price and the unit are required, the price and the
-/// promotion price must read as amounts (not negative, finite; "12,5" reads as 12.5), and a
-/// category must be chosen. The dish's own category stays offered when it was deleted.
+/// promotion price must read as amounts (not negative, finite, at most rules::kMaxPrice; "12,5"
+/// reads as 12.5), the texts must keep within the record rules' lengths, and a category must be
+/// chosen among the categories (the dish's own category stays offered when it was deleted).
 ///
 /// A picked photo is read, scaled to fit 1024 × 1024 and encoded as JPEG on the thread pool;
 /// a file that is not an image is refused with a message and changes nothing.
@@ -77,6 +78,8 @@ class DishEditor : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString unitError READ unitError NOTIFY errorsChanged)
     Q_PROPERTY(QString categoryError READ categoryError NOTIFY errorsChanged)
     Q_PROPERTY(QString promoPriceError READ promoPriceError NOTIFY errorsChanged)
+    Q_PROPERTY(QString promoInfoError READ promoInfoError NOTIFY errorsChanged)
+    Q_PROPERTY(QString promoPeriodError READ promoPeriodError NOTIFY errorsChanged)
 
     /// A save or delete runs.
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
@@ -133,6 +136,8 @@ public:
     [[nodiscard]] QString unitError() const { return m_errors.unit; }
     [[nodiscard]] QString categoryError() const { return m_errors.category; }
     [[nodiscard]] QString promoPriceError() const { return m_errors.promoPrice; }
+    [[nodiscard]] QString promoInfoError() const { return m_errors.promoInfo; }
+    [[nodiscard]] QString promoPeriodError() const { return m_errors.promoPeriod; }
     [[nodiscard]] bool busy() const { return m_busy; }
 
     /// Takes the photo from a picked file (a local file URL).
@@ -178,7 +183,7 @@ Q_SIGNALS:
 
 private:
     struct Errors {
-        QString name, price, unit, category, promoPrice;
+        QString name, price, unit, category, promoPrice, promoInfo, promoPeriod;
         friend bool operator==(const Errors &, const Errors &) = default;
     };
 
@@ -189,6 +194,8 @@ private:
     void fillFrom(const Dish &dish);
     void readStoredPhoto(qint64 id);
     [[nodiscard]] Errors check() const;
+    /// Whether the chosen category is one the editor offers.
+    [[nodiscard]] bool categoryOffered() const;
     void showErrors(Errors errors);
     [[nodiscard]] std::optional<Dish> listedDish() const;
     void setBusy(bool busy);

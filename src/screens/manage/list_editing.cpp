@@ -1,6 +1,7 @@
 #include "list_editing.h"
 
 #include "manage_logging.h"
+#include "records/record_rules.h"
 
 namespace tablebee {
 
@@ -39,6 +40,10 @@ bool CategoryManagement::add(const QString &typed)
     const QString name = typed.trimmed();
     if (name.isEmpty() || m_busy || !m_state)
         return false;
+    if (!rules::fits(name, rules::kNameLength)) {
+        Q_EMIT finished(false, qtTrId("textTooLong").arg(rules::kNameLength));
+        return false;
+    }
     (void)adding(name);
     return true;
 }
@@ -113,6 +118,13 @@ bool StaffManagement::add(const QString &name, const QString &code, const QStrin
     Staff staff{{}, name.trimmed(), code.trimmed(), password};
     if (staff.staffName.isEmpty() || staff.staffCode.isEmpty() || m_busy || !m_state)
         return false;
+    for (const auto &[text, limit] : {std::pair{&staff.staffName, rules::kNameLength}, std::pair{&staff.staffCode, rules::kCodeLength},
+                                      std::pair{&staff.password, rules::kPasswordLength}}) {
+        if (!rules::fits(*text, limit)) {
+            Q_EMIT finished(false, qtTrId("textTooLong").arg(limit));
+            return false;
+        }
+    }
     (void)adding(std::move(staff));
     return true;
 }

@@ -32,7 +32,7 @@ public:
     [[nodiscard]] bool busy() const { return m_busy; }
 
     /// Starts adding `typed` (trimmed): false, and nothing done, when it is blank or an add
-    /// runs; then finished.
+    /// runs, or (with finished telling why) longer than rules::kNameLength; then finished.
     Q_INVOKABLE bool add(const QString &typed);
     Q_INVOKABLE void remove(const QString &name);
 
@@ -68,7 +68,8 @@ public:
     void setAppState(AppState *state);
     [[nodiscard]] bool busy() const { return m_busy; }
 
-    /// False, and nothing done, when the name or the code is blank or an add runs.
+    /// False, and nothing done, when the name or the code is blank or an add runs, or (with
+    /// finished telling why) a text is longer than the record rules allow.
     Q_INVOKABLE bool add(const QString &name, const QString &code, const QString &password);
     Q_INVOKABLE void remove(const QString &staffCode);
     /// The name of the staff member listed with `staffCode`, or "".

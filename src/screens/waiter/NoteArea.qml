@@ -3,13 +3,15 @@ import QtQuick.Controls
 import Tablebee.Common
 
 // A text of a few lines in the look of the app's text field: filled, outlined, its label
-// floating above the text, an icon before it.
+// floating above the text, an icon before it. Like a text field it holds at most
+// `maximumLength` characters (none: no limit), which a text area does not do by itself.
 TextArea {
     id: area
 
     property string label
     property string glyph
     property int lines: 2
+    property int maximumLength: -1
     readonly property bool floating: activeFocus || text.length > 0
 
     topPadding: 26
@@ -23,6 +25,10 @@ TextArea {
     selectionColor: Theme.primary
     selectedTextColor: Theme.onPrimary
     placeholderText: ""
+    onTextChanged: {
+        if (maximumLength >= 0 && length > maximumLength)
+            remove(maximumLength, length);
+    }
 
     FontMetrics {
         id: fontMetrics

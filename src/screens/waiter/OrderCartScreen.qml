@@ -169,6 +169,7 @@ Item {
                     Layout.fillWidth: true
                     glyph: Icons.tableRestaurant
                     label: qsTrId("tableNumber")
+                    maximumLength: ScreenRules.tableLength
                     inputMethodHints: Qt.ImhPreferNumbers
                 }
                 NoteArea {
@@ -177,6 +178,7 @@ Item {
                     Layout.fillWidth: true
                     glyph: Icons.notes
                     label: qsTrId("generalNote")
+                    maximumLength: ScreenRules.noteLength
                     lines: 2
                 }
                 RowLayout {

@@ -154,6 +154,7 @@ Page {
                 visible: logic.hasSelection && logic.selectedNeedsPassword
                 glyph: Icons.lock
                 label: qsTrId("passwordLabel")
+                maximumLength: ScreenRules.passwordLength
                 echoMode: screen.passwordVisible ? TextInput.Normal : TextInput.Password
                 passwordCharacter: "•"
                 inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase

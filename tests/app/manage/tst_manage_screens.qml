@@ -136,8 +136,11 @@ TestCase {
             { tag: "negative", price: "-3", priceError: "Must not be negative" },
             { tag: "infinite", price: "inf", priceError: "Invalid" },
             { tag: "huge", price: "1e400", priceError: "Invalid" },
+            { tag: "largest", price: "1000000000", stored: 1e9, subtitle: "$1000000000.00 - glass", tag_: false },
+            { tag: "above the largest", price: "1000000000.01", priceError: "Invalid" },
             { tag: "unreadable promotion", price: "10", promo: "8 dollars", promoError: "Invalid" },
             { tag: "negative promotion", price: "10", promo: "-1", promoError: "Must not be negative" },
+            { tag: "huge promotion", price: "10", promo: "1e308", promoError: "Invalid" },
         ]
     }
     function test_priceAndPromotion(data) {
@@ -189,6 +192,35 @@ TestCase {
         compare(findChild(screen, "categoryError").text, "Please select a category")
         compare(ManageFixture.dishCount(), 4)
         compare(ManageFixture.sentTitles, [])
+    }
+
+    // The fields hold no more than the record rules take; a longer text set from elsewhere is
+    // told under its field, and a category that is not one is no choice.
+    function test_textLimitsAndCategory() {
+        const screen = editorFor("Soup")
+        const longest = "n".repeat(ScreenRules.nameLength)
+        type(screen, "name", longest + "n")
+        compare(screen.editor.name.length, ScreenRules.nameLength)
+        type(screen, "unit", "u".repeat(ScreenRules.unitLength + 5))
+        compare(screen.editor.unit.length, ScreenRules.unitLength)
+        type(screen, "promoInfo", "p".repeat(ScreenRules.nameLength + 1))
+        compare(screen.editor.promoInfo.length, ScreenRules.nameLength)
+        type(screen, "price", "5")
+        screen.editor.name = longest + "n"
+        screen.editor.promoPeriod = "q".repeat(ScreenRules.nameLength + 1)
+        screen.editor.category = "Nowhere"
+        save(screen)
+        compare(fieldMessage(screen, "name"), "Too long: at most 200 characters")
+        compare(fieldMessage(screen, "promoPeriod"), "Too long: at most 200 characters")
+        compare(findChild(screen, "categoryError").text, "Please select a category")
+        compare(ManageFixture.dishCount(), 4)
+        compare(ManageFixture.sentTitles, [])
+        screen.editor.name = longest
+        screen.editor.promoPeriod = ""
+        chooseCategory(screen, "Drinks")
+        save(screen)
+        tryCompare(Recorded, "backs", 1)
+        compare(ManageFixture.storedDish(longest, "Drinks").price, 5)
     }
 
     function test_noCategoriesAtAll() {
@@ -369,6 +401,11 @@ TestCase {
         compare(message(), "Please enter correct information")
         verify(dialog.opened, "a blank name keeps the dialog open")
         dialog.close()
+
+        // The field holds at most the longest name.
+        dialog = addCategory(screen, "c".repeat(ScreenRules.nameLength + 10))
+        expectMessage("Category added")
+        verify(ManageFixture.storedCategories().includes("c".repeat(ScreenRules.nameLength)))
 
         // A failure that is not a duplicate is not called one.
         verify(ManageFixture.breakTable("t_dish_category", true))
