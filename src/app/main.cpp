@@ -13,6 +13,7 @@
 #include "kitchen_board.h"
 #include "manage_station.h"
 #include "navigation.h"
+#include "reports_station.h"
 #include "screen_plugins.h"
 #include "screen_walk.h"
 #include "settings_station.h"
@@ -25,7 +26,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -85,7 +86,8 @@ int main(int argc, char *argv[])
         if ((arg == "--self-test" || arg.startsWith("--screenshot-tour")) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QGuiApplication app(argc, argv);
+    // Qt Widgets' application: the reports' charts are drawn through a graphics scene.
+    QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Tablebee"));
     QCoreApplication::setApplicationName(QStringLiteral("Tablebee"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tablebee"));
@@ -142,6 +144,9 @@ int main(int argc, char *argv[])
     SettingsStation settings(state, adminGate, restaurantKey, syncPort,
                              [&shell](const QString &code) { return shell.setLanguage(code); });
     ManageStation manage(state, services.database);
+    ReportsStation reports(services.database, &services.sync.events());
+    // A payment taken on this device changes the figures as well.
+    QObject::connect(&device.payment, &BillPayment::finished, &reports, &ReportsStation::noteBillsChanged);
     ThemeForeign::provide(&theme);
     AppShellForeign::provide(&shell);
     AppStateForeign::provide(&state);
@@ -153,6 +158,7 @@ int main(int argc, char *argv[])
     BillPaymentForeign::provide(&device.payment);
     SettingsStationForeign::provide(&settings);
     ManageStationForeign::provide(&manage);
+    ReportsStationForeign::provide(&reports);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -83,6 +83,7 @@ StationEntry settingsStation()
     const QString editor = manage("DishEditorScreen.qml");
     const QString categories = manage("CategoryManagementScreen.qml");
     const QString staff = manage("StaffManagementScreen.qml");
+    const QString reports = QStringLiteral("qrc:/qt/qml/Tablebee/Reports/AdvancedReportsScreen.qml");
     const QString dishId = QStringLiteral("dishId");
     const auto open = [](const char *dialog) { return QVariantMap{{QStringLiteral("openAtStart"), QString::fromLatin1(dialog)}}; };
     return {QStringLiteral("admin"),
@@ -94,7 +95,8 @@ StationEntry settingsStation()
              {QStringLiteral("dishManagement"), dishes, {}},
              {QStringLiteral("dishEditor"), editor, {{dishId, -1}}},
              {QStringLiteral("categoryManagement"), categories, {}},
-             {QStringLiteral("staffManagement"), staff, {}}},
+             {QStringLiteral("staffManagement"), staff, {}},
+             {QStringLiteral("reports"), reports, {}}},
             {
                 {QStringLiteral("home-name"), hub, open("name")},
                 {QStringLiteral("home-language"), hub, open("language")},
@@ -114,6 +116,9 @@ StationEntry settingsStation()
                 {QStringLiteral("categoryManagement-delete"), categories, {{QStringLiteral("confirmDeleteAtStart"), QStringLiteral("Pizza")}}},
                 {QStringLiteral("staffManagement-add"), staff, {{QStringLiteral("openAddAtStart"), true}}},
                 {QStringLiteral("staffManagement-delete"), staff, {{QStringLiteral("confirmDeleteAtStart"), QStringLiteral("W04")}}},
+                {QStringLiteral("reports-week"), reports, {{QStringLiteral("initialPeriod"), QStringLiteral("week")}}},
+                {QStringLiteral("reports-dishes"), reports, {{QStringLiteral("initialTab"), 1}}},
+                {QStringLiteral("reports-staff"), reports, {{QStringLiteral("initialTab"), 2}}},
             }};
 }
 
