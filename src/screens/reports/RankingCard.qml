@@ -86,52 +86,60 @@ Flickable {
                 }
             }
 
-            Repeater {
-                objectName: "rows"
-                model: page.rows
+            // A column, not the layout: the rows come and go with the figures, and a layout that
+            // is hidden (another tab) would keep the rows that went.
+            Column {
+                id: rowsColumn
+                Layout.fillWidth: true
+                spacing: Style.spaceXs
 
-                delegate: RowLayout {
-                    id: row
-                    required property string title
-                    required property string detail
-                    required property string amountText
+                Repeater {
+                    objectName: "rows"
+                    model: page.rows
 
-                    Layout.fillWidth: true
-                    Layout.minimumHeight: Style.touchTarget
-                    spacing: Style.spaceM
+                    delegate: RowLayout {
+                        id: row
+                        required property string title
+                        required property string detail
+                        required property string amountText
 
-                    Item {
-                        id: texts
-                        Layout.fillWidth: true
-                        implicitHeight: Math.max(name.implicitHeight, orders.implicitHeight)
+                        width: rowsColumn.width
+                        height: Math.max(Style.touchTarget, implicitHeight)
+                        spacing: Style.spaceM
 
+                        Item {
+                            id: texts
+                            Layout.fillWidth: true
+                            implicitHeight: Math.max(name.implicitHeight, orders.implicitHeight)
+
+                            Label {
+                                id: name
+                                width: texts.width * page.titleShare / (page.titleShare + 1)
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: row.title
+                                elide: Text.ElideRight
+                                horizontalAlignment: Text.AlignLeft
+                                font.pixelSize: Style.typeBodyLarge
+                                color: Theme.onSurface
+                            }
+                            Label {
+                                id: orders
+                                anchors.left: name.right
+                                anchors.right: parent.right
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: row.detail
+                                elide: Text.ElideRight
+                                horizontalAlignment: Text.AlignLeft
+                                font.pixelSize: Style.typeBody
+                                color: Theme.onSurfaceVariant
+                            }
+                        }
                         Label {
-                            id: name
-                            width: texts.width * page.titleShare / (page.titleShare + 1)
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: row.title
-                            elide: Text.ElideRight
-                            horizontalAlignment: Text.AlignLeft
+                            text: row.amountText
                             font.pixelSize: Style.typeBodyLarge
-                            color: Theme.onSurface
+                            font.bold: true
+                            color: ReportColors.green
                         }
-                        Label {
-                            id: orders
-                            anchors.left: name.right
-                            anchors.right: parent.right
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: row.detail
-                            elide: Text.ElideRight
-                            horizontalAlignment: Text.AlignLeft
-                            font.pixelSize: Style.typeBody
-                            color: Theme.onSurfaceVariant
-                        }
-                    }
-                    Label {
-                        text: row.amountText
-                        font.pixelSize: Style.typeBodyLarge
-                        font.bold: true
-                        color: ReportColors.green
                     }
                 }
             }

@@ -23,11 +23,13 @@ ChartView {
     animationOptions: ChartView.SeriesAnimations
     animationDuration: 150
 
-    ValueAxis {
+    // ValuesAxis is QValueAxis under its first QML name; the type files give both names to one
+    // C++ type, and QML's tools know it only by this one.
+    ValuesAxis {
         id: bottomAxis
         min: 0
         max: Math.max(1, chart.desk.trendPoints - 1)
-        tickType: ValueAxis.TicksDynamic
+        tickType: ValuesAxis.TicksDynamic
         tickAnchor: 0
         tickInterval: chart.step
         minorTickCount: 0
@@ -36,7 +38,7 @@ ChartView {
         gridLineColor: Theme.outlineVariant
         color: Theme.outline
     }
-    ValueAxis {
+    ValuesAxis {
         id: leftAxis
         min: 0
         max: chart.desk.trendTop
@@ -46,11 +48,11 @@ ChartView {
         gridLineColor: Theme.outlineVariant
         color: Theme.outline
     }
-    ValueAxis {
+    ValuesAxis {
         id: topAxis
         min: bottomAxis.min
         max: bottomAxis.max
-        tickType: ValueAxis.TicksDynamic
+        tickType: ValuesAxis.TicksDynamic
         tickAnchor: 0
         tickInterval: chart.step
         labelFormat: "%d"
@@ -58,7 +60,7 @@ ChartView {
         gridVisible: false
         color: Theme.outline
     }
-    ValueAxis {
+    ValuesAxis {
         id: rightAxis
         min: leftAxis.min
         max: leftAxis.max

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import QtCharts
 import Tablebee.Common
 import Tablebee.Reports
 
@@ -150,48 +149,56 @@ Item {
                         font.pixelSize: Style.typeBody
                         color: Theme.onSurfaceVariant
                     }
-                    Repeater {
-                        objectName: "breakdown"
-                        model: tab.desk.breakdown
-                        delegate: RowLayout {
-                            id: billRow
-                            required property string title
-                            required property string detail
-                            required property string amountText
+                    // A column, not the layout: the rows come and go with the figures, and a
+                    // layout that is hidden (another tab) would keep the rows that went.
+                    Column {
+                        id: billsColumn
+                        Layout.fillWidth: true
+                        spacing: Style.spaceXs
 
-                            Layout.fillWidth: true
-                            Layout.minimumHeight: Style.touchTarget
-                            spacing: Style.spaceM
+                        Repeater {
+                            objectName: "breakdown"
+                            model: tab.desk.breakdown
+                            delegate: RowLayout {
+                                id: billRow
+                                required property string title
+                                required property string detail
+                                required property string amountText
 
-                            Icon {
-                                glyph: Icons.receipt
-                                color: Theme.onSurfaceVariant
-                            }
-                            ColumnLayout {
-                                Layout.fillWidth: true
-                                spacing: 0
-                                Label {
-                                    Layout.fillWidth: true
-                                    text: billRow.title
-                                    elide: Text.ElideRight
-                                    horizontalAlignment: Text.AlignLeft
-                                    font.pixelSize: Style.typeBodyLarge
-                                    color: Theme.onSurface
-                                }
-                                Label {
-                                    Layout.fillWidth: true
-                                    text: billRow.detail
-                                    elide: Text.ElideRight
-                                    horizontalAlignment: Text.AlignLeft
-                                    font.pixelSize: Style.typeBody
+                                width: billsColumn.width
+                                height: Math.max(Style.touchTarget, implicitHeight)
+                                spacing: Style.spaceM
+
+                                Icon {
+                                    glyph: Icons.receipt
                                     color: Theme.onSurfaceVariant
                                 }
-                            }
-                            Label {
-                                text: billRow.amountText
-                                font.pixelSize: Style.typeBodyLarge
-                                font.bold: true
-                                color: Theme.onSurface
+                                ColumnLayout {
+                                    Layout.fillWidth: true
+                                    spacing: 0
+                                    Label {
+                                        Layout.fillWidth: true
+                                        text: billRow.title
+                                        elide: Text.ElideRight
+                                        horizontalAlignment: Text.AlignLeft
+                                        font.pixelSize: Style.typeBodyLarge
+                                        color: Theme.onSurface
+                                    }
+                                    Label {
+                                        Layout.fillWidth: true
+                                        text: billRow.detail
+                                        elide: Text.ElideRight
+                                        horizontalAlignment: Text.AlignLeft
+                                        font.pixelSize: Style.typeBody
+                                        color: Theme.onSurfaceVariant
+                                    }
+                                }
+                                Label {
+                                    text: billRow.amountText
+                                    font.pixelSize: Style.typeBodyLarge
+                                    font.bold: true
+                                    color: Theme.onSurface
+                                }
                             }
                         }
                     }

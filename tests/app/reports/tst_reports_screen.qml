@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import Tablebee.Common
 import Tablebee.Reports
 import ReportsFixture
 
