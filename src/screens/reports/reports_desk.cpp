@@ -1,9 +1,11 @@
 #include "reports_desk.h"
 
 #include "util/clock.h"
+#include "util/logging.h"
 #include "util/when_finished.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -180,9 +182,12 @@ void ReportsDesk::load(bool everything)
     const quint64 asked = ++m_salesAsked;
     if (everything)
         m_rankingsAsked = asked;
-    whenFinished(this, m_station->report(request), [this, asked, everything](const QFuture<Result<reports::Report>> &done) {
+    QElapsedTimer asking;
+    asking.start();
+    whenFinished(this, m_station->report(request), [this, asked, everything, asking](const QFuture<Result<reports::Report>> &done) {
         if (done.resultCount() == 0)
             return; // the database went away
+        qCDebug(lcDatabase) << "report of" << m_period << "answered in" << asking.elapsed() << "ms";
         const Result<reports::Report> &report = done.result();
         if (!report) {
             if (asked == m_salesAsked)
