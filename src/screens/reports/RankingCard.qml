@@ -36,16 +36,26 @@ Flickable {
             anchors.right: parent.right
             spacing: Style.spaceM
 
-            RowLayout {
-                spacing: Style.spaceS
+            Item {
+                Layout.fillWidth: true
+                implicitHeight: Math.max(headerIcon.implicitHeight, heading.implicitHeight)
+
                 Icon {
+                    id: headerIcon
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
                     glyph: page.glyph
                     color: page.glyphColor
                 }
                 Label {
-                    Layout.fillWidth: true
+                    id: heading
+                    anchors.left: headerIcon.right
+                    anchors.leftMargin: Style.spaceS
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
                     text: page.title
                     wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignLeft
                     font.pixelSize: 20
                     font.bold: true
                     color: Theme.onSurface
@@ -107,32 +117,25 @@ Flickable {
                         height: Math.max(Style.touchTarget, implicitHeight)
                         spacing: Style.spaceM
 
-                        Item {
-                            id: texts
+                        Label {
                             Layout.fillWidth: true
-                            implicitHeight: Math.max(name.implicitHeight, orders.implicitHeight)
-
-                            Label {
-                                id: name
-                                width: texts.width * page.titleShare / (page.titleShare + 1)
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: row.title
-                                elide: Text.ElideRight
-                                horizontalAlignment: Text.AlignLeft
-                                font.pixelSize: Style.typeBodyLarge
-                                color: Theme.onSurface
-                            }
-                            Label {
-                                id: orders
-                                anchors.left: name.right
-                                anchors.right: parent.right
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: row.detail
-                                elide: Text.ElideRight
-                                horizontalAlignment: Text.AlignLeft
-                                font.pixelSize: Style.typeBody
-                                color: Theme.onSurfaceVariant
-                            }
+                            Layout.preferredWidth: page.titleShare
+                            Layout.minimumWidth: 0
+                            text: row.title
+                            elide: Text.ElideRight
+                            horizontalAlignment: Text.AlignLeft
+                            font.pixelSize: Style.typeBodyLarge
+                            color: Theme.onSurface
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            Layout.minimumWidth: 0
+                            text: row.detail
+                            elide: Text.ElideRight
+                            horizontalAlignment: Text.AlignLeft
+                            font.pixelSize: Style.typeBody
+                            color: Theme.onSurfaceVariant
                         }
                         Label {
                             text: row.amountText
