@@ -1501,6 +1501,34 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>العربية</translation>
     </message>
+    <message id="exportCsv">
+        <source>Export CSV</source>
+        <translation>تصدير CSV</translation>
+    </message>
+    <message id="reportExported">
+        <source>Report saved: %1</source>
+        <translation>تم حفظ التقرير: %1</translation>
+    </message>
+    <message id="reportExportFailed">
+        <source>Could not save the report: %1</source>
+        <translation>تعذّر حفظ التقرير: %1</translation>
+    </message>
+    <message id="reportPeriod">
+        <source>Period</source>
+        <translation>الفترة</translation>
+    </message>
+    <message id="reportAmount">
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message id="reportDish">
+        <source>Dish</source>
+        <translation>الطبق</translation>
+    </message>
+    <message id="reportRevenue">
+        <source>Revenue</source>
+        <translation>الإيرادات</translation>
+    </message>
     <message id="textTooLong">
         <source>Too long: at most %1 characters</source>
         <translation>طويل جدًا: %1 حرفًا على الأكثر</translation>

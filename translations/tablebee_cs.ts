@@ -1495,6 +1495,34 @@ Aby se změny projevily, restartujte aplikaci.</translation>
         <source>Arabic</source>
         <translation>Arabština</translation>
     </message>
+    <message id="exportCsv">
+        <source>Export CSV</source>
+        <translation>Exportovat CSV</translation>
+    </message>
+    <message id="reportExported">
+        <source>Report saved: %1</source>
+        <translation>Přehled uložen: %1</translation>
+    </message>
+    <message id="reportExportFailed">
+        <source>Could not save the report: %1</source>
+        <translation>Přehled se nepodařilo uložit: %1</translation>
+    </message>
+    <message id="reportPeriod">
+        <source>Period</source>
+        <translation>Období</translation>
+    </message>
+    <message id="reportAmount">
+        <source>Amount</source>
+        <translation>Částka</translation>
+    </message>
+    <message id="reportDish">
+        <source>Dish</source>
+        <translation>Jídlo</translation>
+    </message>
+    <message id="reportRevenue">
+        <source>Revenue</source>
+        <translation>Tržba</translation>
+    </message>
     <message id="textTooLong">
         <source>Too long: at most %1 characters</source>
         <translation>Příliš dlouhé: nejvýše %1 znaků</translation>

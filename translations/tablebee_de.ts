@@ -1493,6 +1493,34 @@ Bitte starten Sie die App neu, damit die Änderungen wirksam werden.</translatio
         <source>Arabic</source>
         <translation>Arabisch</translation>
     </message>
+    <message id="exportCsv">
+        <source>Export CSV</source>
+        <translation>Als CSV exportieren</translation>
+    </message>
+    <message id="reportExported">
+        <source>Report saved: %1</source>
+        <translation>Bericht gespeichert: %1</translation>
+    </message>
+    <message id="reportExportFailed">
+        <source>Could not save the report: %1</source>
+        <translation>Bericht konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message id="reportPeriod">
+        <source>Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message id="reportAmount">
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message id="reportDish">
+        <source>Dish</source>
+        <translation>Gericht</translation>
+    </message>
+    <message id="reportRevenue">
+        <source>Revenue</source>
+        <translation>Umsatz</translation>
+    </message>
     <message id="textTooLong">
         <source>Too long: at most %1 characters</source>
         <translation>Zu lang: höchstens %1 Zeichen</translation>

@@ -1493,6 +1493,34 @@ Please restart the app for changes to take effect.</translation>
         <source>Arabic</source>
         <translation>Arabic</translation>
     </message>
+    <message id="exportCsv">
+        <source>Export CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message id="reportExported">
+        <source>Report saved: %1</source>
+        <translation>Report saved: %1</translation>
+    </message>
+    <message id="reportExportFailed">
+        <source>Could not save the report: %1</source>
+        <translation>Could not save the report: %1</translation>
+    </message>
+    <message id="reportPeriod">
+        <source>Period</source>
+        <translation>Period</translation>
+    </message>
+    <message id="reportAmount">
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message id="reportDish">
+        <source>Dish</source>
+        <translation>Dish</translation>
+    </message>
+    <message id="reportRevenue">
+        <source>Revenue</source>
+        <translation>Revenue</translation>
+    </message>
     <message id="textTooLong">
         <source>Too long: at most %1 characters</source>
         <translation>Too long: at most %1 characters</translation>

@@ -1493,6 +1493,34 @@ Reinicia la app para aplicar los cambios.</translation>
         <source>Arabic</source>
         <translation>Árabe</translation>
     </message>
+    <message id="exportCsv">
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message id="reportExported">
+        <source>Report saved: %1</source>
+        <translation>Informe guardado: %1</translation>
+    </message>
+    <message id="reportExportFailed">
+        <source>Could not save the report: %1</source>
+        <translation>No se pudo guardar el informe: %1</translation>
+    </message>
+    <message id="reportPeriod">
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message id="reportAmount">
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message id="reportDish">
+        <source>Dish</source>
+        <translation>Plato</translation>
+    </message>
+    <message id="reportRevenue">
+        <source>Revenue</source>
+        <translation>Ingresos</translation>
+    </message>
     <message id="textTooLong">
         <source>Too long: at most %1 characters</source>
         <translation>Demasiado largo: como máximo %1 caracteres</translation>

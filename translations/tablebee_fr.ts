@@ -1493,6 +1493,34 @@ Veuillez redémarrer l'application pour appliquer les modifications.</translatio
         <source>Arabic</source>
         <translation>Arabe</translation>
     </message>
+    <message id="exportCsv">
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message id="reportExported">
+        <source>Report saved: %1</source>
+        <translation>Rapport enregistré : %1</translation>
+    </message>
+    <message id="reportExportFailed">
+        <source>Could not save the report: %1</source>
+        <translation>Impossible d'enregistrer le rapport : %1</translation>
+    </message>
+    <message id="reportPeriod">
+        <source>Period</source>
+        <translation>Période</translation>
+    </message>
+    <message id="reportAmount">
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message id="reportDish">
+        <source>Dish</source>
+        <translation>Plat</translation>
+    </message>
+    <message id="reportRevenue">
+        <source>Revenue</source>
+        <translation>Chiffre d'affaires</translation>
+    </message>
     <message id="textTooLong">
         <source>Too long: at most %1 characters</source>
         <translation>Trop long : %1 caractères au maximum</translation>

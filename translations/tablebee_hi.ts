@@ -1493,6 +1493,34 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>अरबी</translation>
     </message>
+    <message id="exportCsv">
+        <source>Export CSV</source>
+        <translation>CSV निर्यात करें</translation>
+    </message>
+    <message id="reportExported">
+        <source>Report saved: %1</source>
+        <translation>रिपोर्ट सहेजी गई: %1</translation>
+    </message>
+    <message id="reportExportFailed">
+        <source>Could not save the report: %1</source>
+        <translation>रिपोर्ट सहेजी नहीं जा सकी: %1</translation>
+    </message>
+    <message id="reportPeriod">
+        <source>Period</source>
+        <translation>अवधि</translation>
+    </message>
+    <message id="reportAmount">
+        <source>Amount</source>
+        <translation>राशि</translation>
+    </message>
+    <message id="reportDish">
+        <source>Dish</source>
+        <translation>व्यंजन</translation>
+    </message>
+    <message id="reportRevenue">
+        <source>Revenue</source>
+        <translation>राजस्व</translation>
+    </message>
     <message id="textTooLong">
         <source>Too long: at most %1 characters</source>
         <translation>बहुत लंबा: अधिकतम %1 अक्षर</translation>

@@ -1493,6 +1493,34 @@ Riavvia l'app per applicare le modifiche.</translation>
         <source>Arabic</source>
         <translation>Arabo</translation>
     </message>
+    <message id="exportCsv">
+        <source>Export CSV</source>
+        <translation>Esporta CSV</translation>
+    </message>
+    <message id="reportExported">
+        <source>Report saved: %1</source>
+        <translation>Report salvato: %1</translation>
+    </message>
+    <message id="reportExportFailed">
+        <source>Could not save the report: %1</source>
+        <translation>Impossibile salvare il report: %1</translation>
+    </message>
+    <message id="reportPeriod">
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message id="reportAmount">
+        <source>Amount</source>
+        <translation>Importo</translation>
+    </message>
+    <message id="reportDish">
+        <source>Dish</source>
+        <translation>Piatto</translation>
+    </message>
+    <message id="reportRevenue">
+        <source>Revenue</source>
+        <translation>Incasso</translation>
+    </message>
     <message id="textTooLong">
         <source>Too long: at most %1 characters</source>
         <translation>Troppo lungo: al massimo %1 caratteri</translation>

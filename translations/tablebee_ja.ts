@@ -1491,6 +1491,34 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>アラビア語</translation>
     </message>
+    <message id="exportCsv">
+        <source>Export CSV</source>
+        <translation>CSVをエクスポート</translation>
+    </message>
+    <message id="reportExported">
+        <source>Report saved: %1</source>
+        <translation>レポートを保存しました: %1</translation>
+    </message>
+    <message id="reportExportFailed">
+        <source>Could not save the report: %1</source>
+        <translation>レポートを保存できませんでした: %1</translation>
+    </message>
+    <message id="reportPeriod">
+        <source>Period</source>
+        <translation>期間</translation>
+    </message>
+    <message id="reportAmount">
+        <source>Amount</source>
+        <translation>金額</translation>
+    </message>
+    <message id="reportDish">
+        <source>Dish</source>
+        <translation>料理</translation>
+    </message>
+    <message id="reportRevenue">
+        <source>Revenue</source>
+        <translation>売上</translation>
+    </message>
     <message id="textTooLong">
         <source>Too long: at most %1 characters</source>
         <translation>長すぎます：最大 %1 文字です</translation>

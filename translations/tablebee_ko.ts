@@ -1491,6 +1491,34 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>아랍어</translation>
     </message>
+    <message id="exportCsv">
+        <source>Export CSV</source>
+        <translation>CSV 내보내기</translation>
+    </message>
+    <message id="reportExported">
+        <source>Report saved: %1</source>
+        <translation>보고서를 저장했습니다: %1</translation>
+    </message>
+    <message id="reportExportFailed">
+        <source>Could not save the report: %1</source>
+        <translation>보고서를 저장할 수 없습니다: %1</translation>
+    </message>
+    <message id="reportPeriod">
+        <source>Period</source>
+        <translation>기간</translation>
+    </message>
+    <message id="reportAmount">
+        <source>Amount</source>
+        <translation>금액</translation>
+    </message>
+    <message id="reportDish">
+        <source>Dish</source>
+        <translation>요리</translation>
+    </message>
+    <message id="reportRevenue">
+        <source>Revenue</source>
+        <translation>매출</translation>
+    </message>
     <message id="textTooLong">
         <source>Too long: at most %1 characters</source>
         <translation>너무 깁니다: 최대 %1자</translation>

@@ -1491,6 +1491,34 @@ Sila mulakan semula aplikasi supaya perubahan berkuat kuasa.</translation>
         <source>Arabic</source>
         <translation>Arab</translation>
     </message>
+    <message id="exportCsv">
+        <source>Export CSV</source>
+        <translation>Eksport CSV</translation>
+    </message>
+    <message id="reportExported">
+        <source>Report saved: %1</source>
+        <translation>Laporan disimpan: %1</translation>
+    </message>
+    <message id="reportExportFailed">
+        <source>Could not save the report: %1</source>
+        <translation>Laporan tidak dapat disimpan: %1</translation>
+    </message>
+    <message id="reportPeriod">
+        <source>Period</source>
+        <translation>Tempoh</translation>
+    </message>
+    <message id="reportAmount">
+        <source>Amount</source>
+        <translation>Amaun</translation>
+    </message>
+    <message id="reportDish">
+        <source>Dish</source>
+        <translation>Hidangan</translation>
+    </message>
+    <message id="reportRevenue">
+        <source>Revenue</source>
+        <translation>Hasil</translation>
+    </message>
     <message id="textTooLong">
         <source>Too long: at most %1 characters</source>
         <translation>Terlalu panjang: paling banyak %1 aksara</translation>

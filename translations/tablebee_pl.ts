@@ -1495,6 +1495,34 @@ Uruchom aplikację ponownie, aby zastosować zmiany.</translation>
         <source>Arabic</source>
         <translation>Arabski</translation>
     </message>
+    <message id="exportCsv">
+        <source>Export CSV</source>
+        <translation>Eksportuj CSV</translation>
+    </message>
+    <message id="reportExported">
+        <source>Report saved: %1</source>
+        <translation>Raport zapisany: %1</translation>
+    </message>
+    <message id="reportExportFailed">
+        <source>Could not save the report: %1</source>
+        <translation>Nie udało się zapisać raportu: %1</translation>
+    </message>
+    <message id="reportPeriod">
+        <source>Period</source>
+        <translation>Okres</translation>
+    </message>
+    <message id="reportAmount">
+        <source>Amount</source>
+        <translation>Kwota</translation>
+    </message>
+    <message id="reportDish">
+        <source>Dish</source>
+        <translation>Danie</translation>
+    </message>
+    <message id="reportRevenue">
+        <source>Revenue</source>
+        <translation>Przychód</translation>
+    </message>
     <message id="textTooLong">
         <source>Too long: at most %1 characters</source>
         <translation>Za długie: najwyżej %1 znaków</translation>

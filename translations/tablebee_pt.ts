@@ -1493,6 +1493,34 @@ Reinicie o app para aplicar as alterações.</translation>
         <source>Arabic</source>
         <translation>Árabe</translation>
     </message>
+    <message id="exportCsv">
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message id="reportExported">
+        <source>Report saved: %1</source>
+        <translation>Relatório salvo: %1</translation>
+    </message>
+    <message id="reportExportFailed">
+        <source>Could not save the report: %1</source>
+        <translation>Não foi possível salvar o relatório: %1</translation>
+    </message>
+    <message id="reportPeriod">
+        <source>Period</source>
+        <translation>Período</translation>
+    </message>
+    <message id="reportAmount">
+        <source>Amount</source>
+        <translation>Valor</translation>
+    </message>
+    <message id="reportDish">
+        <source>Dish</source>
+        <translation>Prato</translation>
+    </message>
+    <message id="reportRevenue">
+        <source>Revenue</source>
+        <translation>Receita</translation>
+    </message>
     <message id="textTooLong">
         <source>Too long: at most %1 characters</source>
         <translation>Muito longo: no máximo %1 caracteres</translation>

@@ -1495,6 +1495,34 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>Арабский</translation>
     </message>
+    <message id="exportCsv">
+        <source>Export CSV</source>
+        <translation>Экспорт в CSV</translation>
+    </message>
+    <message id="reportExported">
+        <source>Report saved: %1</source>
+        <translation>Отчёт сохранён: %1</translation>
+    </message>
+    <message id="reportExportFailed">
+        <source>Could not save the report: %1</source>
+        <translation>Не удалось сохранить отчёт: %1</translation>
+    </message>
+    <message id="reportPeriod">
+        <source>Period</source>
+        <translation>Период</translation>
+    </message>
+    <message id="reportAmount">
+        <source>Amount</source>
+        <translation>Сумма</translation>
+    </message>
+    <message id="reportDish">
+        <source>Dish</source>
+        <translation>Блюдо</translation>
+    </message>
+    <message id="reportRevenue">
+        <source>Revenue</source>
+        <translation>Выручка</translation>
+    </message>
     <message id="textTooLong">
         <source>Too long: at most %1 characters</source>
         <translation>Слишком длинно: не более %1 символов</translation>

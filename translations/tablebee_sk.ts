@@ -1495,6 +1495,34 @@ Reštartujte aplikáciu, aby sa zmeny prejavili.</translation>
         <source>Arabic</source>
         <translation>Arabčina</translation>
     </message>
+    <message id="exportCsv">
+        <source>Export CSV</source>
+        <translation>Exportovať CSV</translation>
+    </message>
+    <message id="reportExported">
+        <source>Report saved: %1</source>
+        <translation>Prehľad uložený: %1</translation>
+    </message>
+    <message id="reportExportFailed">
+        <source>Could not save the report: %1</source>
+        <translation>Prehľad sa nepodarilo uložiť: %1</translation>
+    </message>
+    <message id="reportPeriod">
+        <source>Period</source>
+        <translation>Obdobie</translation>
+    </message>
+    <message id="reportAmount">
+        <source>Amount</source>
+        <translation>Suma</translation>
+    </message>
+    <message id="reportDish">
+        <source>Dish</source>
+        <translation>Jedlo</translation>
+    </message>
+    <message id="reportRevenue">
+        <source>Revenue</source>
+        <translation>Tržba</translation>
+    </message>
     <message id="textTooLong">
         <source>Too long: at most %1 characters</source>
         <translation>Príliš dlhé: najviac %1 znakov</translation>

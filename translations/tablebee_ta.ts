@@ -1493,6 +1493,34 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>அரபு</translation>
     </message>
+    <message id="exportCsv">
+        <source>Export CSV</source>
+        <translation>CSV ஏற்றுமதி</translation>
+    </message>
+    <message id="reportExported">
+        <source>Report saved: %1</source>
+        <translation>அறிக்கை சேமிக்கப்பட்டது: %1</translation>
+    </message>
+    <message id="reportExportFailed">
+        <source>Could not save the report: %1</source>
+        <translation>அறிக்கையைச் சேமிக்க முடியவில்லை: %1</translation>
+    </message>
+    <message id="reportPeriod">
+        <source>Period</source>
+        <translation>காலம்</translation>
+    </message>
+    <message id="reportAmount">
+        <source>Amount</source>
+        <translation>தொகை</translation>
+    </message>
+    <message id="reportDish">
+        <source>Dish</source>
+        <translation>உணவு</translation>
+    </message>
+    <message id="reportRevenue">
+        <source>Revenue</source>
+        <translation>வருவாய்</translation>
+    </message>
     <message id="textTooLong">
         <source>Too long: at most %1 characters</source>
         <translation>மிக நீளம்: அதிகபட்சம் %1 எழுத்துகள்</translation>

@@ -1491,6 +1491,34 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>อาหรับ</translation>
     </message>
+    <message id="exportCsv">
+        <source>Export CSV</source>
+        <translation>ส่งออก CSV</translation>
+    </message>
+    <message id="reportExported">
+        <source>Report saved: %1</source>
+        <translation>บันทึกรายงานแล้ว: %1</translation>
+    </message>
+    <message id="reportExportFailed">
+        <source>Could not save the report: %1</source>
+        <translation>ไม่สามารถบันทึกรายงานได้: %1</translation>
+    </message>
+    <message id="reportPeriod">
+        <source>Period</source>
+        <translation>ช่วงเวลา</translation>
+    </message>
+    <message id="reportAmount">
+        <source>Amount</source>
+        <translation>จำนวนเงิน</translation>
+    </message>
+    <message id="reportDish">
+        <source>Dish</source>
+        <translation>เมนู</translation>
+    </message>
+    <message id="reportRevenue">
+        <source>Revenue</source>
+        <translation>รายได้</translation>
+    </message>
     <message id="textTooLong">
         <source>Too long: at most %1 characters</source>
         <translation>ยาวเกินไป: ไม่เกิน %1 ตัวอักษร</translation>

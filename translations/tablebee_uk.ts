@@ -1495,6 +1495,34 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>Арабська</translation>
     </message>
+    <message id="exportCsv">
+        <source>Export CSV</source>
+        <translation>Експорт у CSV</translation>
+    </message>
+    <message id="reportExported">
+        <source>Report saved: %1</source>
+        <translation>Звіт збережено: %1</translation>
+    </message>
+    <message id="reportExportFailed">
+        <source>Could not save the report: %1</source>
+        <translation>Не вдалося зберегти звіт: %1</translation>
+    </message>
+    <message id="reportPeriod">
+        <source>Period</source>
+        <translation>Період</translation>
+    </message>
+    <message id="reportAmount">
+        <source>Amount</source>
+        <translation>Сума</translation>
+    </message>
+    <message id="reportDish">
+        <source>Dish</source>
+        <translation>Страва</translation>
+    </message>
+    <message id="reportRevenue">
+        <source>Revenue</source>
+        <translation>Виторг</translation>
+    </message>
     <message id="textTooLong">
         <source>Too long: at most %1 characters</source>
         <translation>Задовго: щонайбільше %1 символів</translation>

@@ -1491,6 +1491,34 @@ Vui lòng khởi động lại ứng dụng để áp dụng thay đổi.</trans
         <source>Arabic</source>
         <translation>Tiếng Ả Rập</translation>
     </message>
+    <message id="exportCsv">
+        <source>Export CSV</source>
+        <translation>Xuất CSV</translation>
+    </message>
+    <message id="reportExported">
+        <source>Report saved: %1</source>
+        <translation>Đã lưu báo cáo: %1</translation>
+    </message>
+    <message id="reportExportFailed">
+        <source>Could not save the report: %1</source>
+        <translation>Không thể lưu báo cáo: %1</translation>
+    </message>
+    <message id="reportPeriod">
+        <source>Period</source>
+        <translation>Khoảng thời gian</translation>
+    </message>
+    <message id="reportAmount">
+        <source>Amount</source>
+        <translation>Số tiền</translation>
+    </message>
+    <message id="reportDish">
+        <source>Dish</source>
+        <translation>Món</translation>
+    </message>
+    <message id="reportRevenue">
+        <source>Revenue</source>
+        <translation>Doanh thu</translation>
+    </message>
     <message id="textTooLong">
         <source>Too long: at most %1 characters</source>
         <translation>Quá dài: tối đa %1 ký tự</translation>

@@ -1491,6 +1491,34 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>阿拉伯语</translation>
     </message>
+    <message id="exportCsv">
+        <source>Export CSV</source>
+        <translation>导出 CSV</translation>
+    </message>
+    <message id="reportExported">
+        <source>Report saved: %1</source>
+        <translation>报表已保存：%1</translation>
+    </message>
+    <message id="reportExportFailed">
+        <source>Could not save the report: %1</source>
+        <translation>无法保存报表：%1</translation>
+    </message>
+    <message id="reportPeriod">
+        <source>Period</source>
+        <translation>期间</translation>
+    </message>
+    <message id="reportAmount">
+        <source>Amount</source>
+        <translation>金额</translation>
+    </message>
+    <message id="reportDish">
+        <source>Dish</source>
+        <translation>菜品</translation>
+    </message>
+    <message id="reportRevenue">
+        <source>Revenue</source>
+        <translation>营业额</translation>
+    </message>
     <message id="textTooLong">
         <source>Too long: at most %1 characters</source>
         <translation>过长：最多 %1 个字符</translation>

@@ -1491,6 +1491,34 @@ Please restart the app for changes to take effect.</source>
         <source>Arabic</source>
         <translation>阿拉伯文</translation>
     </message>
+    <message id="exportCsv">
+        <source>Export CSV</source>
+        <translation>匯出 CSV</translation>
+    </message>
+    <message id="reportExported">
+        <source>Report saved: %1</source>
+        <translation>報表已儲存：%1</translation>
+    </message>
+    <message id="reportExportFailed">
+        <source>Could not save the report: %1</source>
+        <translation>無法儲存報表：%1</translation>
+    </message>
+    <message id="reportPeriod">
+        <source>Period</source>
+        <translation>期間</translation>
+    </message>
+    <message id="reportAmount">
+        <source>Amount</source>
+        <translation>金額</translation>
+    </message>
+    <message id="reportDish">
+        <source>Dish</source>
+        <translation>菜品</translation>
+    </message>
+    <message id="reportRevenue">
+        <source>Revenue</source>
+        <translation>營業額</translation>
+    </message>
     <message id="textTooLong">
         <source>Too long: at most %1 characters</source>
         <translation>過長：最多 %1 個字元</translation>

@@ -15,6 +15,7 @@
 #include "kitchen_board.h"
 #include "manage_station.h"
 #include "navigation.h"
+#include "reports_station.h"
 #include "screen_plugins.h"
 #include "screen_walk.h"
 #include "settings_station.h"
@@ -27,7 +28,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -87,7 +88,8 @@ int main(int argc, char *argv[])
         if ((arg == "--self-test" || arg.startsWith("--screenshot-tour")) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QGuiApplication app(argc, argv);
+    // Qt Widgets' application: the reports' charts are drawn through a graphics scene.
+    QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Tablebee"));
     QCoreApplication::setApplicationName(QStringLiteral("Tablebee"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tablebee"));
@@ -147,6 +149,9 @@ int main(int argc, char *argv[])
     AboutInfo about(state.restaurantName(), services.settings.supportEmail, services.settings.ratingUrl);
     BackupService backupService(services.database);
     BackupStation backup(backupService, state);
+    ReportsStation reports(services.database, &services.sync.events());
+    // A payment taken on this device changes the figures as well.
+    QObject::connect(&device.payment, &BillPayment::finished, &reports, &ReportsStation::noteBillsChanged);
     ThemeForeign::provide(&theme);
     AppShellForeign::provide(&shell);
     AppStateForeign::provide(&state);
@@ -160,6 +165,7 @@ int main(int argc, char *argv[])
     ManageStationForeign::provide(&manage);
     AboutInfoForeign::provide(&about);
     BackupStationForeign::provide(&backup);
+    ReportsStationForeign::provide(&reports);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

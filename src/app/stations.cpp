@@ -93,6 +93,7 @@ StationEntry settingsStation()
     const QString editor = manage("DishEditorScreen.qml");
     const QString categories = manage("CategoryManagementScreen.qml");
     const QString staff = manage("StaffManagementScreen.qml");
+    const QString reports = QStringLiteral("qrc:/qt/qml/Tablebee/Reports/AdvancedReportsScreen.qml");
     const QString dishId = QStringLiteral("dishId");
     const auto open = [](const char *dialog) { return QVariantMap{{QStringLiteral("openAtStart"), QString::fromLatin1(dialog)}}; };
     return {QStringLiteral("admin"),
@@ -107,7 +108,8 @@ StationEntry settingsStation()
              {QStringLiteral("staffManagement"), staff, {}},
              {QStringLiteral("branding"), branding("BrandingSettingsScreen.qml"), {}},
              {QStringLiteral("about"), branding("AboutScreen.qml"), {}},
-             {QStringLiteral("backup"), backup(), {}}},
+             {QStringLiteral("backup"), backup(), {}},
+             {QStringLiteral("reports"), reports, {}}},
             {
                 {QStringLiteral("home-name"), hub, open("name")},
                 {QStringLiteral("home-language"), hub, open("language")},
@@ -133,6 +135,9 @@ StationEntry settingsStation()
                 {QStringLiteral("backup-confirm"), backup(), open("confirm")},
                 {QStringLiteral("backup-progress"), backup(), open("progress")},
                 {QStringLiteral("backup-success"), backup(), open("success")},
+                {QStringLiteral("reports-week"), reports, {{QStringLiteral("initialPeriod"), QStringLiteral("week")}}},
+                {QStringLiteral("reports-dishes"), reports, {{QStringLiteral("initialTab"), 1}}},
+                {QStringLiteral("reports-staff"), reports, {{QStringLiteral("initialTab"), 2}}},
             }};
 }
 

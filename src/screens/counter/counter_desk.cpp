@@ -1,6 +1,7 @@
 #include "counter_desk.h"
 
 #include "util/clock.h"
+#include "util/order_day.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -14,10 +15,7 @@ namespace counter {
 
 bool isOfDay(const QString &orderNumber, const QDate &day)
 {
-    if (!day.isValid())
-        return false;
-    const qsizetype dash = orderNumber.indexOf(QLatin1Char('-'));
-    return dash >= 0 && QStringView(orderNumber).first(dash) == day.toString(QStringLiteral("yyyyMMdd"));
+    return order_day::isOf(orderNumber, day);
 }
 
 QStringList paidTables(const QList<Bill> &bills)
