@@ -79,10 +79,25 @@ const send = (socket, message) => socket.emit('message', JSON.stringify(message)
 const publicText = (socket, sid, data) => send(socket, { type: 'public', mid: sid, rid: null, data });
 const sealed = (envelope) => CryptoJS.AES.encrypt(typeof envelope === 'string' ? envelope : JSON.stringify(envelope), passPhrase).toString();
 
-// The ids of the devices this peer has heard from (their link offers and messages name them).
+// The ids of the devices this peer has heard from: asked for their data, each answers the
+// room, and the server names the sender of each answer.
 async function devicesHeard(socket, ownSid) {
+  publicText(socket, ownSid, sealed({ title: 'requestSync', body: '', userInfo: { role: 'admin' } }));
   await sleep(3000);
   return [...new Set(socket.received.map((m) => m.mid).filter((mid) => typeof mid === 'string' && mid !== ownSid))];
+}
+
+// Until everything emitted has left this process (a close drops what is still buffered).
+async function drained(socket) {
+  const engine = socket.io.engine;
+  await withTimeout(new Promise((resolve) => {
+    const poll = () => {
+      const ws = engine.transport && engine.transport.ws;
+      if (engine.writeBuffer.length === 0 && (!ws || ws.bufferedAmount === 0)) resolve();
+      else setTimeout(poll, 20);
+    };
+    poll();
+  }), 60000, 'drain');
 }
 
 async function main() {
@@ -155,6 +170,7 @@ async function main() {
     throw new Error(`unknown case ${which}`);
   }
   // Let the server relay it all before going.
+  if (!socket.closed) await drained(socket);
   await sleep(1500);
   report.closedByServer = socket.closed;
   socket.close();
