@@ -124,6 +124,7 @@ reports::Request request(const QString &period, int latest, reports::Request::Sc
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // figures show as they come, also into a pipe
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("bills"), QStringLiteral("Paid bills held."), QStringLiteral("n"), QStringLiteral("50000")});
     parser.addOption({QStringLiteral("runs"), QStringLiteral("Runs of each figure."), QStringLiteral("n"), QStringLiteral("7")});
@@ -164,8 +165,13 @@ int main(int argc, char *argv[])
     for (const char *period : {"week", "month", "today"}) {
         Figures f;
         for (int i = 0; i < runs; ++i) {
-            // Away and back, so that each run asks again.
-            desk.setPeriod(QString::fromLatin1(period) == QLatin1String("today") ? QStringLiteral("week") : QStringLiteral("today"));
+            // Away and back, so that each run asks again: away to a period that is neither
+            // the one shown nor the one timed (choosing the one shown changes nothing).
+            QString away;
+            for (const char *other : {"today", "week", "month"})
+                if (QLatin1String(other) != QLatin1String(period) && QLatin1String(other) != desk.period())
+                    away = QString::fromLatin1(other);
+            desk.setPeriod(away);
             bool changed = false;
             auto connection = QObject::connect(&desk, &ReportsDesk::salesChanged, &desk, [&] { changed = true; });
             while (!changed)

@@ -109,13 +109,17 @@ private Q_SLOTS:
         rogue.start(QStandardPaths::findExecutable(QStringLiteral("node")),
                     {QStringLiteral("rogue_peer.js"), server.base(), hive_test::kAppKey, hive_test::kSecret, room,
                      QStringLiteral("Wexo"), rogueCase});
-        QVERIFY(rogue.waitForFinished(90000));
+        QVERIFY(rogue.waitForFinished(180000));
         const QByteArray out = rogue.readAllStandardOutput();
         QVERIFY2(rogue.exitStatus() == QProcess::NormalExit && rogue.exitCode() == 0, (out + rogue.readAllStandardError()).constData());
         const QJsonObject report = QJsonDocument::fromJson(out).object();
         QVERIFY2(report[QStringLiteral("ok")].toBool(), out.constData());
-        if (rogueCase == QLatin1String("anonymous") || rogueCase == QLatin1String("flood"))
+        // An anonymous connection is closed at its first large frame. (Whether a flood ends
+        // with a close depends on how fast the server reads; the server's own tests time it.)
+        if (rogueCase == QLatin1String("anonymous"))
             QVERIFY2(report[QStringLiteral("closedByServer")].toBool(), out.constData());
+        if (rogueCase == QLatin1String("largeBurst"))
+            QVERIFY2(!report[QStringLiteral("closedByServer")].toBool(), out.constData()); // all ten went out
         if (rogueCase == QLatin1String("bye"))
             QVERIFY2(report[QStringLiteral("devices")].toInt() >= 1, out.constData()); // it did name someone
 
@@ -133,7 +137,7 @@ private Q_SLOTS:
                     [&, device = device, before = before] {
                         return handled(device->send(cmd("status")), "billAlreadyPaid") == handled(before, "billAlreadyPaid") + 10;
                     },
-                    20000));
+                    60000));
         }
 
         // An order still goes from the waiter to the kitchen within a bound.

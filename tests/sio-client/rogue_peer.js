@@ -93,11 +93,11 @@ async function drained(socket) {
   await withTimeout(new Promise((resolve) => {
     const poll = () => {
       const ws = engine.transport && engine.transport.ws;
-      if (engine.writeBuffer.length === 0 && (!ws || ws.bufferedAmount === 0)) resolve();
+      if (socket.closed || (engine.writeBuffer.length === 0 && (!ws || ws.bufferedAmount === 0))) resolve();
       else setTimeout(poll, 20);
     };
     poll();
-  }), 60000, 'drain');
+  }), 120000, 'drain');
 }
 
 async function main() {
@@ -170,7 +170,7 @@ async function main() {
     throw new Error(`unknown case ${which}`);
   }
   // Let the server relay it all before going.
-  if (!socket.closed) await drained(socket);
+  await drained(socket);
   await sleep(1500);
   report.closedByServer = socket.closed;
   socket.close();

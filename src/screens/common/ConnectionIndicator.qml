@@ -23,7 +23,7 @@ ColumnLayout {
     TapHandler { id: hold }
     ToolTip.visible: ConnectionStatus.roomText !== "" && (hover.hovered || hold.pressed)
     ToolTip.text: ConnectionStatus.roomText
-    ToolTip.delay: hold.pressed ? 0 : Qt.styleHints.mousePressAndHoldInterval
+    ToolTip.delay: hold.pressed ? 0 : 600
 
     RowLayout {
         Layout.alignment: indicator.alignment
