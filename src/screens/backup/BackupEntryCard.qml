@@ -14,6 +14,14 @@ ItemDelegate {
     property string subtitle
     property string badge
 
+    // The title's unwrapped width (the label's font).
+    TextMetrics {
+        id: titleMetrics
+        font.pixelSize: Style.typeBodyLarge
+        font.weight: Font.Medium
+        text: card.title
+    }
+
     Layout.fillWidth: true
     implicitHeight: Math.max(Style.touchTarget + Style.spaceL, implicitContentHeight + 2 * Style.spaceM)
     Accessible.name: title
@@ -42,9 +50,11 @@ ItemDelegate {
                 Layout.fillWidth: true
                 spacing: Style.spaceS
                 Label {
-                    // As wide as the title needs and no wider, so that the badge follows it.
+                    // As wide as the title needs and no wider, so that the badge follows it. The
+                    // measure is the unwrapped text's: a wrapped label's own implicit width keeps
+                    // the narrow width of its first layout pass.
                     Layout.fillWidth: true
-                    Layout.maximumWidth: implicitWidth
+                    Layout.maximumWidth: Math.ceil(titleMetrics.advanceWidth) + 1
                     text: card.title
                     wrapMode: Text.Wrap
                     font.pixelSize: Style.typeBodyLarge
