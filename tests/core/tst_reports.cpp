@@ -35,7 +35,7 @@ OrderedDish line(const QString &name, int count, double price, std::optional<dou
     return OrderedDish{d, count, std::nullopt, 0};
 }
 
-struct Spec {
+struct StoredBill {
     QString number;
     QString staff = QStringLiteral("W01");
     QList<OrderedDish> lines;
@@ -59,9 +59,9 @@ class TestReports : public QObject {
     std::unique_ptr<DatabaseWorker> m_db;
     int m_file = 0;
 
-    void store(const QList<Spec> &specs)
+    void store(const QList<StoredBill> &bills)
     {
-        for (const Spec &s : specs) {
+        for (const StoredBill &s : bills) {
             Bill b;
             b.orderNumber = s.number;
             b.staffCode = s.staff;
@@ -137,7 +137,7 @@ private Q_SLOTS:
         QFETCH(QString, period);
         QFETCH(qint64, orders);
         QFETCH(qint64, revenue);
-        const auto one = [](const QString &n, double price) { return Spec{n, QStringLiteral("W01"), {line(QStringLiteral("Soup"), 1, price)}}; };
+        const auto one = [](const QString &n, double price) { return StoredBill{n, QStringLiteral("W01"), {line(QStringLiteral("Soup"), 1, price)}}; };
         store({one(number(kToday, 1), 10), one(number(kToday.addDays(-1), 1), 20), one(number(kToday.addDays(-6), 1), 40),
                one(number(kToday.addDays(-7), 1), 80), one(number(kToday.addDays(-29), 1), 160),
                one(number(kToday.addDays(-30), 1), 320), one(number(kToday.addDays(1), 1), 640),
@@ -204,16 +204,16 @@ private Q_SLOTS:
 
     void staffTable()
     {
-        QList<Spec> specs;
+        QList<StoredBill> bills;
         // Eleven codes; W00 with three bills, W01 with two, the rest one each; one without a code.
         for (int i = 0; i < 11; ++i)
-            specs.append({number(kToday, i + 1), QStringLiteral("W%1").arg(i, 2, 10, QLatin1Char('0')), {line(QStringLiteral("Tea"), 1, 3)}});
-        specs.append({number(kToday, 20), QStringLiteral("W00"), {line(QStringLiteral("Tea"), 1, 3)}});
-        specs.append({number(kToday, 21), QStringLiteral("W00"), {line(QStringLiteral("Tea"), 1, 3)}});
-        specs.append({number(kToday, 22), QStringLiteral("W01"), {line(QStringLiteral("Tea"), 1, 3)}});
-        specs.append({number(kToday, 23), QString(), {line(QStringLiteral("Soup"), 1, 7.5)}});
-        specs.append({number(kToday, 24), QString(), {line(QStringLiteral("Soup"), 1, 7.5)}, false});
-        store(specs);
+            bills.append({number(kToday, i + 1), QStringLiteral("W%1").arg(i, 2, 10, QLatin1Char('0')), {line(QStringLiteral("Tea"), 1, 3)}});
+        bills.append({number(kToday, 20), QStringLiteral("W00"), {line(QStringLiteral("Tea"), 1, 3)}});
+        bills.append({number(kToday, 21), QStringLiteral("W00"), {line(QStringLiteral("Tea"), 1, 3)}});
+        bills.append({number(kToday, 22), QStringLiteral("W01"), {line(QStringLiteral("Tea"), 1, 3)}});
+        bills.append({number(kToday, 23), QString(), {line(QStringLiteral("Soup"), 1, 7.5)}});
+        bills.append({number(kToday, 24), QString(), {line(QStringLiteral("Soup"), 1, 7.5)}, false});
+        store(bills);
         const reports::Report r = report(everything());
         QCOMPARE(r.staff.size(), 12);
         QCOMPARE(r.staff.at(0), (reports::StaffSales{QStringLiteral("W00"), 3, 900}));
@@ -226,10 +226,10 @@ private Q_SLOTS:
 
     void latestRows()
     {
-        QList<Spec> specs;
+        QList<StoredBill> bills;
         for (int i = 1; i <= 11; ++i)
-            specs.append({number(kToday, i), QStringLiteral("W01"), {line(QStringLiteral("Tea"), 1, 3)}});
-        store(specs);
+            bills.append({number(kToday, i), QStringLiteral("W01"), {line(QStringLiteral("Tea"), 1, 3)}});
+        store(bills);
         Request r = everything(QStringLiteral("today"));
         r.latestRows = 10;
         const reports::Report ten = report(r);
