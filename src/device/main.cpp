@@ -5,6 +5,7 @@
 //   tablebee-device --data-dir DIR [--room NAME] [--role waiter|cook|casher|admin]
 
 #include "device_session.h"
+#include "protocol/socket_io.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -38,37 +39,10 @@ constexpr qsizetype kMaxLineBytes = 1 << 20;
 /// How deeply arrays and objects of a command may nest (the deepest command needs four).
 constexpr int kMaxDepth = 32;
 
-/// Whether the arrays and objects of `line` nest deeper than `limit`, told without parsing it
-/// (a parser would recurse, or build, that deep first). Brackets inside texts do not count.
-bool nestsDeeperThan(const QByteArray &line, int limit)
-{
-    int depth = 0;
-    bool inText = false;
-    bool escaped = false;
-    for (const char c : line) {
-        if (inText) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inText = false;
-        } else if (c == '"') {
-            inText = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit)
-                return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
-
 /// One command line as a command object with a text "cmd", or why it is not one.
 Result<Json> parseCommand(const QByteArray &line)
 {
-    if (nestsDeeperThan(line, kMaxDepth))
+    if (protocol::sio::nestsDeeperThan(std::string_view(line.constData(), size_t(line.size())), kMaxDepth))
         return fail(QStringLiteral("nested deeper than %1 levels").arg(kMaxDepth));
     Json command = Json::parse(line.constBegin(), line.constEnd(), nullptr, false);
     if (command.is_discarded())

@@ -6,13 +6,17 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Nesting depth of arrays and objects, strings skipped; stops counting past the limit.
-// Also refuses a NUL byte, which the JSON parser would take as the end of the input and so
-// silently ignore what follows.
+// Within the nesting limit and free of NUL bytes (the JSON parser would take a NUL byte as
+// the end of the input and silently ignore what follows).
 bool withinDepth(std::string_view text, int limit)
 {
-    if (text.find('\0') != std::string_view::npos)
-        return false;
+    return text.find('\0') == std::string_view::npos && !nestsDeeperThan(text, limit);
+}
+
+} // namespace
+
+bool nestsDeeperThan(std::string_view text, int limit)
+{
     int depth = 0;
     bool inString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -26,15 +30,13 @@ bool withinDepth(std::string_view text, int limit)
             inString = true;
         } else if (c == '[' || c == '{') {
             if (++depth > limit)
-                return false;
+                return true;
         } else if (c == ']' || c == '}') {
             --depth;
         }
     }
-    return true;
+    return false;
 }
-
-} // namespace
 
 Decoded<Json> parseJson(std::string_view text)
 {

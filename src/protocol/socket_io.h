@@ -49,6 +49,9 @@ struct Event {
 /// The event of an Event packet; refuses other packet types.
 [[nodiscard]] Decoded<Event> toEvent(const Packet &packet);
 
+/// Whether the arrays and objects of JSON text nest deeper than `limit`, told without parsing
+/// it (brackets inside texts do not count).
+[[nodiscard]] bool nestsDeeperThan(std::string_view text, int limit);
 /// Parses JSON text without throwing: refuses invalid JSON (including invalid UTF-8)
 /// and nesting deeper than kMaxJsonDepth.
 [[nodiscard]] Decoded<Json> parseJson(std::string_view text);
