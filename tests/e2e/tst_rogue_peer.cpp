@@ -118,8 +118,8 @@ private Q_SLOTS:
         // with a close depends on how fast the server reads; the server's own tests time it.)
         if (rogueCase == QLatin1String("anonymous"))
             QVERIFY2(report[QStringLiteral("closedByServer")].toBool(), out.constData());
-        if (rogueCase == QLatin1String("largeBurst"))
-            QVERIFY2(!report[QStringLiteral("closedByServer")].toBool(), out.constData()); // all ten went out
+        if (rogueCase == QLatin1String("largeBurst")) // all ten went out on a connection kept open
+            QVERIFY2(!report[QStringLiteral("closedByServer")].toBool(), qPrintable(QString::fromUtf8(out) + server.log().right(4000)));
         if (rogueCase == QLatin1String("bye"))
             QVERIFY2(report[QStringLiteral("devices")].toInt() >= 1, out.constData()); // it did name someone
 
@@ -132,12 +132,14 @@ private Q_SLOTS:
         }
         if (rogueCase == QLatin1String("largeBurst")) {
             // Every one of the large messages was read; none went with a dropped connection.
-            for (auto [device, before] : {std::pair{&waiter, waiterStatus}, std::pair{&kitchen, kitchenStatus}})
-                QVERIFY(QTest::qWaitFor(
-                    [&, device = device, before = before] {
-                        return handled(device->send(cmd("status")), "billAlreadyPaid") == handled(before, "billAlreadyPaid") + 10;
-                    },
-                    60000));
+            // (Slow with sanitizers: seconds per message at the server and at each device.)
+            for (auto [device, before] : {std::pair{&waiter, waiterStatus}, std::pair{&kitchen, kitchenStatus}}) {
+                const qint64 expected = handled(before, "billAlreadyPaid") + 10;
+                qint64 seen = 0;
+                (void)QTest::qWaitFor([&, device = device] { return (seen = handled(device->send(cmd("status")), "billAlreadyPaid")) >= expected; },
+                                180000);
+                QVERIFY2(seen == expected, qPrintable(QStringLiteral("%1 of %2 handled\n").arg(seen).arg(expected) + device->log().right(3000)));
+            }
         }
 
         // An order still goes from the waiter to the kitchen within a bound.

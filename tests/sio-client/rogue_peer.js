@@ -48,7 +48,7 @@ function connect() {
   socket.on('message', (text) => {
     try { socket.received.push(JSON.parse(text)); } catch (e) { /* not ours to judge */ }
   });
-  socket.on('disconnect', () => { socket.closed = true; });
+  socket.on('disconnect', (reason) => { socket.closed = true; socket.closeReason = reason; });
   const ready = withTimeout(new Promise((resolve, reject) => {
     socket.on('connect', resolve);
     socket.on('connect_error', reject);
@@ -101,8 +101,16 @@ async function drained(socket) {
 }
 
 async function main() {
+  // crypto-js takes seconds for a burst: sealed before connecting, so that this client's
+  // own heartbeat is not held up by it.
+  const burst = which === 'largeBurst'
+    ? Array.from({ length: 10 }, () => sealed({ title: 'billAlreadyPaid', body: `9${'0'.repeat(2000 * 1000)}`, userInfo: { pad: 'p'.repeat(80 * 1000) } }))
+    : [];
   const { socket, ready } = connect();
   await ready;
+  // A server built with sanitizers takes seconds per large message, and reads this client's
+  // pings only after them: patient, so that what is judged is the devices, not this client.
+  socket.io.engine.pingTimeout = 120000;
   const report = { ok: true, case: which };
 
   if (which === 'anonymous') {
@@ -163,16 +171,19 @@ async function main() {
     }));
     break;
   case 'largeBurst':
-    for (let i = 0; i < 10; ++i)
-      publicText(socket, sid, sealed({ title: 'billAlreadyPaid', body: `9${'0'.repeat(2000 * 1000)}`, userInfo: { pad: 'p'.repeat(80 * 1000) } }));
+    for (const text of burst)
+      publicText(socket, sid, text);
     break;
   default:
     throw new Error(`unknown case ${which}`);
   }
   // Let the server relay it all before going.
+  const sentAt = Date.now();
   await drained(socket);
+  report.drainMs = Date.now() - sentAt;
   await sleep(1500);
   report.closedByServer = socket.closed;
+  if (socket.closed) report.closeReason = socket.closeReason;
   socket.close();
   console.log(JSON.stringify(report));
   process.exit(0);
