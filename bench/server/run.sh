@@ -9,7 +9,8 @@
 # per second per client, default 100: the 100-room scenario is then beyond what one core
 # relays, and shows each server's ceiling), BENCH_HOLD_SECONDS (default 5), BENCH_SERVERS ("hive
 # node" by default; one of them to run only it), BENCH_NICE (a niceness for the servers and the
-# load, e.g. -10 as root, when other work on the machine would otherwise skew the figures).
+# load, e.g. -10 as root, when other work on the machine would otherwise skew the figures),
+# BENCH_SCENARIOS ("relay large hold" by default; a subset to run only those).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -18,6 +19,7 @@ seconds="${BENCH_SECONDS:-10}"
 rate="${BENCH_RATE:-100}"
 holdSeconds="${BENCH_HOLD_SECONDS:-5}"
 servers="${BENCH_SERVERS:-hive node}"
+scenarios=" ${BENCH_SCENARIOS:-relay large hold} "
 config="$root/bench/server/hive-server.bench.json"
 
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
@@ -97,11 +99,13 @@ scenario() {
 }
 
 started=$SECONDS
-for rooms in 1 10 100; do
-  scenario --scenario relay --rooms "$rooms" --clients 4 --rate "$rate" --seconds "$seconds" --size 300
-done
-scenario --scenario large --bytes 20000000 --repeat 3
-scenario --scenario hold --rooms 500 --clients 4 --rate 1 --seconds "$holdSeconds"
+if [[ "$scenarios" == *" relay "* ]]; then
+  for rooms in 1 10 100; do
+    scenario --scenario relay --rooms "$rooms" --clients 4 --rate "$rate" --seconds "$seconds" --size 300
+  done
+fi
+[[ "$scenarios" == *" large "* ]] && scenario --scenario large --bytes 20000000 --repeat 3
+[[ "$scenarios" == *" hold "* ]] && scenario --scenario hold --rooms 500 --clients 4 --rate 1 --seconds "$holdSeconds"
 
 echo
 echo "Relay benchmark: 4 clients per room, ${rate} msg/s of ~300 bytes per client for ${seconds} s; latency send to" \

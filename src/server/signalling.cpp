@@ -1,5 +1,7 @@
 #include "signalling.h"
 
+#include "relay_text.h"
+
 #include "log.h"
 
 #include <boost/asio/post.hpp>
@@ -335,6 +337,23 @@ bool isServerOnlyType(std::string_view type)
 }
 
 Inbound decodeInbound(std::string_view text, const Sender &sender)
+{
+    // Nearly everything a joined peer sends is a message to relay: read without a JSON tree
+    // of it, it costs a pass or two over its text instead of building and writing one.
+    if (sender.joined()) {
+        if (auto relay = readRelayText(text, sender.peerId, sender.rid);
+            relay && relay->type != "joinRoom" && relay->type != "leaveRoom" && !isServerOnlyType(relay->type)) {
+            Inbound inbound;
+            inbound.kind = Inbound::Kind::Relay;
+            inbound.packet = std::move(relay->packet);
+            inbound.target = std::move(relay->target);
+            return inbound;
+        }
+    }
+    return decodeInboundTree(text, sender);
+}
+
+Inbound decodeInboundTree(std::string_view text, const Sender &sender)
 {
     Inbound inbound;
     std::optional<Json> argument;

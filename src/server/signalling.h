@@ -55,6 +55,9 @@ struct Inbound {
 
 /// Decodes the Socket.IO text of one Engine.IO message packet of `sender`.
 [[nodiscard]] Inbound decodeInbound(std::string_view text, const Sender &sender);
+/// The same through a JSON tree of the whole packet: what decodeInbound falls back on for
+/// anything but a plain message to relay, and the reference it is tested against.
+[[nodiscard]] Inbound decodeInboundTree(std::string_view text, const Sender &sender);
 
 /// One Engine.IO session with its Socket.IO connection to the default namespace and its
 /// room membership. The transports (long polling, websocket) feed `receive` and drain

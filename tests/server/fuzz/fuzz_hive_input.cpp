@@ -1,9 +1,12 @@
 // What a client can put in front of hive-server before any check of who it is: polling
 // payloads, websocket frames, Socket.IO packets, and the join request. The first byte picks
 // the decoder; the rest is the input. Beyond "no crash, no leak, no hang", encoding what was
-// decoded must decode to the same thing.
+// decoded must decode to the same thing, and a message the relay reads as text must reach
+// its recipients as the reading through a JSON tree makes it.
 
 #include "credentials.h"
+#include "relay_text.h"
+#include "signalling.h"
 #include "protocol/engine_io.h"
 #include "protocol/socket_io.h"
 
@@ -70,6 +73,27 @@ void socketIo(std::string_view input)
     (void)sio::toEvent(packet);
 }
 
+/// The message a relayed packet carries, as a tree.
+sio::Json messageOf(const std::string &packet)
+{
+    auto event = sio::decode(std::string_view(packet).substr(1));
+    require(event.ok() && event.value().data && event.value().data->size() == 2);
+    auto message = sio::parseJson((*event.value().data)[1].get<std::string>());
+    require(message.ok());
+    return std::move(message).value();
+}
+
+void relay(std::string_view input)
+{
+    static const server::Sender sender{"peer-A", "room-1"};
+    const auto text = server::readRelayText(input, sender.peerId, sender.rid);
+    if (!text || text->type == "joinRoom" || text->type == "leaveRoom" || server::isServerOnlyType(text->type))
+        return;
+    const server::Inbound tree = server::decodeInboundTree(input, sender);
+    require(tree.kind == server::Inbound::Kind::Relay && tree.target == text->target);
+    require(messageOf(*tree.packet) == messageOf(*text->packet)); // members in their order
+}
+
 void join(std::string_view input)
 {
     auto request = sio::parseJson(input);
@@ -92,7 +116,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     case 1: payload(input, true); break;
     case 2: frame(input, false); break;
     case 3: frame(input, true); break;
-    case 4: socketIo(input); break;
+    case 4:
+        socketIo(input);
+        relay(input);
+        break;
     case 5: join(input); break;
     }
     return 0;
