@@ -2,6 +2,8 @@
 #include <utility>
 
 #include "http_server.h"
+
+#include "relay_text.h"
 #include "site_address.h"
 
 #include "credentials.h"
@@ -229,22 +231,19 @@ struct HttpServer::Impl {
     // ------------------------------------------------------------ polling
 
     /// One message packet of `bytes` of a session, decoded on a worker when it is large.
-    /// `textOf` gives its text (and owns it); on a worker, it may first have to gather it.
+    /// `takeText` hands over its text, once; on a worker, it may first have to gather it.
     awaitable<void> receiveMessage(std::shared_ptr<Session> session, std::size_t bytes,
-                                   std::function<std::string_view()> textOf)
+                                   std::function<std::string()> takeText)
     {
         if (!session->admitMessage(bytes, false))
             co_return;
         const Sender sender = session->sender();
         if (bytes < kOffLoopBytes) {
-            session->act(decodeInbound(textOf(), sender), sender);
+            session->act(decodeInbound(takeText(), sender), sender);
             co_return;
         }
-        auto decode = [textOf = std::move(textOf), sender]() mutable {
-            Inbound decoded = decodeInbound(textOf(), sender);
-            textOf = nullptr; // the raw text goes as soon as it is decoded, on this thread
-            return decoded;
-        };
+        // The text goes as soon as it is decoded, on the worker.
+        auto decode = [takeText = std::move(takeText), sender]() mutable { return decodeInbound(takeText(), sender); };
         auto decoding = offLoop(hub(), std::move(decode));
         Inbound inbound = co_await std::move(decoding);
         session->act(std::move(inbound), sender);
@@ -299,7 +298,7 @@ struct HttpServer::Impl {
                 }
                 auto text = std::make_shared<std::string>(std::move(packet.data));
                 const std::size_t bytes = text->size();
-                auto receiving = receiveMessage(session, bytes, [text] { return std::string_view(*text); });
+                auto receiving = receiveMessage(session, bytes, [text] { return std::move(*text); });
                 co_await std::move(receiving);
             }
             co_return makeResponse(request, http::status::ok, "text/html", "ok");
@@ -496,15 +495,18 @@ struct HttpServer::Impl {
                 // text there; a fresh buffer reads on.
                 auto pieces = std::make_shared<beast::multi_buffer>(std::move(buffer));
                 buffer = beast::multi_buffer();
-                auto whole = std::make_shared<std::string>();
-                auto textOf = [pieces, whole]() {
-                    if (pieces->size() != 0) {
-                        *whole = beast::buffers_to_string(pieces->cdata());
-                        *pieces = beast::multi_buffer();
-                    }
-                    return std::string_view(*whole).substr(1);
+                auto takeText = [pieces]() {
+                    // One text without the Engine.IO type, with the room its reading needs.
+                    beast::buffers_suffix<beast::multi_buffer::const_buffers_type> rest(pieces->cdata());
+                    rest.consume(1);
+                    std::string text;
+                    text.reserve(pieces->size() - 1 + kMessageTextSlack);
+                    text.resize(pieces->size() - 1);
+                    asio::buffer_copy(asio::buffer(text), rest);
+                    *pieces = beast::multi_buffer();
+                    return text;
                 };
-                auto receiving = receiveMessage(session, size - 1, std::move(textOf));
+                auto receiving = receiveMessage(session, size - 1, std::move(takeText));
                 co_await std::move(receiving);
             } else if (!ws->got_text() && size != 0 && first == char(eio::PacketType::Message)) {
                 // Refused whatever its size: not worth a copy.

@@ -19,35 +19,16 @@ constexpr std::size_t kKeptParserBytes = 64 * 1024;
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-/// Appends the JSON string text between the quotes at `from` unescaped; gives the position
-/// after its closing quote, or npos when it is not one this reader takes (a \u escape, a raw
-/// control character, no closing quote).
-std::size_t unescapeString(std::string_view text, std::size_t from, std::string &out)
+char unescaped(char c)
 {
-    std::size_t run = from;
-    for (std::size_t i = from; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c != '"' && c != '\\')
-            continue;
-        out.append(text.substr(run, i - run));
-        if (c == '"')
-            return i + 1;
-        if (c < 0x20 || i + 1 == text.size())
-            return std::string_view::npos;
-        switch (text[++i]) {
-        case '"': out += '"'; break;
-        case '\\': out += '\\'; break;
-        case '/': out += '/'; break;
-        case 'b': out += '\b'; break;
-        case 'f': out += '\f'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
-        default: return std::string_view::npos; // \u: rare in what clients send; the general reader takes it
-        }
-        run = i + 1;
+    switch (c) {
+    case 'b': return '\b';
+    case 'f': return '\f';
+    case 'n': return '\n';
+    case 'r': return '\r';
+    case 't': return '\t';
+    default: return c; // '"', '\\', '/'
     }
-    return std::string_view::npos;
 }
 
 /// Appends `text` as the inside of a JSON string.
@@ -172,45 +153,75 @@ std::optional<std::string_view> plainText(std::string_view value)
     return value.substr(1, value.size() - 2);
 }
 
-bool isValidObject(const std::string &padded, std::size_t size)
+bool isValidObject(const std::string &padded)
 {
     simdjson::dom::element root;
-    if (size <= kKeptParserBytes) {
+    if (padded.size() <= kKeptParserBytes) {
         thread_local simdjson::dom::parser kept = [] {
             simdjson::dom::parser p;
             if (p.allocate(kKeptParserBytes, protocol::sio::kMaxJsonDepth) != simdjson::SUCCESS)
                 throw std::bad_alloc();
             return p;
         }();
-        if (kept.parse(padded.data(), size, false).get(root))
+        if (kept.parse(padded.data(), padded.size(), false).get(root))
             return false;
         return root.type() == simdjson::dom::element_type::OBJECT;
     }
     simdjson::dom::parser own;
-    if (own.allocate(size, protocol::sio::kMaxJsonDepth))
+    if (own.allocate(padded.size(), protocol::sio::kMaxJsonDepth))
         return false;
-    if (own.parse(padded.data(), size, false).get(root))
+    if (own.parse(padded.data(), padded.size(), false).get(root))
         return false;
     return root.type() == simdjson::dom::element_type::OBJECT;
 }
 
 } // namespace
 
-std::optional<RelayText> readRelayText(std::string_view text, std::string_view mid, std::string_view rid)
+bool takeMessageArgument(std::string &text)
 {
-    if (!text.starts_with(kEventHead))
-        return std::nullopt;
-    // The message's JSON, unescaped out of the event's argument, with the room the parser
-    // reads past its end.
-    std::string message;
-    message.reserve(text.size() + simdjson::SIMDJSON_PADDING);
-    const std::size_t end = unescapeString(text, kEventHead.size(), message);
-    if (end == std::string_view::npos || text.substr(end) != "]")
+    if (!std::string_view(text).starts_with(kEventHead))
+        return false;
+    // First only read: the text stays as it was unless the whole argument is one we take.
+    const std::size_t from = kEventHead.size();
+    std::size_t end = from;
+    for (; end < text.size(); ++end) {
+        const auto c = static_cast<unsigned char>(text[end]);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        if (c != '\\')
+            break;
+        if (end + 1 == text.size() || !std::strchr("\"\\/bfnrt", text[end + 1]) || text[end + 1] == '\0')
+            return false; // a \u escape is rare in what clients send; the tree reads it
+        ++end;
+    }
+    if (end >= text.size() || text[end] != '"' || std::string_view(text).substr(end + 1) != "]")
+        return false;
+    // Then unescaped to the front, a run between escapes at a time.
+    char *data = text.data();
+    std::size_t out = 0;
+    for (std::size_t at = from; at < end;) {
+        const void *found = std::memchr(data + at, '\\', end - at);
+        const std::size_t escape = found ? std::size_t(static_cast<const char *>(found) - data) : end;
+        std::memmove(data + out, data + at, escape - at);
+        out += escape - at;
+        if (escape == end)
+            break;
+        data[out++] = unescaped(data[escape + 1]);
+        at = escape + 2;
+    }
+    text.resize(out);
+    return true;
+}
+
+std::optional<RelayText> readRelayText(std::string &message, std::string_view mid, std::string_view rid)
+{
+    static_assert(kMessageTextSlack >= simdjson::SIMDJSON_PADDING);
+    if (message.capacity() < message.size() + kMessageTextSlack)
+        message.reserve(message.size() + kMessageTextSlack);
+    if (!isValidObject(message))
         return std::nullopt;
     const std::size_t size = message.size();
-    if (!isValidObject(message, size))
-        return std::nullopt;
-    const std::string_view object(message.data(), size);
+    const std::string_view object(message);
     const auto members = membersOf(object);
     if (!members)
         return std::nullopt;
@@ -258,7 +269,6 @@ std::optional<RelayText> readRelayText(std::string_view text, std::string_view m
     if (!hasRid)
         add(ridMember);
     packet->append("}\"]");
-    message = std::string(); // its memory goes before the packet travels
     relay.packet = std::move(packet);
     return relay;
 }

@@ -336,11 +336,16 @@ bool isServerOnlyType(std::string_view type)
     return std::find(kServerOnlyTypes.begin(), kServerOnlyTypes.end(), type) != kServerOnlyTypes.end();
 }
 
-Inbound decodeInbound(std::string_view text, const Sender &sender)
+// The reading of a message once it is out of its event: its JSON text, or its tree.
+Inbound decodeMessageText(std::string_view text, const Sender &sender);
+Inbound decodeMessage(Json message, const Sender &sender);
+
+Inbound decodeInbound(std::string text, const Sender &sender)
 {
-    // Nearly everything a joined peer sends is a message to relay: read without a JSON tree
-    // of it, it costs a pass or two over its text instead of building and writing one.
-    if (sender.joined()) {
+    // Nearly everything a joined peer sends is a message to relay: read as text, in the
+    // memory it arrived in, it costs a few passes over it instead of a JSON tree built and
+    // written again.
+    if (sender.joined() && takeMessageArgument(text)) {
         if (auto relay = readRelayText(text, sender.peerId, sender.rid);
             relay && relay->type != "joinRoom" && relay->type != "leaveRoom" && !isServerOnlyType(relay->type)) {
             Inbound inbound;
@@ -349,6 +354,7 @@ Inbound decodeInbound(std::string_view text, const Sender &sender)
             inbound.target = std::move(relay->target);
             return inbound;
         }
+        return decodeMessageText(text, sender);
     }
     return decodeInboundTree(text, sender);
 }
@@ -403,16 +409,22 @@ Inbound decodeInboundTree(std::string_view text, const Sender &sender)
         argument = std::move(data[1]);
     } // the packet (a second copy of a large message) goes here
 
-    Json message;
-    if (argument->is_string()) {
-        auto parsed = sio::parseJson(argument->get_ref<const std::string &>());
-        if (!parsed)
-            return refusal(400, "message text is not JSON: " + parsed.error());
-        argument.reset();
-        message = std::move(parsed).value();
-    } else {
-        message = std::move(*argument);
-    }
+    if (argument->is_string())
+        return decodeMessageText(argument->get_ref<const std::string &>(), sender);
+    return decodeMessage(std::move(*argument), sender);
+}
+
+Inbound decodeMessageText(std::string_view text, const Sender &sender)
+{
+    auto parsed = sio::parseJson(text);
+    if (!parsed)
+        return refusal(400, "message text is not JSON: " + parsed.error());
+    return decodeMessage(std::move(parsed).value(), sender);
+}
+
+Inbound decodeMessage(Json message, const Sender &sender)
+{
+    Inbound inbound;
     if (!message.is_object())
         return refusal(400, "message is not a JSON object");
     const auto type = message.find("type");

@@ -53,8 +53,9 @@ struct Inbound {
 /// Message types that only the server sends; a peer that sends one is refused.
 [[nodiscard]] bool isServerOnlyType(std::string_view type);
 
-/// Decodes the Socket.IO text of one Engine.IO message packet of `sender`.
-[[nodiscard]] Inbound decodeInbound(std::string_view text, const Sender &sender);
+/// Decodes the Socket.IO text of one Engine.IO message packet of `sender`; a message to relay
+/// is read in the text's own memory.
+[[nodiscard]] Inbound decodeInbound(std::string text, const Sender &sender);
 /// The same through a JSON tree of the whole packet: what decodeInbound falls back on for
 /// anything but a plain message to relay, and the reference it is tested against.
 [[nodiscard]] Inbound decodeInboundTree(std::string_view text, const Sender &sender);

@@ -72,10 +72,14 @@ private Q_SLOTS:
         QFETCH(QByteArray, text);
         QFETCH(bool, taken);
         const std::string_view input(text.constData(), std::size_t(text.size()));
-        const auto quick = readRelayText(input, kSender.peerId, kSender.rid);
+        std::string message(input);
+        const bool argument = takeMessageArgument(message);
+        if (!argument)
+            QCOMPARE(message, std::string(input)); // left as it was, for the tree
+        const auto quick = argument ? readRelayText(message, kSender.peerId, kSender.rid) : std::nullopt;
         QCOMPARE(quick.has_value(), taken);
         const Inbound tree = decodeInboundTree(input, kSender);
-        const Inbound decoded = decodeInbound(input, kSender);
+        const Inbound decoded = decodeInbound(std::string(input), kSender);
         QCOMPARE(int(decoded.kind), int(tree.kind));
         QCOMPARE(decoded.code, tree.code);
         if (tree.kind != Inbound::Kind::Relay) {

@@ -86,7 +86,12 @@ sio::Json messageOf(const std::string &packet)
 void relay(std::string_view input)
 {
     static const server::Sender sender{"peer-A", "room-1"};
-    const auto text = server::readRelayText(input, sender.peerId, sender.rid);
+    std::string message(input);
+    if (!server::takeMessageArgument(message)) {
+        require(message == input); // left for the tree as it was
+        return;
+    }
+    const auto text = server::readRelayText(message, sender.peerId, sender.rid);
     if (!text || text->type == "joinRoom" || text->type == "leaveRoom" || server::isServerOnlyType(text->type))
         return;
     const server::Inbound tree = server::decodeInboundTree(input, sender);
