@@ -136,6 +136,16 @@ auto offLoop(Hub &hub, F work) -> awaitable<decltype(work())>
     co_return std::move(*result);
 }
 
+/// Lets go of a packet that has been written. The last hold on a large one goes on a worker:
+/// handing tens of megabytes back to the system takes milliseconds, which would hold every
+/// session of the event loop.
+void release(Hub &hub, Outgoing packet)
+{
+    constexpr std::size_t kLargeBytes = 1 << 20;
+    if (packet && packet->size() >= kLargeBytes && packet.use_count() == 1)
+        asio::post(hub.workers(), [packet = std::move(packet)]() mutable { packet.reset(); });
+}
+
 std::size_t bytesOf(const std::vector<Outgoing> &packets)
 {
     std::size_t bytes = 0;
@@ -346,7 +356,7 @@ struct HttpServer::Impl {
     // ------------------------------------------------------------ websocket
 
     template <typename Stream>
-    static awaitable<void> writeLoop(std::shared_ptr<websocket::stream<Stream>> ws, std::shared_ptr<Session> session)
+    awaitable<void> writeLoop(std::shared_ptr<websocket::stream<Stream>> ws, std::shared_ptr<Session> session)
     {
         boost::system::error_code ec;
         // One frame per message, however large: Beast would otherwise cut it into frames of
@@ -361,9 +371,10 @@ struct HttpServer::Impl {
             const std::size_t waiting = session->outgoingCount();
             const bool corked = waiting > 1 && setCork(beast::get_lowest_layer(*ws).socket(), true);
             for (std::size_t i = 0; i < waiting && session->hasOutgoing(); ++i) {
-                const Outgoing packet = session->popOutgoing();
+                Outgoing packet = session->popOutgoing();
                 ws->text(true);
                 co_await ws->async_write(asio::buffer(*packet), ecAwaitable(ec));
+                release(hub(), std::move(packet));
                 if (ec) {
                     session->close("websocket write failed");
                     co_return;
