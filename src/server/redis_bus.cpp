@@ -9,6 +9,9 @@
 
 #include <hiredis/async.h>
 #include <hiredis/hiredis.h>
+#include <hiredis/sds.h>
+
+#include <sys/ioctl.h>
 
 #include <algorithm>
 
@@ -51,13 +54,15 @@ table.insert(before, 1, 1)
 return before
 )";
 
-// ARGV: instance, then room and peer pairs: its records replaced by these.
+// ARGV: instance, expiry seconds, then room and peer pairs: its records replaced by these,
+// alive from now on (never counted among the instances without its liveness key).
 const std::string kRegister = kWithdraw + R"(
 withdraw(ARGV[1])
-for i = 2, #ARGV, 2 do
+for i = 3, #ARGV, 2 do
   redis.call('HSET', 'hive:members:' .. ARGV[i], ARGV[i + 1], ARGV[1])
   redis.call('SADD', 'hive:rooms:' .. ARGV[1], ARGV[i])
 end
+redis.call('SET', 'hive:alive:' .. ARGV[1], '1', 'EX', ARGV[2])
 redis.call('SADD', 'hive:instances', ARGV[1])
 return 1
 )";
@@ -194,14 +199,31 @@ private:
                             (read ? self->m_waitingRead : self->m_waitingWrite) = false;
                             if (ec || !self->m_context || !(read ? self->m_reading : self->m_writing))
                                 return;
-                            if (read)
-                                redisAsyncHandleRead(self->m_context);
-                            else
-                                redisAsyncHandleWrite(self->m_context);
+                            // The descriptor is watched edge-triggered: what is left readable (or
+                            // writable) now raises no new event, so hiredis is called again until
+                            // nothing is left to read, or until a write makes no progress.
+                            if (read) {
+                                do
+                                    redisAsyncHandleRead(self->m_context);
+                                while (self->m_context && self->m_reading && self->bytesReadable() > 0);
+                            } else {
+                                std::size_t left = 0;
+                                do {
+                                    left = sdslen(self->m_context->c.obuf);
+                                    redisAsyncHandleWrite(self->m_context);
+                                } while (self->m_context && self->m_writing && sdslen(self->m_context->c.obuf) > 0
+                                         && sdslen(self->m_context->c.obuf) < left);
+                            }
                             // The context may have gone meanwhile (an error frees it).
                             if (self->m_context && (read ? self->m_reading : self->m_writing))
                                 self->arm(read);
                         });
+    }
+
+    [[nodiscard]] int bytesReadable() const
+    {
+        int bytes = 0;
+        return ::ioctl(m_context->c.fd, FIONREAD, &bytes) == 0 ? bytes : 0;
     }
 
     /// hiredis frees the context: the descriptor is its own to close.
@@ -373,7 +395,7 @@ void RedisBus::becomeUp()
 
 void RedisBus::registerAll()
 {
-    Args args{"EVAL", kRegister, "0", m_id};
+    Args args{"EVAL", kRegister, "0", m_id, std::to_string(m_config.expirySeconds)};
     for (const auto &[room, peers] : m_local) {
         for (const std::string &peer : peers) {
             args.push_back(room);

@@ -495,12 +495,11 @@ void Hub::join(Session &session, const Json &request)
     // The room's members on every instance count: the bus answers, later.
     m_admitting.insert(session.sid());
     m_bus->admit(key, peerId, m_config.limits.maxPeersPerRoom,
-                 [this, weak = session.weak_from_this(), grant, peerId, key](bool admitted) {
+                 [this, weak = session.weak_from_this(), sid = session.sid(), grant, peerId, key](bool admitted) {
+                     m_admitting.erase(sid);
                      auto self = weak.lock();
-                     if (self)
-                         m_admitting.erase(self->sid());
                      if (!self || self->isClosed() || m_stopped) {
-                         if (admitted)
+                         if (admitted && m_bus)
                              m_bus->left(key, peerId);
                          return;
                      }
