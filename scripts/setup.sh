@@ -19,6 +19,8 @@ PACKAGES=(
   # libraries
   qcoro-qt6-dev libsimdjson-dev libsqlite3-dev sqlite3 libssl-dev openssl nlohmann-json3-dev libzip-dev
   libboost-dev libboost-system-dev
+  # several hive-server instances sharing rooms (the client library, and the server for the tests)
+  libhiredis-dev redis-server
   # WebRTC engine (run time and headers of the core and base plugins)
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-nice

@@ -6,6 +6,11 @@
 //   bench_hive_relay --server hive|node --port P --pid PID --scenario relay|large|hold|stall
 //                    [--hive-config FILE] [--rooms N] [--clients N] [--rate MSG_PER_S]
 //                    [--seconds S] [--size BYTES] [--bytes BYTES] [--repeat N] [--anonymous 0|1]
+//                    [--port2 P --pid2 PID --redis-pid PID]
+//
+// With --port2, every other client of a room connects to a second hive-server instance that
+// shares the rooms with the first through Redis: the relay row then counts the CPU of both
+// instances and of Redis (each apart in the notes), the memory column being the first's.
 //
 // "stall": one pair of clients times its own messages (--rate a second) while another
 // connection sends one message of --bytes: anonymous (never joins), or joined to a room of
@@ -90,6 +95,9 @@ struct Options {
     std::size_t bytes = 20'000'000;
     int repeat = 3;
     bool anonymous = false;
+    std::uint16_t port2 = 0; ///< a second instance sharing rooms with the first (0: none)
+    int pid2 = 0;
+    int redisPid = 0;
 };
 
 // ------------------------------------------------------------------ the server process
@@ -353,6 +361,12 @@ private:
     awaitable<void> holdScenario();
     awaitable<void> stallScenario();
 
+    /// The instance a client connects to: with two, every other member of a room on each.
+    [[nodiscard]] std::uint16_t portOf(const Client &client) const
+    {
+        return m_options.port2 && client.index % 2 ? m_options.port2 : m_options.port;
+    }
+
     void printRow(std::string_view scenario, const std::string &deliveredPerSecond, const std::string &p50,
                   const std::string &p99, double cpuPercent, const std::string &cpuPerDelivery, const ProcessSample &end,
                   const std::string &notes);
@@ -402,7 +416,7 @@ awaitable<std::optional<Json>> Bench::joinRequest(beast::tcp_stream &stream, con
     const std::string target = "/api/" + m_app.key + "/" + percentEncode(client.room) + "/" + percentEncode(start) + "/"
                                + hours + "?cred=" + percentEncode(cred) + "&room_size=small";
     http::request<http::empty_body> request{http::verb::get, target, 11};
-    request.set(http::field::host, "127.0.0.1:" + std::to_string(m_options.port));
+    request.set(http::field::host, "127.0.0.1:" + std::to_string(portOf(client)));
     request.keep_alive(true);
     boost::system::error_code ec;
     co_await http::async_write(stream, request, ecAwaitable(ec));
@@ -434,7 +448,7 @@ awaitable<void> Bench::runClient(Client &client)
     std::string failure;
     boost::system::error_code ec;
     client.stream.expires_after(30s);
-    const tcp::endpoint server(asio::ip::make_address_v4("127.0.0.1"), m_options.port);
+    const tcp::endpoint server(asio::ip::make_address_v4("127.0.0.1"), portOf(client));
     co_await client.stream.async_connect(server, ecAwaitable(ec));
     std::optional<Json> join;
     if (ec) {
@@ -450,7 +464,7 @@ awaitable<void> Bench::runClient(Client &client)
             b = static_cast<unsigned char>(m_random());
         const std::string path(kSocketIoPath);
         http::request<http::empty_body> upgrade{http::verb::get, path, 11};
-        upgrade.set(http::field::host, "127.0.0.1:" + std::to_string(m_options.port));
+        upgrade.set(http::field::host, "127.0.0.1:" + std::to_string(portOf(client)));
         upgrade.set(http::field::upgrade, "websocket");
         upgrade.set(http::field::connection, "Upgrade");
         upgrade.set(http::field::sec_websocket_key,
@@ -742,7 +756,8 @@ void Bench::printRow(std::string_view scenario, const std::string &deliveredPerS
                      const std::string &notes)
 {
     std::printf("%.*s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n", int(scenario.size()), scenario.data(),
-                m_options.server == ServerKind::Hive ? "hive-server" : "node-sio4", deliveredPerSecond.c_str(), p50.c_str(),
+                m_options.server == ServerKind::Node ? "node-sio4" : m_options.port2 ? "hive-server x2+redis" : "hive-server",
+                deliveredPerSecond.c_str(), p50.c_str(),
                 p99.c_str(), fixed(cpuPercent, 0).c_str(), cpuPerDelivery.c_str(), fixed(end.rssMb, 1).c_str(),
                 fixed(end.hwmMb, 1).c_str(), notes.c_str());
     std::fflush(stdout);
@@ -766,6 +781,8 @@ awaitable<void> Bench::relayScenario()
         co_return;
     }
     const ProcessSample before = sampleProcess(m_options.pid);
+    const ProcessSample before2 = sampleProcess(m_options.pid2);
+    const ProcessSample beforeRedis = sampleProcess(m_options.redisPid);
     const double ownBefore = ownCpuSeconds();
     startLoad();
     const auto loadTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(m_options.seconds));
@@ -773,9 +790,12 @@ awaitable<void> Bench::relayScenario()
     stopLoad();
     const double window = std::chrono::duration<double>(Clock::now() - m_run.loadStart).count();
     const ProcessSample after = sampleProcess(m_options.pid);
+    const ProcessSample after2 = sampleProcess(m_options.pid2);
+    const ProcessSample afterRedis = sampleProcess(m_options.redisPid);
     const double ownCpu = ownCpuSeconds() - ownBefore;
     co_await drain(5s);
     const ProcessSample end = sampleProcess(m_options.pid);
+    double serverCpu = after.cpuSeconds - before.cpuSeconds;
 
     const double offered = m_options.rate * m_options.clients * m_options.rooms * (m_options.clients - 1);
     const std::uint64_t lost = m_run.expected - std::min(m_run.expected, m_run.delivered);
@@ -786,7 +806,15 @@ awaitable<void> Bench::relayScenario()
     if (m_run.skipped)
         notes += "; " + std::to_string(m_run.skipped) + " sends skipped (client behind)";
     notes += "; load side CPU " + fixed(100.0 * ownCpu / window, 0) + " %";
-    printLoadRow(name, window, after.cpuSeconds - before.cpuSeconds, end, std::move(notes));
+    if (m_options.port2) {
+        const auto cpu = [&](double seconds) { return fixed(100.0 * seconds / window, 0) + " %"; };
+        notes += "; instance 1 CPU " + cpu(serverCpu) + ", RSS " + fixed(end.rssMb, 1) + " MB; instance 2 CPU "
+                 + cpu(after2.cpuSeconds - before2.cpuSeconds) + ", RSS " + fixed(sampleProcess(m_options.pid2).rssMb, 1)
+                 + " MB; redis CPU " + cpu(afterRedis.cpuSeconds - beforeRedis.cpuSeconds) + ", RSS "
+                 + fixed(sampleProcess(m_options.redisPid).rssMb, 1) + " MB";
+        serverCpu += (after2.cpuSeconds - before2.cpuSeconds) + (afterRedis.cpuSeconds - beforeRedis.cpuSeconds);
+    }
+    printLoadRow(name, window, serverCpu, end, std::move(notes));
 }
 
 awaitable<void> Bench::largeScenario()
@@ -952,7 +980,8 @@ void printUsage()
     std::fprintf(stderr,
                  "Usage: bench_hive_relay --server hive|node --port P --pid PID --scenario relay|large|hold|stall\n"
                  "         [--hive-config FILE] [--rooms N] [--clients N] [--rate MSG_PER_S] [--seconds S]\n"
-                 "         [--size BYTES] [--bytes BYTES] [--repeat N] [--anonymous 0|1]\n");
+                 "         [--size BYTES] [--bytes BYTES] [--repeat N] [--anonymous 0|1]\n"
+                 "         [--port2 P --pid2 PID --redis-pid PID]\n");
 }
 
 std::optional<Options> parseArguments(int argc, char **argv)
@@ -987,13 +1016,19 @@ std::optional<Options> parseArguments(int argc, char **argv)
             options.repeat = std::stoi(value);
         else if (name == "--anonymous")
             options.anonymous = value == "1";
+        else if (name == "--port2")
+            options.port2 = std::uint16_t(std::stoi(value));
+        else if (name == "--pid2")
+            options.pid2 = std::stoi(value);
+        else if (name == "--redis-pid")
+            options.redisPid = std::stoi(value);
         else
             return std::nullopt;
     }
     const bool knownScenario = options.scenario == "relay" || options.scenario == "large" || options.scenario == "hold"
                                || options.scenario == "stall";
     if (argc % 2 == 0 || options.port == 0 || options.pid <= 0 || !knownScenario || options.rate <= 0
-        || options.clients < 2 || options.rooms < 1)
+        || options.clients < 2 || options.rooms < 1 || (options.port2 && (options.pid2 <= 0 || options.redisPid <= 0)))
         return std::nullopt;
     return options;
 }

@@ -4,6 +4,7 @@
 #include "credentials.h"
 #include "http_server.h"
 #include "log.h"
+#include "redis_bus.h"
 #include "server_config.h"
 #include "signalling.h"
 
@@ -11,6 +12,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace {
@@ -68,6 +70,13 @@ int main(int argc, char **argv)
         return 1;
     }
     hub.startSweep();
+    // Several instances share rooms through Redis when the configuration names one.
+    std::optional<RedisBus> bus;
+    if (config.redis) {
+        bus.emplace(io, hub, *config.redis);
+        hub.setBus(&*bus);
+        bus->start();
+    }
 
     asio::signal_set signals(io, SIGINT, SIGTERM);
     signals.async_wait([&](boost::system::error_code ec, int) {
@@ -76,8 +85,12 @@ int main(int argc, char **argv)
         logLine("hive-server stopping");
         server.stop();
         hub.stop();
-        io.stop();
+        if (bus)
+            bus->stop([&] { io.stop(); });
+        else
+            io.stop();
     });
     io.run();
+    hub.setBus(nullptr); // the bus goes first; sessions still closing must not reach it
     return 0;
 }

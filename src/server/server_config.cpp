@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -125,6 +127,36 @@ LoadedConfig parseConfig(std::string_view text, const std::filesystem::path &bas
                 || l.maxPeersPerRoom < 2 || l.messagesPerSecond <= 0 || l.messageBurst < 1
                 || l.idleTimeoutSeconds < 1 || l.pingIntervalMs < 100 || l.pingTimeoutMs < 100 || l.maxSessions < 1)
                 throw ConfigError{"limits holds a value out of range"};
+        }
+        if (const auto redis = root.find("redis"); redis != root.end() && !redis->is_null()) {
+            if (!redis->is_object())
+                throw ConfigError{"redis is not an object"};
+            RedisConfig r;
+            read(*redis, "host", r.host, "redis.");
+            read(*redis, "port", r.port, "redis.");
+            read(*redis, "password", r.password, "redis.");
+            read(*redis, "instanceId", r.instanceId, "redis.");
+            read(*redis, "heartbeatSeconds", r.heartbeatSeconds, "redis.");
+            read(*redis, "expirySeconds", r.expirySeconds, "redis.");
+            if (r.host.empty())
+                throw ConfigError{"redis.host is empty"};
+            if (r.port == 0)
+                throw ConfigError{"redis.port must be 1 to 65535"};
+            const bool idOk = r.instanceId.size() <= 64
+                && std::all_of(r.instanceId.begin(), r.instanceId.end(), [](char c) {
+                       return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '-';
+                   });
+            if (!idOk)
+                throw ConfigError{"redis.instanceId must be up to 64 letters, digits, '.', '_' or '-'"};
+            if (r.heartbeatSeconds < 1 || r.heartbeatSeconds > 3600)
+                throw ConfigError{"redis.heartbeatSeconds must be 1 to 3600"};
+            if (r.expirySeconds < 2 * r.heartbeatSeconds || r.expirySeconds > 7200)
+                throw ConfigError{"redis.expirySeconds must be at least twice redis.heartbeatSeconds (and at most 7200)"};
+            // Room keys and tokens are made with the token secret: instances with keys of their
+            // own would neither share rooms nor accept each other's tokens.
+            if (config.tokenSecret.empty())
+                throw ConfigError{"redis needs tokenSecret, the same on every instance"};
+            config.redis = std::move(r);
         }
     } catch (const ConfigError &e) {
         return {std::nullopt, e.what};

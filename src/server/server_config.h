@@ -32,6 +32,19 @@ struct Limits {
     std::uint32_t maxSessions = 20000;
 };
 
+/// Several instances sharing rooms through a Redis server; off unless the section is given.
+struct RedisConfig {
+    std::string host = "127.0.0.1";
+    std::uint16_t port = 6379;
+    std::string password; ///< AUTH when set; never logged
+    /// This instance among the others: letters, digits, ".", "_" and "-". Empty: a random one per run.
+    std::string instanceId;
+    /// The instance renews its liveness key this often; the key expires after `expirySeconds`,
+    /// and the others then announce its peers as gone.
+    std::uint32_t heartbeatSeconds = 2;
+    std::uint32_t expirySeconds = 6;
+};
+
 struct ServerConfig {
     std::string listenAddress = "127.0.0.1";
     std::uint16_t listenPort = 8443;
@@ -49,6 +62,7 @@ struct ServerConfig {
     /// outlive a restart, which only makes devices fetch a new room configuration).
     std::string tokenSecret;
     Limits limits;
+    std::optional<RedisConfig> redis;
 
     [[nodiscard]] const AppKey *findAppKey(std::string_view key) const;
     [[nodiscard]] bool tls() const { return certificateFile && privateKeyFile; }

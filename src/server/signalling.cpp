@@ -502,7 +502,7 @@ void Hub::forget(const Session &session) { m_sessions.erase(session.sid()); }
 
 void Hub::join(Session &session, const Json &request)
 {
-    if (session.joined()) {
+    if (session.joined() || m_admitting.count(session.sid())) {
         session.refuse(409, "already in a room; leave it first");
         return;
     }
@@ -513,14 +513,40 @@ void Hub::join(Session &session, const Json &request)
     }
     JoinGrant &grant = std::get<JoinGrant>(checked);
     const std::string key = grant.appKey + "/" + grant.roomKey;
-    Room &room = m_rooms[key];
-    if (room.members.size() >= m_config.limits.maxPeersPerRoom) {
-        if (room.members.empty())
-            m_rooms.erase(key);
+    const auto room = m_rooms.find(key);
+    if (room != m_rooms.end() && room->second.members.size() >= m_config.limits.maxPeersPerRoom) {
         session.refuse(409, "the room is full");
         return;
     }
-    session.peerId = randomAlphanumeric(20, kIdAlphabet);
+    std::string peerId = randomAlphanumeric(20, kIdAlphabet);
+    if (!m_bus) {
+        enter(session, grant, peerId);
+        return;
+    }
+    // The room's members on every instance count: the bus answers, later.
+    m_admitting.insert(session.sid());
+    m_bus->admit(key, peerId, m_config.limits.maxPeersPerRoom,
+                 [this, weak = session.weak_from_this(), sid = session.sid(), grant, peerId, key](bool admitted) {
+                     m_admitting.erase(sid);
+                     auto self = weak.lock();
+                     if (!self || self->isClosed() || m_stopped) {
+                         if (admitted && m_bus)
+                             m_bus->left(key, peerId);
+                         return;
+                     }
+                     if (!admitted) {
+                         self->refuse(409, "the room is full");
+                         return;
+                     }
+                     enter(*self, grant, peerId);
+                 });
+}
+
+void Hub::enter(Session &session, const JoinGrant &grant, const std::string &peerId)
+{
+    const std::string key = grant.appKey + "/" + grant.roomKey;
+    Room &room = m_rooms[key];
+    session.peerId = peerId;
     session.roomKey = key;
     session.rid = grant.roomKey;
     session.grantExpires = grant.expires;
@@ -542,6 +568,7 @@ void Hub::join(Session &session, const Json &request)
 void Hub::leave(Session &session)
 {
     const auto it = m_rooms.find(session.roomKey);
+    const std::string key = session.roomKey;
     const std::string peerId = session.peerId;
     const std::string rid = session.rid;
     session.roomKey.clear();
@@ -553,6 +580,8 @@ void Hub::leave(Session &session)
     members.erase(std::remove(members.begin(), members.end(), &session), members.end());
     logLine("session " + session.tag() + ": peer " + peerId + " left room " + rid.substr(0, 8) + " ("
             + std::to_string(members.size()) + " members)");
+    if (m_bus)
+        m_bus->left(key, peerId);
     if (members.empty()) {
         m_rooms.erase(it);
         return;
@@ -581,11 +610,16 @@ void Hub::relay(Session &session, const Outgoing &packet, const std::optional<st
                 break;
             }
         }
-        if (!target || target == &session) {
-            session.refuse(404, "the target is not another peer of this room");
+        if (target && target != &session) {
+            target->send(packet);
             return;
         }
-        target->send(packet);
+        if (!target && m_bus && m_bus->hasRemotePeer(session.roomKey, *targetId)) {
+            if (!m_bus->publish(session.roomKey, session.peerId, targetId, packet))
+                session.refuse(503, "the target is on another instance, which cannot be reached now");
+            return;
+        }
+        session.refuse(404, "the target is not another peer of this room");
         return;
     }
     const std::vector<Session *> members = roomIt->second.members;
@@ -593,6 +627,32 @@ void Hub::relay(Session &session, const Outgoing &packet, const std::optional<st
         if (member != &session)
             member->send(packet);
     }
+    if (m_bus)
+        (void)m_bus->publish(session.roomKey, session.peerId, std::nullopt, packet);
+}
+
+void Hub::deliverRemote(const std::string &room, const std::optional<std::string> &target, const Outgoing &packet)
+{
+    const auto roomIt = m_rooms.find(room);
+    if (roomIt == m_rooms.end())
+        return;
+    const std::vector<Session *> members = roomIt->second.members;
+    for (Session *member : members) {
+        if (!target || member->peerId == *target)
+            member->send(packet);
+    }
+}
+
+void Hub::remotePeerGone(const std::string &room, const std::string &peerId)
+{
+    const auto roomIt = m_rooms.find(room);
+    if (roomIt == m_rooms.end() || roomIt->second.members.empty())
+        return;
+    Json bye;
+    bye["type"] = "bye";
+    bye["mid"] = peerId;
+    bye["rid"] = roomIt->second.members.front()->rid;
+    deliverRemote(room, std::nullopt, messagePacket(bye));
 }
 
 std::size_t Hub::roomBacklog(const Session &session) const

@@ -3,6 +3,7 @@
 #include "credentials.h"
 #include "protocol/engine_io.h"
 #include "protocol/socket_io.h"
+#include "room_bus.h"
 #include "server_config.h"
 
 #include <boost/asio/io_context.hpp>
@@ -15,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace tablebee::server {
@@ -172,6 +174,14 @@ public:
     [[nodiscard]] std::shared_ptr<Session> find(std::string_view sid) const;
     void forget(const Session &session);
 
+    /// Shares the rooms with other instances through `bus` (none: this instance alone).
+    void setBus(RoomBus *bus) { m_bus = bus; }
+    /// A message from another instance for the local members of `room`: to `target` alone
+    /// when it is one of them, else to every one of them.
+    void deliverRemote(const std::string &room, const std::optional<std::string> &target, const Outgoing &packet);
+    /// A member of `room` on another instance left it or went with its instance: "bye" to the local members.
+    void remotePeerGone(const std::string &room, const std::string &peerId);
+
     void join(Session &session, const Json &request);
     void leave(Session &session);
     /// Relays a message of a member, already in the form its recipients get: to `target`
@@ -196,6 +206,7 @@ private:
         std::vector<Session *> members;
     };
     void sweep();
+    void enter(Session &session, const JoinGrant &grant, const std::string &peerId);
 
     asio::io_context &m_io;
     const ServerConfig &m_config;
@@ -205,6 +216,8 @@ private:
     asio::steady_timer m_sweepTimer;
     bool m_stopped = false;
     asio::thread_pool m_workers{2};
+    RoomBus *m_bus = nullptr;
+    std::unordered_set<std::string> m_admitting; ///< sessions whose join waits for the bus
 };
 
 /// The message event of a relayed or server message, as one Engine.IO packet.

@@ -34,9 +34,10 @@ public:
     /// Starts hive-server with the given limits ("limits" member of the configuration) and,
     /// when `tls` names a certificate and key file, serving TLS; on `port` when given (a
     /// restart on the port the devices know), else on a free one.
-    /// `listenAddress`: where it listens (all addresses: "0.0.0.0").
+    /// `listenAddress`: where it listens (all addresses: "0.0.0.0"). `extra`: further
+    /// configuration members ("redis", "tokenSecret").
     bool start(const QJsonObject &limits = {}, const QJsonObject &tls = {}, quint16 port = 0,
-               const QString &listenAddress = u"127.0.0.1"_qs)
+               const QString &listenAddress = u"127.0.0.1"_qs, const QJsonObject &extra = {})
     {
         if (!m_dir.isValid())
             return false;
@@ -52,6 +53,8 @@ public:
         };
         if (m_tls)
             config.insert(u"tls"_qs, tls);
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            config.insert(it.key(), it.value());
         QFile file(m_dir.filePath(u"config.json"_qs));
         if (!file.open(QIODevice::WriteOnly))
             return false;
@@ -95,6 +98,13 @@ public:
             return -1;
         }
         return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+    }
+
+    /// Ends the server as a crash would (SIGKILL): it says goodbye to nobody.
+    void kill()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
     }
 
     [[nodiscard]] bool running() const { return m_process.state() == QProcess::Running; }

@@ -5,6 +5,8 @@
 //   node sio_peer.js <http base URL> <app key> <secret> <polling|websocket>
 //   node sio_peer.js <http base URL> <app key> <secret> frames <bytes>
 //
+// Several base URLs, comma-separated (instances sharing rooms): the peers take them in turn,
+// each asking its own instance for the room configuration.
 // The "frames" form has one peer relay a message of about <bytes> to another and reports
 // in how many websocket frames the receiving client got it ("frames"), its size ("size").
 'use strict';
@@ -12,7 +14,9 @@ const crypto = require('crypto');
 const http = require('http');
 const io = require('socket.io-client');
 
-const [base, appKey, secret, mode, bytesArg] = process.argv.slice(2);
+const [baseList, appKey, secret, mode, bytesArg] = process.argv.slice(2);
+const bases = baseList.split(',');
+let connections = 0;
 
 // The frames of each data message as the client's websocket library counts them (its limit
 // on them is what a message cut into small frames runs into).
@@ -44,7 +48,7 @@ function getJson(url) {
   });
 }
 
-async function roomConfig(room) {
+async function roomConfig(room, base) {
   const start = startTime(new Date());
   const cred = crypto.createHmac('sha1', secret).update(`${room}_24_${start}`).digest('base64');
   return getJson(`${base}/api/${appKey}/${room}/${start}/24?cred=${encodeURIComponent(cred)}&room_size=small`);
@@ -55,12 +59,14 @@ function withTimeout(promise, ms, what) {
 }
 
 function connect() {
+  const base = bases[connections++ % bases.length];
   const socket = io(base, {
     path,
     transports: mode === 'websocket' || mode === 'frames' ? ['websocket'] : ['polling', 'websocket'],
     forceNew: true,
     reconnection: false,
   });
+  socket.base = base;
   socket.received = [];
   socket.on('message', (text) => socket.received.push(JSON.parse(text)));
   const connected = new Promise((resolve, reject) => {
@@ -103,7 +109,7 @@ async function relayFrames() {
   const peers = [connect(), connect()];
   await Promise.all(peers.map((p) => p.ready));
   const [a, b] = peers;
-  for (const p of peers) await join(p, await roomConfig(room));
+  for (const p of peers) await join(p, await roomConfig(room, p.socket.base));
   const data = 'F'.repeat(Number(bytesArg));
   const before = framesPerMessage.length;
   a.socket.emit('message', JSON.stringify({ type: 'public', mid: null, rid: null, data }));
@@ -136,7 +142,7 @@ async function relayFrames() {
   // Each peer asks the room API for itself, as devices do.
   const [a, b, c] = peers;
   for (const p of peers) {
-    const inRoom = await join(p, await roomConfig(room));
+    const inRoom = await join(p, await roomConfig(room, p.socket.base));
     check('inRoom members', typeof inRoom.sid === 'string' && typeof inRoom.rid === 'string'
       && typeof inRoom.tieBreaker === 'number' && Array.isArray(inRoom.pc_config.iceServers), inRoom);
   }
