@@ -8,6 +8,7 @@
 //
 // Printed, each the best, the median and the worst of --runs (7) in milliseconds, from the
 // request on the UI thread to its answer back there:
+// - "first open": the first report on the file (it makes the paid bills' index), once;
 // - "sales <period>": the sales tab's figures of today, the week and the month (total, orders,
 //   trend, latest ten): what choosing a period costs;
 // - "dishes", "staff": each table of every paid bill alone;
@@ -147,7 +148,8 @@ int main(int argc, char *argv[])
                 qFatal("report failed: %s", qPrintable(report.error()));
         };
     };
-    ask(request(QStringLiteral("today"), 10, Scope::all, Scope::all))(); // the file's pages read once
+    // The file's pages read once; the first report also makes the paid bills' index.
+    time(1, ask(request(QStringLiteral("today"), 10, Scope::all, Scope::all))).print("first open");
     for (const char *period : {"today", "week", "month"})
         time(runs, ask(request(QString::fromLatin1(period), 10, Scope::none, Scope::none)))
             .print(qPrintable(QStringLiteral("sales %1").arg(QString::fromLatin1(period))));

@@ -30,7 +30,6 @@ QCoro::Task<void> BillsNotifier::loadBills()
 
 void BillsNotifier::showBill(const Bill &bill)
 {
-    noteLocalEdit();
     m_model.upsert(bill, &BillListModel::listedBefore);
 }
 
@@ -46,7 +45,6 @@ QCoro::Task<void> BillsNotifier::showStored(QString orderNumber, std::optional<B
     } else if (fallback) {
         alive->showBill(*fallback);
     } else if (const int row = alive->m_model.indexOf(orderNumber); stored && row >= 0) {
-        alive->noteLocalEdit();
         alive->m_model.removeAt(row);
     }
 }
@@ -60,7 +58,6 @@ void BillsNotifier::showFlag(const QString &orderNumber, bool Bill::*flag)
     }
     Bill bill = m_model.items().at(row);
     bill.*flag = true;
-    noteLocalEdit();
     m_model.replaceAt(row, bill);
 }
 
@@ -74,13 +71,14 @@ void BillsNotifier::showPaid(const QString &orderNumber)
     showFlag(orderNumber, &Bill::alreadyPaid);
 }
 
-// The stored row is read back (one bill) so that the list holds what the database holds,
-// its id included.
+// Announced as soon as it is stored: the kitchen waits for it. Meanwhile the stored row is
+// read back (one bill, never the list) so that the list holds what the database holds, its
+// id included.
 QCoro::Task<bool> BillsNotifier::addBill(Bill bill)
 {
     if (auto valid = rules::checkBill(bill); !valid)
         return refusedWrite(QStringLiteral("bill ") + bill.orderNumber.left(rules::kCodeLength), valid.error());
-    return writeUpdateAnnounce<BillsNotifier>(
+    return writeAnnounceUpdate<BillsNotifier>(
         QPointer(this), m_db.addBill(bill),
         [bill](BillsNotifier &self) -> QCoro::Task<void> {
             auto showing = self.showStored(bill.orderNumber, bill);
@@ -98,10 +96,11 @@ QCoro::Task<std::optional<Bill>> BillsNotifier::addDishesToBill(QString orderNum
     std::optional<Bill> updated = co_await writing;
     if (!updated)
         co_return std::nullopt;
-    if (alive)
-        alive->showBill(*updated);
+    // Announced first, as a new order is; the row shows while the message is on its way.
     auto sending = announce(sender, jsonText(updated->toJson()), QLatin1String(title::orderChanged),
                             sync::orderInfo(title::orderChanged, *updated));
+    if (alive)
+        alive->showBill(*updated);
     co_await sending;
     qCInfo(lcAppState).noquote() << "📤 Sent orderChanged for bill: " + orderNumber;
     co_return updated;

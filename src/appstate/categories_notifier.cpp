@@ -26,7 +26,6 @@ QCoro::Task<bool> CategoriesNotifier::addCategory(QString name)
     return writeUpdateAnnounce<CategoriesNotifier>(
         QPointer(this), m_db.addCategory(name),
         [name](CategoriesNotifier &self) -> QCoro::Task<void> {
-            self.noteLocalEdit();
             self.m_model.upsert(name, [](const QString &item, const QString &row) { return item < row; });
             co_return;
         },
@@ -39,7 +38,6 @@ QCoro::Task<bool> CategoriesNotifier::deleteCategory(QString name)
     return writeUpdateAnnounce<CategoriesNotifier>(
         QPointer(this), m_db.deleteCategory(name),
         [name](CategoriesNotifier &self) -> QCoro::Task<void> {
-            self.noteLocalEdit();
             if (const int row = self.m_model.indexOf(name); row >= 0)
                 self.m_model.removeAt(row);
             co_return;

@@ -90,7 +90,6 @@ QCoro::Task<bool> DishesNotifier::deleteDish(qint64 id)
     auto changing = writeUpdateAnnounce<DishesNotifier>(
         alive, db.deleteDish(id),
         [id](DishesNotifier &self) -> QCoro::Task<void> {
-            self.noteLocalEdit();
             if (const int row = self.m_model.indexOf(QString::number(id)); row >= 0)
                 self.m_model.removeAt(row);
             co_return;

@@ -16,43 +16,40 @@ QCoro::Task<void> KitchenOrdersNotifier::loadFromDatabase()
 {
     QPointer<KitchenOrdersNotifier> alive(this);
     DatabaseService &db = m_db;
-    for (;;) {
-        const quint64 edits = localEdits();
-        auto cookingListing = db.getCookingBills();
-        const auto cooking = co_await cookingListing;
-        auto cookedListing = db.getCookedBills();
-        const auto cooked = co_await cookedListing;
-        if (!alive)
-            co_return;
-        if (!cooking || !cooked) {
-            const QString error = !cooking ? cooking.error() : cooked.error();
-            qCWarning(lcAppState).noquote() << "❌ Failed to load kitchen orders from DB: " + error;
-            if (isLoading())
-                setStatus(error);
-            co_return;
-        }
-        // An order that arrived or was finished meanwhile is in the database too, but perhaps
-        // not in what was read before it.
-        if (edits != localEdits())
-            continue;
-        QList<KitchenOrder> board;
-        board.reserve(cooking->size() + cooked->size());
-        for (const auto &bill : *cooking) {
-            board.append(KitchenOrder::fromBill(bill));
-            board.back().isFinished = false;
-        }
-        for (const auto &bill : *cooked) {
-            board.append(KitchenOrder::fromBill(bill));
-            board.back().isFinished = true;
-        }
-        m_model.apply(board);
-        setStatus({});
-        Q_EMIT refreshed();
-        qCInfo(lcAppState).noquote() << QStringLiteral("🍳 Kitchen loaded %1 cooking + %2 finished orders from DB")
-                                            .arg(cooking->size())
-                                            .arg(cooked->size());
+    // The latest load applies; an older one still on its way is dropped.
+    const quint64 load = ++m_loads;
+    // An order that arrives or is finished meanwhile may be missing from what is read: the
+    // rows edited meanwhile stay as they are shown.
+    m_model.trackEdits();
+    auto cookingListing = db.getCookingBills();
+    const auto cooking = co_await cookingListing;
+    auto cookedListing = db.getCookedBills();
+    const auto cooked = co_await cookedListing;
+    if (!alive || load != alive->m_loads)
+        co_return;
+    if (!cooking || !cooked) {
+        const QString error = !cooking ? cooking.error() : cooked.error();
+        qCWarning(lcAppState).noquote() << "❌ Failed to load kitchen orders from DB: " + error;
+        if (isLoading())
+            setStatus(error);
         co_return;
     }
+    QList<KitchenOrder> board;
+    board.reserve(cooking->size() + cooked->size());
+    for (const auto &bill : *cooking) {
+        board.append(KitchenOrder::fromBill(bill));
+        board.back().isFinished = false;
+    }
+    for (const auto &bill : *cooked) {
+        board.append(KitchenOrder::fromBill(bill));
+        board.back().isFinished = true;
+    }
+    m_model.applyKeepingEdits(board);
+    setStatus({});
+    Q_EMIT refreshed();
+    qCInfo(lcAppState).noquote() << QStringLiteral("🍳 Kitchen loaded %1 cooking + %2 finished orders from DB")
+                                        .arg(cooking->size())
+                                        .arg(cooked->size());
 }
 
 void KitchenOrdersNotifier::addOrder(const KitchenOrder &order)
@@ -61,7 +58,6 @@ void KitchenOrdersNotifier::addOrder(const KitchenOrder &order)
         qCInfo(lcAppState).noquote() << "⏭️ Order " + order.orderNumber + " already exists in kitchen";
         return;
     }
-    noteLocalEdit();
     m_model.insertAt(m_model.rowCount(), order);
 }
 
@@ -69,7 +65,6 @@ void KitchenOrdersNotifier::updateOrder(const KitchenOrder &order)
 {
     // Order numbers are the model's keys: at most one row holds it.
     if (const int row = m_model.indexOf(order.orderNumber); row >= 0) {
-        noteLocalEdit();
         m_model.replaceAt(row, order);
     }
 }
@@ -81,7 +76,6 @@ std::optional<int> KitchenOrdersNotifier::showFinished(const QString &orderNumbe
         return std::nullopt;
     KitchenOrder finished = m_model.items().at(row);
     finished.isFinished = true;
-    noteLocalEdit();
     m_model.replaceAt(row, finished);
     return int(finished.orderedDishes.size());
 }

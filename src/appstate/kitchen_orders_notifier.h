@@ -45,6 +45,7 @@ private:
     DatabaseService &m_db;
     MessageSender &m_sender;
     KitchenOrderListModel m_model;
+    quint64 m_loads = 0;
 };
 
 } // namespace tablebee

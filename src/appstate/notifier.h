@@ -87,59 +87,62 @@ protected:
     /// Runs a write for QML: returns its request id; `write` goes on by itself.
     int track(QCoro::Task<bool> write, QString failureText);
 
-    /// Counts the holder's own row edits, so that a listing that was read before one of them
-    /// is read again rather than applied over it.
-    void noteLocalEdit() { ++m_localEdits; }
-    [[nodiscard]] quint64 localEdits() const { return m_localEdits; }
-
     /// Reads a listing into `model` (by its keyed diff) and settles the status; on a failed
-    /// listing the rows go and the error shows. A listing overtaken by a local edit is read
-    /// again; one overtaken by a later refresh is dropped (the later one applies, whichever
-    /// answer comes back first).
+    /// listing the rows go and the error shows. Rows the holder edited while the listing was
+    /// read stay as the holder shows them (the listing may predate the edit), so that a busy
+    /// holder never reads its listing twice; a model with a static `listedBefore(item, row)`
+    /// places a row added meanwhile by it. A listing overtaken by a later refresh is dropped
+    /// (the later one applies, whichever answer comes back first).
     template<typename Model, typename List>
     QCoro::Task<void> refreshInto(Model &model, List list)
     {
         QPointer<Notifier> alive(this);
         const quint64 refresh = ++m_refreshes;
-        for (;;) {
-            const quint64 edits = localEdits();
-            auto listing = list();
-            auto result = co_await listing;
-            if (!alive || refresh != m_refreshes)
-                co_return;
-            if (edits != localEdits())
-                continue;
-            if (result) {
-                model.apply(*result);
-                setStatus({});
-            } else {
-                model.apply({});
-                setStatus(result.error());
-            }
-            Q_EMIT refreshed();
+        model.trackEdits();
+        auto listing = list();
+        auto result = co_await listing;
+        if (!alive || refresh != m_refreshes)
             co_return;
+        if (result) {
+            applyKeepingEdits(model, *result);
+            setStatus({});
+        } else {
+            model.apply({});
+            setStatus(result.error());
         }
+        Q_EMIT refreshed();
+    }
+
+    /// model.applyKeepingEdits, with the model's order when it has one.
+    template<typename Model, typename Items>
+    static void applyKeepingEdits(Model &model, const Items &listing)
+    {
+        using Item = typename Model::Item;
+        if constexpr (requires(const Item &item) { Model::listedBefore(item, item); })
+            model.applyKeepingEdits(listing, &Model::listedBefore);
+        else
+            model.applyKeepingEdits(listing);
     }
 
     /// refreshInto for a long listing: an empty `model` first takes `head`, the listing's
     /// beginning read alone (its rows in the listing's order), so that a first screen shows
     /// before the whole listing is read; when `complete(head)` says it is the whole listing,
     /// that is all, else the whole listing follows through refreshInto. The holder stays
-    /// loading until then. A head overtaken by a local edit is not applied (the whole listing
-    /// brings the edit); one overtaken by a later refresh is dropped with the rest.
+    /// loading until then. The head keeps the rows edited meanwhile as refreshInto does; one
+    /// overtaken by a later refresh is dropped with the rest.
     template<typename Model, typename Head, typename Complete, typename List>
     QCoro::Task<void> refreshInStages(Model &model, Head head, Complete complete, List list)
     {
         QPointer<Notifier> alive(this);
         if (model.rowCount() == 0) {
             const quint64 refresh = ++m_refreshes;
-            const quint64 edits = localEdits();
+            model.trackEdits();
             auto reading = head();
             auto first = co_await reading;
             if (!alive || refresh != m_refreshes)
                 co_return;
-            if (first && edits == localEdits()) {
-                model.apply(*first);
+            if (first) {
+                applyKeepingEdits(model, *first);
                 if (complete(*first)) {
                     setStatus({});
                     Q_EMIT refreshed();
@@ -178,11 +181,31 @@ protected:
         co_return true;
     }
 
+    /// writeUpdateAnnounce for changes others wait for (an order on its way to the kitchen):
+    /// the announcement goes out as soon as the write has succeeded, and the holder is brought
+    /// up to date beside it (its own database step does not hold the message back; a failed
+    /// or slow one does not stop it). Ends when both have.
+    template<typename Derived>
+    static QCoro::Task<bool> writeAnnounceUpdate(QPointer<Derived> alive, QFuture<bool> writing,
+                                                 std::function<QCoro::Task<void>(Derived &)> update,
+                                                 MessageSender &sender, Announcement announcement)
+    {
+        if (!co_await writing)
+            co_return false;
+        auto sending = announce(sender, std::move(announcement.body), std::move(announcement.title),
+                                std::move(announcement.userInfo));
+        if (alive) {
+            auto updating = update(*alive);
+            co_await updating;
+        }
+        co_await sending;
+        co_return true;
+    }
+
 private:
     bool m_loading = true;
     QString m_error;
     int m_lastRequest = 0;
-    quint64 m_localEdits = 0;
     quint64 m_refreshes = 0;
 };
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QList>
 #include <QSet>
 
 #include <functional>
+#include <utility>
 
 namespace tablebee {
 
@@ -37,6 +39,7 @@ Q_SIGNALS:
 template<typename T>
 class RecordListModel : public RecordListModelBase {
 public:
+    using Item = T;
     using RecordListModelBase::RecordListModelBase;
 
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override
@@ -77,7 +80,7 @@ public:
         for (int i = 0; i < fresh.size();) {
             const QString key = keyOf(fresh.at(i));
             if (i < m_rows.size() && keyOf(m_rows.at(i)) == key) {
-                replaceAt(i, fresh.at(i));
+                setRow(i, fresh.at(i));
                 ++i;
                 continue;
             }
@@ -86,7 +89,7 @@ public:
                 beginMoveRows({}, from, from, {}, i);
                 m_rows.move(from, i);
                 endMoveRows();
-                replaceAt(i, fresh.at(i));
+                setRow(i, fresh.at(i));
                 ++i;
                 continue;
             }
@@ -118,8 +121,76 @@ public:
             Q_EMIT countChanged();
     }
 
+    /// Notes from now on the keys of the rows edited one by one (insertAt, replaceAt, removeAt,
+    /// upsert) for applyKeepingEdits: a listing is being read, and an edit made meanwhile may be
+    /// missing from it. A later call starts over.
+    void trackEdits()
+    {
+        m_tracking = true;
+        m_edited.clear();
+    }
+
+    /// apply() for a listing read while rows were edited here (since trackEdits): those rows
+    /// stay as they are shown now — an edited row replaces the listing's, one added here joins
+    /// it (where `before` places it when given, else after the row it follows here) and one
+    /// removed here leaves it. The listing need not be read again. Ends the tracking.
+    void applyKeepingEdits(const QList<T> &fresh, const std::function<bool(const T &item, const T &row)> &before = {})
+    {
+        m_tracking = false;
+        if (m_edited.isEmpty()) {
+            apply(fresh);
+            return;
+        }
+        const QSet<QString> edited = std::exchange(m_edited, {});
+        QSet<QString> listed;
+        listed.reserve(fresh.size());
+        for (const T &item : fresh)
+            listed.insert(keyOf(item));
+        // The edited rows as shown now; the ones the listing lacks go in after the row they
+        // follow here (its key; empty: the top).
+        QHash<QString, qsizetype> shown;
+        QList<T> joining;
+        QHash<QString, QList<T>> after;
+        QString anchor;
+        for (qsizetype row = 0; row < m_rows.size(); ++row) {
+            const QString key = keyOf(m_rows.at(row));
+            if (!edited.contains(key)) {
+                if (listed.contains(key))
+                    anchor = key;
+                continue;
+            }
+            shown.insert(key, row);
+            if (listed.contains(key))
+                anchor = key;
+            else if (before)
+                joining.append(m_rows.at(row));
+            else
+                after[anchor].append(m_rows.at(row));
+        }
+        QList<T> merged;
+        merged.reserve(fresh.size() + shown.size());
+        merged.append(after.value(QString()));
+        for (const T &item : fresh) {
+            const QString key = keyOf(item);
+            if (!edited.contains(key)) {
+                merged.append(item);
+            } else if (const auto at = shown.constFind(key); at != shown.cend()) {
+                merged.append(m_rows.at(*at));
+                merged.append(after.value(key));
+            } // else removed here since the listing began
+        }
+        for (const T &item : joining) {
+            qsizetype at = 0;
+            while (at < merged.size() && !before(item, merged.at(at)))
+                ++at;
+            merged.insert(at, item);
+        }
+        apply(merged);
+    }
+
     void insertAt(int row, const T &item)
     {
+        noteEdit(item);
         beginInsertRows({}, row, row);
         m_rows.insert(row, item);
         endInsertRows();
@@ -128,14 +199,12 @@ public:
     /// Replaces the record of `row`; views hear of it only when its content differs.
     void replaceAt(int row, const T &item)
     {
-        if (sameContent(m_rows.at(row), item))
-            return;
-        m_rows[row] = item;
-        const QModelIndex changed = index(row);
-        Q_EMIT dataChanged(changed, changed);
+        noteEdit(item);
+        setRow(row, item);
     }
     void removeAt(int row)
     {
+        noteEdit(m_rows.at(row));
         beginRemoveRows({}, row, row);
         m_rows.removeAt(row);
         endRemoveRows();
@@ -163,6 +232,21 @@ protected:
     [[nodiscard]] virtual QVariant roleData(const T &item, int role) const = 0;
 
 private:
+    void noteEdit(const T &item)
+    {
+        if (m_tracking)
+            m_edited.insert(keyOf(item));
+    }
+
+    void setRow(int row, const T &item)
+    {
+        if (sameContent(m_rows.at(row), item))
+            return;
+        m_rows[row] = item;
+        const QModelIndex changed = index(row);
+        Q_EMIT dataChanged(changed, changed);
+    }
+
     int findFrom(int start, const QString &key) const
     {
         for (int row = start; row < m_rows.size(); ++row)
@@ -188,6 +272,8 @@ private:
     }
 
     QList<T> m_rows;
+    bool m_tracking = false;
+    QSet<QString> m_edited;
 };
 
 } // namespace tablebee

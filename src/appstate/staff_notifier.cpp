@@ -63,7 +63,6 @@ QCoro::Task<bool> StaffNotifier::deleteStaff(QString staffCode)
     return writeUpdateAnnounce<StaffNotifier>(
         QPointer(this), m_db.deleteStaff(staffCode),
         [staffCode](StaffNotifier &self) -> QCoro::Task<void> {
-            self.noteLocalEdit();
             if (const int row = self.m_model.indexOf(staffCode); row >= 0)
                 self.m_model.removeAt(row);
             co_return;

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include <QCoro/QCoroTask>
 #include <QCoro/QCoroTimer>
 
+#include <atomic>
 #include <functional>
 #include <stdexcept>
 
@@ -45,6 +47,8 @@ struct Change {
     QString payloadKey;
     std::function<bool(const Json &)> payloadOk;
     std::function<bool(testing::Device &)> applied;
+    /// An order: announced as soon as it is written, before its row shows.
+    bool announcedFirst = false;
 };
 
 std::function<bool(const Json &)> equals(Json expected)
@@ -180,7 +184,8 @@ private Q_SLOTS:
             [](testing::Device &d) {
                 const auto b = storedBill(d.db, QStringLiteral("20241123-003"));
                 return b && b->tableNumber == QLatin1String("12");
-            }};
+            },
+            true};
 
         QTest::newRow("addDishesToBill") << Change{
             [](AppState &a) -> QCoro::Task<bool> {
@@ -201,7 +206,8 @@ private Q_SLOTS:
             [](testing::Device &d) {
                 const auto b = storedBill(d.db, kOpenBill);
                 return b && b->orderedDishes.size() == 2 && b->billPrice == 8.0;
-            }};
+            },
+            true};
 
         QTest::newRow("markAsPaid") << Change{[](AppState &a) { return a.bills().markAsPaid(kOpenBill); },
                                               [](Station &s) {
@@ -260,6 +266,8 @@ private Q_SLOTS:
             }};
     }
 
+    // Changes show, then are announced; an order is announced first (the kitchen waits for it)
+    // and shows beside it.
     void changesAreWrittenReloadedThenAnnounced()
     {
         QFETCH(Change, change);
@@ -272,7 +280,11 @@ private Q_SLOTS:
         QVERIFY(QCoro::waitFor(change.run(here.app)));
 
         QCOMPARE(here.sender.sent.size(), 1);
-        QVERIFY2(shownWhenSent, "the state did not hold the change when it was announced");
+        if (change.announcedFirst)
+            QVERIFY2(!shownWhenSent, "the order's announcement waited for its row");
+        else
+            QVERIFY2(shownWhenSent, "the state did not hold the change when it was announced");
+        QVERIFY2(change.shown(here), "the change does not show");
         const SentMessage &m = here.sender.sent.first();
         QCOMPARE(m.title, change.title);
         QCOMPARE(m.userInfo.value("action", std::string()), toStd(change.title));
@@ -396,6 +408,42 @@ private Q_SLOTS:
         here.sender.fail = false;
         QVERIFY(QCoro::waitFor(here.app.categories().addCategory(QStringLiteral("Soups"))));
         QCOMPARE(here.sender.completed, 1);
+    }
+
+    // A new order's row is read back from the database after the write; the announcement does
+    // not wait behind that read nor behind a listing, however long the database is busy.
+    void orderAnnouncedWhileItsRowIsRead()
+    {
+        Station here;
+        QVERIFY(here.prepare());
+        BillsNotifier &bills = here.app.bills();
+        const Bill order = makeBill(QStringLiteral("20241123-004"), QStringLiteral("3"));
+        // The database thread stays busy after the write (and a listing) until the order is
+        // announced, or 5 s have passed.
+        QSemaphore gate;
+        std::atomic<bool> busyEnded = false;
+        bool sentWhileBusy = false;
+        bool shownWhenSent = true;
+        here.sender.onSend = [&](const SentMessage &) {
+            sentWhileBusy = !busyEnded;
+            shownWhenSent = billIn(bills.items(), order.orderNumber).has_value();
+            gate.release();
+        };
+        QSignalSpy refreshed(&bills, &Notifier::refreshed);
+        auto adding = bills.addBill(order);
+        here.app.invalidateBills();
+        auto busy = here.db.run([&](DatabaseWorker &) {
+            gate.tryAcquire(1, 5000);
+            busyEnded = true;
+        });
+        QVERIFY(QCoro::waitFor(adding));
+        QVERIFY2(sentWhileBusy, "the announcement waited for the row to be read back");
+        QVERIFY(!shownWhenSent);
+        QVERIFY(billIn(bills.items(), order.orderNumber).has_value());
+        busy.waitForFinished();
+        QVERIFY(QTest::qWaitFor([&] { return refreshed.size() == 1; }));
+        QCOMPARE(bills.items().size(), wait(here.db.getAllBills())->size());
+        QVERIFY(billIn(bills.items(), order.orderNumber)->id.has_value());
     }
 
     void kitchenCheckoutIsNotAwaited()
@@ -553,14 +601,18 @@ private Q_SLOTS:
         added.dateStr = QStringLiteral("20241101");
         QStringList shownFirst;
         bool loadingThen = false;
+        QSemaphore gate;
         BillsNotifier &bills = here.app.bills();
         QObject::connect(bills.model(), &RecordListModelBase::countChanged, &bills, [&] {
             if (!shownFirst.isEmpty())
                 return;
             shownFirst = numbers(bills.items());
             loadingThen = bills.isLoading();
-            // The change starts while the rest is being read.
+            // The change starts while the rest is being read: the database holds the rest back
+            // until then (however fast it would read 300 bills).
+            here.db.run([&gate](DatabaseWorker &) { gate.tryAcquire(1, 5000); });
             QTimer::singleShot(0, &bills, [&] {
+                gate.release();
                 if (change == QLatin1String("add")) {
                     QVERIFY(QCoro::waitFor(bills.addBill(added)));
                 } else if (change == QLatin1String("arrive")) {

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -203,6 +204,12 @@ bool BackupService::isDatabaseEntry(const QString &name)
     return false;
 }
 
+void BackupService::removeLater(const QString &path)
+{
+    if (!path.isEmpty())
+        (void)QtConcurrent::run([path] { QFile::remove(path); });
+}
+
 void BackupService::report(double fraction)
 {
     Q_EMIT progress(fraction);
@@ -221,6 +228,9 @@ QCoro::Task<BackupOutcome> BackupService::exportDatabase()
         co_return BackupOutcome{BackupResult::WriteFailed, {}, copyFile.errorString()};
     copyFile.close();
     const QString copyPath = copyFile.fileName();
+    // The copy is as large as the database: it goes on the thread pool, whatever the outcome.
+    copyFile.setAutoRemove(false);
+    const auto dropCopy = qScopeGuard([copyPath] { removeLater(copyPath); });
 
     // The copy in steps: between two steps the database thread serves everyone else.
     auto begun = m_db.run([copyPath](DatabaseWorker &worker) { return worker.beginCopy(copyPath); });

@@ -75,6 +75,10 @@ public:
     /// Whether an archive entry of that name holds a database to restore.
     [[nodiscard]] static bool isDatabaseEntry(const QString &name);
 
+    /// Removes the file at `path` on the thread pool: unlinking a file of tens of megabytes
+    /// (a copy of the database, an archive) can take longer than a frame.
+    static void removeLater(const QString &path);
+
     /// Writes the backup archive into the temporary folder; `path` is the archive.
     QCoro::Task<BackupOutcome> exportDatabase();
     /// Moves an archive written by exportDatabase to `destination` (replacing a file there).

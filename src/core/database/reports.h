@@ -84,36 +84,11 @@ struct Report {
     [[nodiscard]] money::Cents average() const;
 };
 
-/// Adds the paid bills one by one, most recent first, into a Report; the database worker
-/// feeds it while it steps its rows.
-class Tally {
-public:
-    explicit Tally(Request request);
-
-    /// Whether the request needs the bills' lines at all.
-    [[nodiscard]] bool needsLines() const { return m_request.dishes != Request::Scope::none; }
-    /// One paid bill, made at `createdAt` (ms since the epoch; its local hour places it on an
-    /// hourly trend, hour 0 when unknown). True when the dish table counts it: then give its
-    /// lines to addLine.
-    bool addBill(const PaidBill &bill, std::optional<qint64> createdAt);
-    /// One line of the bill last given to addBill: the dish's name, the units and the price
-    /// per unit the bill charged.
-    void addLine(const QString &dishName, qint64 count, money::Cents unitPrice);
-    /// The report, with its tables sorted.
-    [[nodiscard]] Report finish();
-
-private:
-    [[nodiscard]] int pointOf(QStringView orderNumber) const;
-
-    Request m_request;
-    QHash<QString, int> m_dayIndex; // yyyyMMdd → index in the period
-    Report m_report;
-    QHash<QString, qsizetype> m_dishRow;
-    QHash<QString, qsizetype> m_staffRow;
-};
-
-/// The figures of the paid bills that `request` asks for, taken in one pass over them (most
-/// recent first: by date, then order number, both descending). On the database thread only.
+/// The figures of the paid bills that `request` asks for. "Most recent first" is by date, then
+/// order number, both descending. The sales figures and the staff table come from an index
+/// that holds every column they need (made on the first report, kept in the file); the sales
+/// of a period read only the bills numbered in it; the dish table reads each bill's lines once,
+/// in the table's own order. On the database thread only.
 [[nodiscard]] Result<Report> readReport(DatabaseWorker &db, const Request &request);
 
 /// readReport on the database's thread.

@@ -228,6 +228,46 @@ Status SqliteConnection::forEachRow(const QString &sql, const QVariantList &para
     return ok();
 }
 
+bool SqliteConnection::ColumnRow::isNull(int column) const
+{
+    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
+
+QByteArrayView SqliteConnection::ColumnRow::text(int column) const
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    return text ? QByteArrayView(text, sqlite3_column_bytes(m_stmt, column)) : QByteArrayView();
+}
+
+double SqliteConnection::ColumnRow::number(int column) const
+{
+    return sqlite3_column_double(m_stmt, column);
+}
+
+qint64 SqliteConnection::ColumnRow::integer(int column) const
+{
+    return sqlite3_column_int64(m_stmt, column);
+}
+
+Status SqliteConnection::forEachColumnRow(const QString &sql, const QVariantList &params,
+                                          const std::function<bool(const ColumnRow &)> &visit)
+{
+    if (!m_db)
+        return fail(lastError());
+    auto prepared = prepare(m_db, sql, params);
+    if (!prepared)
+        return fail(prepared.error());
+    const ColumnRow row(prepared->get());
+    int rc;
+    while ((rc = sqlite3_step(prepared->get())) == SQLITE_ROW) {
+        if (!visit(row))
+            return ok();
+    }
+    if (rc != SQLITE_DONE)
+        return fail(lastError());
+    return ok();
+}
+
 Result<QVariant> SqliteConnection::scalar(const QString &sql, const QVariantList &params)
 {
     if (!m_db)

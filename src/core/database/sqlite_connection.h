@@ -3,6 +3,7 @@
 #include "records/field_reader.h"
 #include "util/result.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -13,6 +14,7 @@
 #include <variant>
 
 struct sqlite3;
+struct sqlite3_stmt;
 struct sqlite3_backup;
 
 namespace tablebee {
@@ -44,6 +46,23 @@ public:
     /// map per row; `visit` returns false to stop early.
     [[nodiscard]] Status forEachRow(const QString &sql, const QVariantList &params,
                                     const std::function<bool(const fields::RowSource &)> &visit);
+    /// One row of forEachColumnRow: its columns by position, read in place (valid during the
+    /// visit only). For long scans that need a few columns of every row.
+    class ColumnRow {
+    public:
+        explicit ColumnRow(sqlite3_stmt *stmt) : m_stmt(stmt) {}
+        [[nodiscard]] bool isNull(int column) const;
+        /// The text's UTF-8 bytes (a number as its text); empty for NULL.
+        [[nodiscard]] QByteArrayView text(int column) const;
+        [[nodiscard]] double number(int column) const;
+        [[nodiscard]] qint64 integer(int column) const;
+
+    private:
+        sqlite3_stmt *m_stmt;
+    };
+    /// forEachRow with the columns read by position.
+    [[nodiscard]] Status forEachColumnRow(const QString &sql, const QVariantList &params,
+                                          const std::function<bool(const ColumnRow &)> &visit);
     /// The first column of the first row, or null.
     [[nodiscard]] Result<QVariant> scalar(const QString &sql, const QVariantList &params = {});
 

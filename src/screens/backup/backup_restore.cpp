@@ -13,7 +13,7 @@ BackupRestore::~BackupRestore()
 {
     // An archive nobody chose a place for does not stay in the temporary folder.
     if (!m_archive.isEmpty())
-        QFile::remove(m_archive);
+        BackupService::removeLater(m_archive);
 }
 
 void BackupRestore::setStation(BackupStation *station)
@@ -82,7 +82,7 @@ void BackupRestore::discard()
     if (busy())
         return;
     if (!m_archive.isEmpty())
-        QFile::remove(m_archive);
+        BackupService::removeLater(m_archive);
     setArchive({});
     Q_EMIT backupCancelled();
 }
@@ -98,7 +98,7 @@ QCoro::Task<void> BackupRestore::runBackup()
 {
     QPointer<BackupRestore> alive(this);
     if (!m_archive.isEmpty())
-        QFile::remove(m_archive);
+        BackupService::removeLater(m_archive);
     setArchive({});
     setActivity(QStringLiteral("backup"));
     BackupService &service = m_station->service();
@@ -106,7 +106,7 @@ QCoro::Task<void> BackupRestore::runBackup()
     const BackupOutcome outcome = co_await exporting;
     if (!alive) {
         if (outcome.ok())
-            QFile::remove(outcome.path);
+            BackupService::removeLater(outcome.path);
         co_return;
     }
     setActivity({});
@@ -135,7 +135,7 @@ QCoro::Task<void> BackupRestore::runSave(QString destination)
         setArchive({});
         Q_EMIT backupSaved(outcome.path);
     } else {
-        QFile::remove(archive);
+        BackupService::removeLater(archive);
         setArchive({});
         Q_EMIT backupFailed(describe(outcome, service.options().entryLimit));
     }

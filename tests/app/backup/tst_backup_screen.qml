@@ -71,7 +71,7 @@ TestCase {
         expectMessage(qsTrId("backupSharedSuccess"))
         verify(/^tablebee_backup_\d+\.zip$/.test(offered), offered)
         verify(BackupFixture.exists(saved))
-        compare(BackupFixture.leftInTemporary(), 0)
+        tryVerify(() => BackupFixture.leftInTemporary() === 0) // removed in the background
         verify(!findChild(screen, "progressCard").visible)
     }
 
@@ -79,7 +79,7 @@ TestCase {
         const screen = make({ chooseSaveFile: name => "" })
         tap(screen, "backupCard")
         expectMessage(qsTrId("backupCancelled"))
-        compare(BackupFixture.leftInTemporary(), 0)
+        tryVerify(() => BackupFixture.leftInTemporary() === 0) // removed in the background
     }
 
     function test_declinedRestoreAsksForNoFile() {
