@@ -345,7 +345,7 @@ TestCase {
         const pending = list(screen, "pendingBills")
         tryCompare(pending, "count", 3)
         tryCompare(pending, "activeFocus", true)
-        compare(pending.currentIndex, 0)
+        tryCompare(pending, "currentIndex", 0) // the view settles on the first row once it has rows
         keyClick(Qt.Key_Down)
         keyClick(Qt.Key_Down)
         keyClick(Qt.Key_Up)
