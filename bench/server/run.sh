@@ -10,7 +10,8 @@
 # relays, and shows each server's ceiling), BENCH_HOLD_SECONDS (default 5), BENCH_SERVERS ("hive
 # node" by default; one of them to run only it), BENCH_NICE (a niceness for the servers and the
 # load, e.g. -10 as root, when other work on the machine would otherwise skew the figures),
-# BENCH_SCENARIOS ("relay large hold" by default; a subset to run only those).
+# BENCH_SCENARIOS ("relay large hold" by default; a subset to run only those, or "stall": a
+# 70 MiB message, joined and anonymous, while stall_probe.js times a pair of its own).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -106,6 +107,22 @@ if [[ "$scenarios" == *" relay "* ]]; then
 fi
 [[ "$scenarios" == *" large "* ]] && scenario --scenario large --bytes 20000000 --repeat 3
 [[ "$scenarios" == *" hold "* ]] && scenario --scenario hold --rooms 500 --clients 4 --rate 1 --seconds "$holdSeconds"
+if [[ "$scenarios" == *" stall "* ]]; then
+  appKey="$(node -e 'console.log(require(process.argv[1]).appKeys[0].key)' "$config")"
+  appSecret="$(node -e 'console.log(require(process.argv[1]).appKeys[0].secret)' "$config")"
+  for anonymous in 0 1; do
+    startServer hive
+    "${clientCpu[@]}" node "$root/bench/server/stall_probe.js" "http://127.0.0.1:$port" "$appKey" "$appSecret" probe 8 \
+      >"$work/probe.json" 2>&1 &
+    probePid=$!
+    sleep 1.5
+    "${clientCpu[@]}" "$build/bench/server/bench_hive_relay" --server hive --port "$port" --pid "$serverPid" \
+      --hive-config "$config" --scenario stall --clients 5 --rate 50 --bytes 73400320 --anonymous "$anonymous" | tee -a "$rows"
+    wait "$probePid" || true
+    echo "run.sh: stall (anonymous $anonymous): the probe pair in its own process saw $(cat "$work/probe.json") (ms)" >&2
+    stopServer
+  done
+fi
 
 echo
 echo "Relay benchmark: 4 clients per room, ${rate} msg/s of ~300 bytes per client for ${seconds} s; latency send to" \
