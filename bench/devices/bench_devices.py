@@ -167,10 +167,17 @@ def main():
         first_round = time.monotonic() - t0
         fresh.wait(bills=20000, timeout_ms=300000, poll_ms=250)
         wall = time.monotonic() - t0
+        # Dishes come only with the answers (bills come by the catch-up too).
+        try:
+            got_dishes = fresh.wait(dishes=200, timeout_ms=180000, poll_ms=250).get("ok", False)
+        except RuntimeError:
+            got_dishes = False
+        dishes_wall = time.monotonic() - t0
         status = fresh.send(cmd="status")
         bills = fresh.send(cmd="bills")["count"]
         dishes = fresh.send(cmd="dishes")["count"]
-        print(f"full sync to a fresh device from two answering devices: {wall:.2f} s wall until all bills were stored "
+        print(f"full sync to a fresh device from two answering devices: {wall:.2f} s wall until all bills were stored, "
+              f"{dishes_wall:.2f} s until {'all' if got_dishes else 'no more than these'} dishes were "
               f"(collection window closed after {first_round:.2f} s), "
               f"requester peak memory {fresh.vmhwm_mb():.0f} MB (before: {base_mb:.0f} MB), "
               f"longest event-loop pause {status['longestStallMs']} ms; it holds {dishes} dishes and {bills} bills")

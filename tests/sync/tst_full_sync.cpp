@@ -248,6 +248,23 @@ private Q_SLOTS:
         QVERIFY(reports.ended[3].counts.nothing());
     }
 
+    // A large restaurant's answer comes long after the collection time (seconds to build,
+    // send and read): it is still merged. One after no request of this device is not.
+    void lateAnswerToOwnRequestIsMerged()
+    {
+        Device d(UserRole::admin, 50ms);
+        d.sync.setConnected(true);
+        d.sync.setConnectedPeers({QStringLiteral("p1")});
+        d.receive(sync::title::syncAnswer, {}, answerWith({{"categories", parse(R"(["Unasked"])")}}));
+        QVERIFY(d.settle(1));
+        d.sync.requestSync();
+        QTRY_VERIFY(!d.sync.isWaitingForSync());
+        QTest::qWait(500); // ten collection times
+        d.receive(sync::title::syncAnswer, {}, answerWith({{"categories", parse(R"(["Slow"])")}}));
+        QTRY_VERIFY(d.wait(d.db.getAllCategories())->contains(QStringLiteral("Slow")));
+        QVERIFY(!d.wait(d.db.getAllCategories())->contains(QStringLiteral("Unasked")));
+    }
+
     void requestWithoutPeersFails()
     {
         Device d;

@@ -32,6 +32,10 @@ FullSync::FullSync(DatabaseService &db, MessageSender &sender, const RoomMembers
     });
 }
 
+namespace {
+constexpr std::chrono::milliseconds kLateAnswersTime = std::chrono::minutes(2);
+} // namespace
+
 QCoro::Task<bool> FullSync::request()
 {
     if (!m_connection.joined() || m_membership.connectedPeers().isEmpty())
@@ -41,8 +45,10 @@ QCoro::Task<bool> FullSync::request()
     m_waiting = true;
     m_expectedAnswers = m_membership.connectedPeers().size();
     m_timer.start(m_options.syncCollectionTime);
-    // Late answers to this request are still taken for one more collection time.
-    m_answersAccepted.setRemainingTime(2 * m_options.syncCollectionTime);
+    // Late answers to this request are still taken for a while after the collection: a large
+    // restaurant's answer (photos, tens of thousands of bills) takes longer than the
+    // collection time to be built, sent and read.
+    m_answersAccepted.setRemainingTime(m_options.syncCollectionTime + kLateAnswersTime);
     Json info = Json::object();
     const auto role = m_membership.currentRole();
     info["role"] = role ? toStd(userRoleName(*role)) : std::string("unknown");

@@ -31,7 +31,7 @@ struct FullSyncReport {
 /// database. Nothing is ever deleted by it.
 ///
 /// A request collects answers until as many arrived as there were other devices, or until the
-/// collection time is over; answers that come later, up to one more collection time, are
+/// collection time is over; answers that come later, up to the late-answers time, are
 /// merged as they arrive. Answers to no request of this device (another device's request, or
 /// none) are dropped. One buffer is applied at a time.
 ///
