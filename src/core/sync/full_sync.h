@@ -71,6 +71,8 @@ public:
     /// How long a request waits for answers, and for each next part.
     [[nodiscard]] std::chrono::milliseconds collectionTime() const { return m_options.syncCollectionTime; }
     [[nodiscard]] const FullSyncProgress &progress() const { return m_progress; }
+    /// The name of this device's latest request (empty before the first).
+    [[nodiscard]] const QString &requestId() const { return m_requestId; }
 
     /// Device `peerId` asked ("requestSync" with `requestInfo`): this device's data goes to it
     /// alone (to the room when the sender is unknown), in parts when the request asks so.
