@@ -53,6 +53,14 @@ FullSync::FullSync(DatabaseService &db, OutboundQueue &outbound, const RoomMembe
     });
 }
 
+std::chrono::milliseconds FullSync::waitTime() const
+{
+    // An answer in parts starts only once the answering device has read its data and built
+    // the first part, and a loaded device takes a while between parts: the request waits
+    // longer for what comes next than for one whole answer.
+    return m_askInParts ? 3 * m_options.syncCollectionTime : m_options.syncCollectionTime;
+}
+
 QCoro::Task<bool> FullSync::request()
 {
     if (!m_connection.joined() || m_membership.connectedPeers().isEmpty())
@@ -73,7 +81,7 @@ QCoro::Task<bool> FullSync::request()
     m_counts = {};
     m_progress = FullSyncProgress{int(m_expectedAnswers), 0, 0, 0, 0, 0};
     Q_EMIT progressChanged(m_progress);
-    m_timer.start(m_options.syncCollectionTime);
+    m_timer.start(waitTime());
     // Late single-message answers to this request are still taken for one more collection time.
     m_answersAccepted.setRemainingTime(2 * m_options.syncCollectionTime);
     const QString requestId = m_requestId;
@@ -250,7 +258,7 @@ void FullSync::collectPart(Json part, const QString &peerId, qsizetype bytes)
     if (stream.next == stream.count) {
         noteAnswered();
     } else {
-        m_timer.start(m_options.syncCollectionTime);
+        m_timer.start(waitTime());
         Q_EMIT progressChanged(m_progress);
     }
 }
@@ -264,7 +272,7 @@ void FullSync::noteAnswered()
     if (m_answered + broken >= m_expectedAnswers)
         endCollection();
     else
-        m_timer.start(m_options.syncCollectionTime);
+        m_timer.start(waitTime());
 }
 
 void FullSync::endCollection()

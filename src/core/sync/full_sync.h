@@ -68,7 +68,8 @@ public:
     /// Asks every device of the room for its data; false when not in the room or alone.
     QCoro::Task<bool> request();
     [[nodiscard]] bool isWaiting() const { return m_waiting; }
-    /// How long a request waits for answers, and for each next part.
+    /// How long a request of the single-message form waits for answers; one that asks for
+    /// parts waits three times as long for its first and each next part.
     [[nodiscard]] std::chrono::milliseconds collectionTime() const { return m_options.syncCollectionTime; }
     [[nodiscard]] const FullSyncProgress &progress() const { return m_progress; }
     /// The name of this device's latest request (empty before the first).
@@ -109,6 +110,7 @@ private:
         bool broken = false;
         qint64 recordsAnnounced = 0;
     };
+    [[nodiscard]] std::chrono::milliseconds waitTime() const;
     void dropPart(const QString &peerId, const QString &reason);
     void noteAnswered();
     void endCollection();
