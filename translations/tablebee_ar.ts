@@ -1593,5 +1593,9 @@ Please restart the app for changes to take effect.</source>
         <source>Room: %1</source>
         <translation>الغرفة: %1</translation>
     </message>
+    <message id="syncProgress">
+        <source>%1 of %2 records received</source>
+        <translation>تم استلام %1 من %2 سجلًا</translation>
+    </message>
 </context>
 </TS>

@@ -1587,5 +1587,9 @@ Aby se změny projevily, restartujte aplikaci.</translation>
         <source>Room: %1</source>
         <translation>Místnost: %1</translation>
     </message>
+    <message id="syncProgress">
+        <source>%1 of %2 records received</source>
+        <translation>Přijato %1 z %2 záznamů</translation>
+    </message>
 </context>
 </TS>

@@ -1585,5 +1585,9 @@ Bitte starten Sie die App neu, damit die Änderungen wirksam werden.</translatio
         <source>Room: %1</source>
         <translation>Raum: %1</translation>
     </message>
+    <message id="syncProgress">
+        <source>%1 of %2 records received</source>
+        <translation>%1 von %2 Datensätzen empfangen</translation>
+    </message>
 </context>
 </TS>

@@ -1585,5 +1585,9 @@ Please restart the app for changes to take effect.</translation>
         <source>Room: %1</source>
         <translation>Room: %1</translation>
     </message>
+    <message id="syncProgress">
+        <source>%1 of %2 records received</source>
+        <translation>%1 of %2 records received</translation>
+    </message>
 </context>
 </TS>

@@ -1585,5 +1585,9 @@ Reinicia la app para aplicar los cambios.</translation>
         <source>Room: %1</source>
         <translation>Sala: %1</translation>
     </message>
+    <message id="syncProgress">
+        <source>%1 of %2 records received</source>
+        <translation>%1 de %2 registros recibidos</translation>
+    </message>
 </context>
 </TS>

@@ -1585,5 +1585,9 @@ Veuillez redémarrer l'application pour appliquer les modifications.</translatio
         <source>Room: %1</source>
         <translation>Salle : %1</translation>
     </message>
+    <message id="syncProgress">
+        <source>%1 of %2 records received</source>
+        <translation>%1 enregistrements reçus sur %2</translation>
+    </message>
 </context>
 </TS>

@@ -1585,5 +1585,9 @@ Please restart the app for changes to take effect.</source>
         <source>Room: %1</source>
         <translation>रूम: %1</translation>
     </message>
+    <message id="syncProgress">
+        <source>%1 of %2 records received</source>
+        <translation>%2 में से %1 रिकॉर्ड प्राप्त हुए</translation>
+    </message>
 </context>
 </TS>

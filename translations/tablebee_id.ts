@@ -1583,5 +1583,9 @@ Mulai ulang aplikasi agar perubahan diterapkan.</translation>
         <source>Room: %1</source>
         <translation>Ruang: %1</translation>
     </message>
+    <message id="syncProgress">
+        <source>%1 of %2 records received</source>
+        <translation>%1 dari %2 data diterima</translation>
+    </message>
 </context>
 </TS>

@@ -1585,5 +1585,9 @@ Riavvia l'app per applicare le modifiche.</translation>
         <source>Room: %1</source>
         <translation>Stanza: %1</translation>
     </message>
+    <message id="syncProgress">
+        <source>%1 of %2 records received</source>
+        <translation>%1 di %2 record ricevuti</translation>
+    </message>
 </context>
 </TS>

@@ -1583,5 +1583,9 @@ Please restart the app for changes to take effect.</source>
         <source>Room: %1</source>
         <translation>ルーム: %1</translation>
     </message>
+    <message id="syncProgress">
+        <source>%1 of %2 records received</source>
+        <translation>%2 件中 %1 件のレコードを受信しました</translation>
+    </message>
 </context>
 </TS>

@@ -1583,5 +1583,9 @@ Please restart the app for changes to take effect.</source>
         <source>Room: %1</source>
         <translation>룸: %1</translation>
     </message>
+    <message id="syncProgress">
+        <source>%1 of %2 records received</source>
+        <translation>%2개 중 %1개 레코드 수신됨</translation>
+    </message>
 </context>
 </TS>

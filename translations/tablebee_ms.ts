@@ -1583,5 +1583,9 @@ Sila mulakan semula aplikasi supaya perubahan berkuat kuasa.</translation>
         <source>Room: %1</source>
         <translation>Bilik: %1</translation>
     </message>
+    <message id="syncProgress">
+        <source>%1 of %2 records received</source>
+        <translation>%1 daripada %2 rekod diterima</translation>
+    </message>
 </context>
 </TS>

@@ -1587,5 +1587,9 @@ Uruchom aplikację ponownie, aby zastosować zmiany.</translation>
         <source>Room: %1</source>
         <translation>Pokój: %1</translation>
     </message>
+    <message id="syncProgress">
+        <source>%1 of %2 records received</source>
+        <translation>Odebrano %1 z %2 rekordów</translation>
+    </message>
 </context>
 </TS>

@@ -1587,5 +1587,9 @@ Please restart the app for changes to take effect.</source>
         <source>Room: %1</source>
         <translation>Комната: %1</translation>
     </message>
+    <message id="syncProgress">
+        <source>%1 of %2 records received</source>
+        <translation>Получено записей: %1 из %2</translation>
+    </message>
 </context>
 </TS>

@@ -1587,5 +1587,9 @@ Reštartujte aplikáciu, aby sa zmeny prejavili.</translation>
         <source>Room: %1</source>
         <translation>Miestnosť: %1</translation>
     </message>
+    <message id="syncProgress">
+        <source>%1 of %2 records received</source>
+        <translation>Prijatých %1 z %2 záznamov</translation>
+    </message>
 </context>
 </TS>

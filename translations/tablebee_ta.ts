@@ -1585,5 +1585,9 @@ Please restart the app for changes to take effect.</source>
         <source>Room: %1</source>
         <translation>அறை: %1</translation>
     </message>
+    <message id="syncProgress">
+        <source>%1 of %2 records received</source>
+        <translation>%2 பதிவுகளில் %1 பெறப்பட்டன</translation>
+    </message>
 </context>
 </TS>

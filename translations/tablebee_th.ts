@@ -1583,5 +1583,9 @@ Please restart the app for changes to take effect.</source>
         <source>Room: %1</source>
         <translation>ห้อง: %1</translation>
     </message>
+    <message id="syncProgress">
+        <source>%1 of %2 records received</source>
+        <translation>ได้รับ %1 จาก %2 รายการ</translation>
+    </message>
 </context>
 </TS>

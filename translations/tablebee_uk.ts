@@ -1587,5 +1587,9 @@ Please restart the app for changes to take effect.</source>
         <source>Room: %1</source>
         <translation>Кімната: %1</translation>
     </message>
+    <message id="syncProgress">
+        <source>%1 of %2 records received</source>
+        <translation>Отримано записів: %1 з %2</translation>
+    </message>
 </context>
 </TS>

@@ -1583,5 +1583,9 @@ Vui lòng khởi động lại ứng dụng để áp dụng thay đổi.</trans
         <source>Room: %1</source>
         <translation>Phòng: %1</translation>
     </message>
+    <message id="syncProgress">
+        <source>%1 of %2 records received</source>
+        <translation>Đã nhận %1 trên %2 bản ghi</translation>
+    </message>
 </context>
 </TS>

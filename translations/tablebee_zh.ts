@@ -1583,5 +1583,9 @@ Please restart the app for changes to take effect.</source>
         <source>Room: %1</source>
         <translation>房间：%1</translation>
     </message>
+    <message id="syncProgress">
+        <source>%1 of %2 records received</source>
+        <translation>已接收 %1 / %2 条记录</translation>
+    </message>
 </context>
 </TS>

@@ -2,9 +2,11 @@
 
 Order delivery: the waiter's device places orders at a steady rate; for each, the time from
 just before the waiter's addBill to the kitchen's onOrderMade (both stamped by the devices on
-the same clock). Full sync: two devices seeded with the same large restaurant answer a fresh
-device's request; wall time until the fresh device's sync completed, its peak memory (VmHWM)
-and the longest pause of its event loop.
+the same clock). Full sync: two devices seeded with the same large restaurant answer the request of a fresh
+device, and of one that holds the dishes and their photos already; with answers in parts and
+in the single-message form of earlier devices: wall time until the requester stored every dish
+and bill, its peak memory (VmHWM), the longest pause of its event loop and the bytes the server
+wrote meanwhile (what it relayed, from /proc/PID/io).
 """
 import argparse
 import json
@@ -103,6 +105,9 @@ def main():
     ap.add_argument("--stored-bills", type=int, default=0,
                     help="bills both devices hold before the orders are placed")
     ap.add_argument("--no-full-sync", action="store_true", help="measure order delivery only")
+    ap.add_argument("--no-orders", action="store_true", help="measure the full sync only")
+    ap.add_argument("--sync-form", choices=["parts", "whole", "both"], default="both",
+                    help="answers in parts, in one message each (the earlier form), or both side by side")
     args = ap.parse_args()
     work = tempfile.mkdtemp(prefix="tablebee-bench-")
     server, port = start_server(args.build, work, limits={"messagesPerSecond": 10000, "messageBurst": 20000})
@@ -110,39 +115,40 @@ def main():
     devices = []
     try:
         # --- order delivery -----------------------------------------------------------------
-        waiter = Device(binary, os.path.join(work, "waiter"), port, "waiter")
-        kitchen = Device(binary, os.path.join(work, "kitchen"), port, "cook")
-        devices += [waiter, kitchen]
-        for d in (waiter, kitchen):
-            d.wait(connected=True, peers=1)
-        if args.stored_bills:
+        if not args.no_orders:
+            waiter = Device(binary, os.path.join(work, "waiter"), port, "waiter")
+            kitchen = Device(binary, os.path.join(work, "kitchen"), port, "cook")
+            devices += [waiter, kitchen]
             for d in (waiter, kitchen):
-                d.send(cmd="seed", dishes=20, bills=args.stored_bills, prefix="P")
-            # Both devices read the seeded bills into their lists once; the orders start after.
-            time.sleep(3)
-        waiter.send(cmd="addCategory", name="Drinks")
-        waiter.send(cmd="addDish", name="Tea", category="Drinks", price=2.5)
-        kitchen.wait(dishes=1 + (20 if args.stored_bills else 0))
-        started = {}
-        next_at = time.monotonic()
-        for i in range(args.orders):
-            a = waiter.send(cmd="order", table=str(1 + i % 20), items=[{"dish": "Tea", "count": 1 + i % 3}])
-            started[a["orderNumber"]] = a["startedUs"]
-            next_at += args.interval_ms / 1000
-            pause = next_at - time.monotonic()
-            if pause > 0:
-                time.sleep(pause)
-        kitchen.wait(event={"name": "orderMade", "count": args.orders}, timeout_ms=120000)
-        events = kitchen.send(cmd="events")["events"]
-        latencies = [(e["atUs"] - started[e["detail"]]) / 1000 for e in events
-                     if e["event"] == "orderMade" and e["detail"] in started]
-        print(f"order delivery over {len(latencies)} orders every {args.interval_ms:.0f} ms "
-              f"with {args.stored_bills} bills stored: "
-              f"p50 {percentile(latencies, 50):.2f} ms, p99 {percentile(latencies, 99):.2f} ms, "
-              f"max {max(latencies):.2f} ms")
-        for d in devices:
-            d.quit()
-        devices.clear()
+                d.wait(connected=True, peers=1)
+            if args.stored_bills:
+                for d in (waiter, kitchen):
+                    d.send(cmd="seed", dishes=20, bills=args.stored_bills, prefix="P")
+                # Both devices read the seeded bills into their lists once; the orders start after.
+                time.sleep(3)
+            waiter.send(cmd="addCategory", name="Drinks")
+            waiter.send(cmd="addDish", name="Tea", category="Drinks", price=2.5)
+            kitchen.wait(dishes=1 + (20 if args.stored_bills else 0))
+            started = {}
+            next_at = time.monotonic()
+            for i in range(args.orders):
+                a = waiter.send(cmd="order", table=str(1 + i % 20), items=[{"dish": "Tea", "count": 1 + i % 3}])
+                started[a["orderNumber"]] = a["startedUs"]
+                next_at += args.interval_ms / 1000
+                pause = next_at - time.monotonic()
+                if pause > 0:
+                    time.sleep(pause)
+            kitchen.wait(event={"name": "orderMade", "count": args.orders}, timeout_ms=120000)
+            events = kitchen.send(cmd="events")["events"]
+            latencies = [(e["atUs"] - started[e["detail"]]) / 1000 for e in events
+                         if e["event"] == "orderMade" and e["detail"] in started]
+            print(f"order delivery over {len(latencies)} orders every {args.interval_ms:.0f} ms "
+                  f"with {args.stored_bills} bills stored: "
+                  f"p50 {percentile(latencies, 50):.2f} ms, p99 {percentile(latencies, 99):.2f} ms, "
+                  f"max {max(latencies):.2f} ms")
+            for d in devices:
+                d.quit()
+            devices.clear()
         if args.no_full_sync:
             return 0
 
@@ -154,33 +160,10 @@ def main():
         for d in (a, b):
             d.send(cmd="seed", dishes=200, bills=20000, photoBytes=150000)
         print(f"seeded two devices with 200 dishes (150 KB photos) and 20,000 bills in {time.monotonic() - t0:.1f} s")
-        fresh = Device(binary, os.path.join(work, "fresh"), port, "waiter")
-        devices.append(fresh)
-        for d in (a, b, fresh):
-            d.wait(connected=True, peers=2)
-        base_mb = fresh.vmhwm_mb()
-        fresh.send(cmd="resetStall")
-        t0 = time.monotonic()
-        assert fresh.send(cmd="sync")["requested"]
-        # Answers that take longer than the collection window are applied when they come.
-        fresh.wait(event={"name": "syncCompleted"}, timeout_ms=300000)
-        first_round = time.monotonic() - t0
-        fresh.wait(bills=20000, timeout_ms=300000, poll_ms=250)
-        wall = time.monotonic() - t0
-        # Dishes come only with the answers (bills come by the catch-up too).
-        try:
-            got_dishes = fresh.wait(dishes=200, timeout_ms=180000, poll_ms=250).get("ok", False)
-        except RuntimeError:
-            got_dishes = False
-        dishes_wall = time.monotonic() - t0
-        status = fresh.send(cmd="status")
-        bills = fresh.send(cmd="bills")["count"]
-        dishes = fresh.send(cmd="dishes")["count"]
-        print(f"full sync to a fresh device from two answering devices: {wall:.2f} s wall until all bills were stored, "
-              f"{dishes_wall:.2f} s until {'all' if got_dishes else 'no more than these'} dishes were "
-              f"(collection window closed after {first_round:.2f} s), "
-              f"requester peak memory {fresh.vmhwm_mb():.0f} MB (before: {base_mb:.0f} MB), "
-              f"longest event-loop pause {status['longestStallMs']} ms; it holds {dishes} dishes and {bills} bills")
+        forms = ["parts", "whole"] if args.sync_form == "both" else [args.sync_form]
+        for form in forms:
+            for holder in (False, True):
+                full_sync(binary, work, port, server, a, b, form, holder)
     finally:
         for d in devices:
             d.quit()
@@ -190,6 +173,50 @@ def main():
             print("files kept in", work)
         else:
             shutil.rmtree(work, ignore_errors=True)
+
+
+def written_bytes(pid):
+    """Bytes the process handed to write calls so far (sockets included)."""
+    with open(f"/proc/{pid}/io") as f:
+        for line in f:
+            if line.startswith("wchar:"):
+                return int(line.split()[1])
+    return 0
+
+
+def full_sync(binary, work, port, server, a, b, form, holder):
+    """One device asks a and b for their data; `form` "parts" or "whole" (the single-message
+    answer of earlier devices); `holder`: it holds the 200 dishes with their photos already."""
+    name = f"{form}-{'holder' if holder else 'fresh'}"
+    requester = Device(binary, os.path.join(work, name), port, "waiter")
+    try:
+        if holder:
+            requester.send(cmd="seed", dishes=200, bills=0, photoBytes=150000)
+        for d in (a, b, requester):
+            d.wait(connected=True, peers=2)
+        # The catch-up of a device that arrives runs beside the sync; let its first round pass.
+        time.sleep(2)
+        base_mb = requester.vmhwm_mb()
+        requester.send(cmd="resetStall")
+        relayed0 = written_bytes(server.pid)
+        t0 = time.monotonic()
+        assert requester.send(cmd="sync", parts=(form == "parts"))["requested"]
+        requester.wait(event={"name": "syncCompleted"}, timeout_ms=300000)
+        first_round = time.monotonic() - t0
+        requester.wait(bills=20000, dishes=200, timeout_ms=300000, poll_ms=50)
+        wall = time.monotonic() - t0
+        relayed = written_bytes(server.pid) - relayed0
+        status = requester.send(cmd="status")
+        progress = status.get("syncProgress", {})
+        who = "a device that holds the photos" if holder else "a fresh device"
+        print(f"full sync ({form} form) to {who} from two devices: {wall:.2f} s wall until all dishes and bills "
+              f"were stored (request ended after {first_round:.2f} s), requester peak memory "
+              f"{requester.vmhwm_mb():.0f} MB (before: {base_mb:.0f} MB), longest event-loop pause "
+              f"{status['longestStallMs']} ms, server wrote {relayed / 1e6:.1f} MB"
+              + (f", {progress.get('parts')} parts" if form == "parts" else ""))
+    finally:
+        requester.quit()
+        time.sleep(1)
 
 
 if __name__ == "__main__":

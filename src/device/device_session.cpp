@@ -345,6 +345,8 @@ QCoro::Task<Json> DeviceSession::execute(Json c)
         co_return outcome.ok() ? success() : failure(outcome.detail);
     }
     if (cmd == QLatin1String("sync")) {
+        // "parts": false asks in the single-message form of earlier devices.
+        m_services.sync.fullSync().setAskInParts(flag(c, "parts").value_or(true));
         auto requesting = m_services.sync.requestSync();
         const bool requested = co_await requesting;
         Json a = success();
@@ -496,6 +498,10 @@ QCoro::Task<Json> DeviceSession::status()
     a["reconnecting"] = h.isReconnecting();
     a["reconnectAttempts"] = h.reconnectAttempts();
     a["longestStallMs"] = m_longestStallMs;
+    const FullSyncProgress &progress = h.fullSync().progress();
+    a["syncProgress"] = {{"parts", progress.parts}, {"partsAnnounced", progress.partsAnnounced},
+                         {"records", progress.records}, {"recordsAnnounced", progress.recordsAnnounced},
+                         {"answered", progress.answered}, {"asked", progress.asked}};
     Json links = Json::array();
     for (const auto &link : m_services.webrtc->links())
         links.push_back({{"ice", hive::iceStateName(link.ice)}, {"openChannels", link.openChannels}});

@@ -46,6 +46,7 @@ public:
         co_await ended;
         co_return m_next;
     }
+    void report(FullSyncProgress p) { Q_EMIT progress(p); }
     void answer(SyncAsk ask)
     {
         m_next = ask;
@@ -133,6 +134,11 @@ public:
             qFatal("staff not stored");
     }
     /// Ends the pending sync request: "noDevices", "noAnswer", "merged" or "failed".
+    /// The running request received `records` of `announced` records.
+    Q_INVOKABLE void reportSyncProgress(int records, int announced)
+    {
+        m_parts->sync.report(FullSyncProgress{2, 0, 1, 4, records, announced});
+    }
     Q_INVOKABLE void answerSync(const QString &kind)
     {
         SyncAsk ask;

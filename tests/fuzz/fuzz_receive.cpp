@@ -109,7 +109,9 @@ void drain()
     }
 }
 
-Json payloadOf(const QByteArray &input)
+// "@open@" in a plain text stands for the open full-sync request's id, so that answer parts
+// reach the merge and not only the check of their request.
+Json payloadOf(QByteArray input, const QString &requestId)
 {
     if (input.startsWith('!'))
         return Json(input.mid(1).toStdString());
@@ -117,6 +119,7 @@ Json payloadOf(const QByteArray &input)
         Json value = Json::parse(input.mid(1).toStdString(), nullptr, false);
         return value.is_discarded() ? Json(input.size()) : value;
     }
+    input.replace("@open@", requestId.toUtf8());
     return Json(testing::seal(input, kPassPhrase.toUtf8()).toStdString());
 }
 
@@ -167,7 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         SyncService hive(world->db, SyncServiceOptions{kPassPhrase, 1 << 20, std::chrono::milliseconds(5000)});
         hive.setClient(&client);
         hive.setConnected(true);
-        hive.setConnectedPeers({QStringLiteral("peer-1")});
+        hive.setConnectedPeers({QStringLiteral("peer-1"), QStringLiteral("peer-fuzz")});
         static const std::optional<UserRole> roles[] = {std::nullopt, UserRole::waiter, UserRole::cook,
                                                         UserRole::casher, UserRole::admin};
         hive.setCurrentRole(size ? roles[data[size - 1] % 5] : std::nullopt);
@@ -178,7 +181,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
         // The sender's id is a temporary, as the client's own may be: AddressSanitizer reports
         // any use of it after the call.
-        hive.inbound().onServerMessageReceived(payloadOf(input), QStringLiteral("peer-fuzz"));
+        // A request of this device's is open: parts from peer-fuzz that name it are merged.
+        hive.requestSync();
+        hive.inbound().onServerMessageReceived(payloadOf(input, hive.fullSync().requestId()),
+                                               QStringLiteral("peer-fuzz"));
         // Generous for a loaded machine, and still inside libFuzzer's own 30 s limit.
         const QDeadlineTimer deadline(25000);
         while (reports == 0 && !deadline.hasExpired())

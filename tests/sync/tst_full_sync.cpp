@@ -37,6 +37,101 @@ Json answerWith(std::initializer_list<std::pair<const char *, Json>> members)
     return j;
 }
 
+
+// The restaurant a device holds, as text to compare: dishes (photos included), categories,
+// staff, bills and the administrator password.
+std::string restaurantOf(Device &d)
+{
+    Json all = Json::object();
+    const auto dishes = d.wait(d.db.getAllDishes());
+    const auto categories = d.wait(d.db.getAllCategories());
+    const auto staff = d.wait(d.db.getAllStaff());
+    const auto bills = d.wait(d.db.getAllBills());
+    for (const auto &dish : *dishes) {
+        Json j = dish.toJson();
+        j.erase("id");
+        j["photo"] = dish.photo ? dish.photo->toBase64().toStdString() : std::string();
+        all["dishes"].push_back(std::move(j));
+    }
+    for (const auto &c : *categories)
+        all["categories"].push_back(c.toStdString());
+    for (const auto &st : *staff)
+        all["staff"].push_back(Json{st.staffName.toStdString(), st.staffCode.toStdString(), st.password.toStdString()});
+    for (const auto &b : *bills)
+        all["bills"].push_back(b.toJson());
+    const auto admin = d.wait(d.db.getAdminPassword());
+    all["admin"] = admin ? admin->lastModifiedMs() : 0;
+    return all.dump(1);
+}
+
+// A device that answers: dishes with photos (two kinds of them), staff, bills, a newer
+// administrator password; and a requester's local data that the answers meet.
+void seedAnswerer(Device &d)
+{
+    for (int i = 0; i < 7; ++i) {
+        Dish dish = makeDish(QStringLiteral("Dish %1").arg(i), i % 2 ? QStringLiteral("Soup") : QStringLiteral("Specials"), 3 + i);
+        dish.photo = QByteArray(3000 + i, char('a' + i));
+        QVERIFY(d.wait(d.db.addDish(dish)));
+    }
+    QVERIFY(d.wait(d.db.addCategory(QStringLiteral("Specials"))));
+    QVERIFY(d.wait(d.db.addStaff(Staff{{}, QStringLiteral("Ana"), QStringLiteral("W01"), QStringLiteral("1111")})));
+    for (int i = 0; i < 23; ++i) {
+        Bill b = makeBill(QStringLiteral("S-%1").arg(i));
+        b.orderedDishes.append(OrderedDish{makeDish(QStringLiteral("Dish 1"), QStringLiteral("Soup"), 4.0), 1, {}, 2000});
+        b.billPrice = Bill::totalOf(b.orderedDishes);
+        QVERIFY(d.wait(d.db.addBill(b)));
+    }
+    QVERIFY(d.wait(d.db.run([](DatabaseWorker &w) { return w.updateAdminPasswordFromSync(QStringLiteral("9999"), 4102444800000); })));
+}
+
+void seedRequester(Device &d)
+{
+    Dish local = makeDish(QStringLiteral("Dish 3"), QStringLiteral("Soup"), 99);
+    local.photo = QByteArray("old photo");
+    QVERIFY(d.wait(d.db.addDish(local)));
+    QVERIFY(d.wait(d.db.addBill(makeBill(QStringLiteral("S-4"))))); // the same bill with fewer lines
+    QVERIFY(d.wait(d.db.addBill(makeBill(QStringLiteral("R-1")))));
+}
+
+// Delivers what `from` sent to `peer` since `first`, as sent by `as`; the number delivered.
+qsizetype relay(Device &from, qsizetype first, const QString &peer, Device &to, const QString &as)
+{
+    qsizetype n = 0;
+    for (qsizetype i = first; i < from.client.sentTo.size(); ++i)
+        if (from.client.sentTo[i].first == peer) {
+            to.receive(from.client.sentTo[i].second, as);
+            ++n;
+        }
+    return n;
+}
+
+// The n-th full-sync request `d` sent (it also sends catch-up summaries), once it is out.
+QString sentRequest(const Device &d, int n = 0)
+{
+    QString found;
+    (void)QTest::qWaitFor([&] {
+        int seen = 0;
+        for (qsizetype i = 0; i < d.client.sent.size(); ++i)
+            if (d.sentEnvelope(i)["title"] == sync::title::requestSync && seen++ == n) {
+                found = d.client.sent[i];
+                return true;
+            }
+        return false;
+    });
+    return found;
+}
+
+// The part messages `from` sent, deciphered.
+std::vector<Json> sentParts(const Device &from)
+{
+    std::vector<Json> out;
+    for (const auto &[peer, text] : from.client.sentTo) {
+        Json env = Json::parse(CryptoJSAES::decryptString(text, kPassPhrase).value().toStdString());
+        if (env["title"] == sync::title::syncAnswerPart)
+            out.push_back(env["userInfo"]);
+    }
+    return out;
+}
 } // namespace
 
 class TestFullSync : public QObject {
@@ -170,9 +265,12 @@ private Q_SLOTS:
         Json request = Json::object();
         request["role"] = "admin";
         d.receive(sync::title::requestSync, {}, request);
-        QTRY_COMPARE(d.client.sent.size(), 1);
+        // To the requester alone (a request of the earlier form: the single-message answer).
+        QTRY_COMPARE(d.client.sentTo.size(), 1);
         QVERIFY(requested);
-        const Json env = d.sentEnvelope(0);
+        QVERIFY(d.client.sent.isEmpty());
+        QCOMPARE(d.client.sentTo[0].first, QStringLiteral("peer-1"));
+        const Json env = Json::parse(CryptoJSAES::decryptString(d.client.sentTo[0].second, kPassPhrase).value().toStdString());
         QCOMPARE(env["title"].get<std::string>(), std::string(sync::title::syncAnswer));
         const Json &info = env["userInfo"];
         QStringList keys;
@@ -205,7 +303,12 @@ private Q_SLOTS:
         d.sync.setConnectedPeers({QStringLiteral("p1"), QStringLiteral("p2")});
         d.sync.requestSync();
         QTRY_COMPARE(d.client.sent.size(), 1);
-        QCOMPARE(d.sentEnvelope(0).dump(), std::string(R"({"title":"requestSync","body":"","userInfo":{"role":"admin"}})"));
+        {
+            const Json request = d.sentEnvelope(0);
+            QCOMPARE(request["userInfo"]["role"].get<std::string>(), std::string("admin"));
+            QVERIFY(request["userInfo"]["parts"] == Json(true));
+            QVERIFY(!request["userInfo"]["requestId"].get<std::string>().empty());
+        }
         QVERIFY(d.sync.isWaitingForSync());
 
         // Two peers: processed as soon as the second answer is in, well before the timer.
@@ -263,6 +366,192 @@ private Q_SLOTS:
         d.receive(sync::title::syncAnswer, {}, answerWith({{"categories", parse(R"(["Slow"])")}}));
         QTRY_VERIFY(d.wait(d.db.getAllCategories())->contains(QStringLiteral("Slow")));
         QVERIFY(!d.wait(d.db.getAllCategories())->contains(QStringLiteral("Unasked")));
+    }
+
+    // An answer in parts gives exactly what the same answer in one message gives, on a device
+    // that holds some of it already; progress counts every part and record announced.
+    void partsGiveWhatTheWholeAnswerGives()
+    {
+        Device source, whole(UserRole::admin), inParts(UserRole::admin);
+        seedAnswerer(source);
+        source.sync.setConnected(true);
+        source.sync.fullSync().setPartSize(10000, 5); // two dishes, five bills per part
+        for (Device *d : {&whole, &inParts}) {
+            seedRequester(*d);
+            d->sync.setConnected(true);
+            d->sync.setConnectedPeers({QStringLiteral("source")});
+        }
+        Reports reports;
+        reports.install(inParts.sync);
+        QList<FullSyncProgress> progress;
+        QObject::connect(&inParts.sync.fullSync(), &FullSync::progressChanged,
+                         [&](const FullSyncProgress &p) { progress.append(p); });
+
+        whole.sync.fullSync().setAskInParts(false);
+        for (Device *d : {&whole, &inParts}) {
+            const QString name = d == &whole ? QStringLiteral("whole") : QStringLiteral("parts");
+            d->sync.requestSync();
+            const qsizetype first = source.client.sentTo.size();
+            source.receive(sentRequest(*d), name);
+            // part 0, dishes two a part, bills five a part
+            const qsizetype expected = d == &whole ? 1 : 1 + 4 + 5;
+            QTRY_COMPARE(source.client.sentTo.size(), first + expected);
+            QCOMPARE(relay(source, first, name, *d, QStringLiteral("source")), expected);
+        }
+        QTRY_COMPARE(reports.ended.size(), 1);
+        QTRY_VERIFY(!whole.sync.isWaitingForSync());
+        QTest::qWait(100);
+        QCOMPARE(restaurantOf(inParts), restaurantOf(whole));
+        QVERIFY(reports.ended[0].merged);
+        QCOMPARE(reports.ended[0].answered, 1);
+        QCOMPARE(reports.ended[0].counts.billsAdded, 22);
+        QCOMPARE(reports.ended[0].counts.billsChanged, 1);
+        QCOMPARE(progress.last().answered, 1);
+        QCOMPARE(progress.last().parts, 10);
+        QCOMPARE(progress.last().partsAnnounced, 10);
+        QCOMPARE(progress.last().records, progress.last().recordsAnnounced);
+        QCOMPARE(progress.last().records, 7 + 1 + 23 + qint64(source.wait(source.db.getAllCategories())->size()));
+        // The dish whose photo the requester held in the same form travels without it.
+        const Json photoOf3 = [&] {
+            const std::vector<Json> parts = sentParts(source);
+            for (const Json &part : parts)
+                for (const Json &dish : part.value("dishes", Json::array()))
+                    if (dish["name"] == "Dish 3")
+                        return dish;
+            return Json();
+        }();
+        QVERIFY(!photoOf3["photoDataString"].get<std::string>().empty()); // it held another photo
+    }
+
+    // A loaded device reads its data and builds its first part after the collection time: its
+    // answer is still taken part by part, and told once, when its last part is in. A part of an
+    // earlier request of this device is not.
+    void partsAfterTheCollectionAreTaken()
+    {
+        Device source, requester(UserRole::admin, 50ms);
+        seedAnswerer(source);
+        source.sync.setConnected(true);
+        source.sync.fullSync().setPartSize(10000, 5);
+        requester.sync.setConnected(true);
+        requester.sync.setConnectedPeers({QStringLiteral("source")});
+        Reports reports;
+        reports.install(requester.sync);
+        Completion completion;
+        completion.install(requester.sync);
+        QStringList reasons;
+        QObject::connect(&requester.sync.fullSync(), &FullSync::partDropped, [&](const QString &r) { reasons << r; });
+
+        requester.sync.requestSync();
+        source.receive(sentRequest(requester), QStringLiteral("r"));
+        QTRY_COMPARE(source.client.sentTo.size(), 10);
+        QTRY_COMPARE(reports.ended.size(), 1); // nothing came within the collection
+        QCOMPARE(reports.ended[0].answered, 0);
+        const qsizetype told = completion.results.size();
+        QTest::qWait(300); // two collection times between parts
+        for (int i = 0; i < 10; ++i) {
+            requester.receive(source.client.sentTo[i].second, QStringLiteral("source"));
+            QTest::qWait(i == 4 ? 300 : 0);
+        }
+        QTRY_COMPARE(requester.sync.fullSync().progress().answered, 1);
+        QTRY_COMPARE(completion.results.size(), told + 1);
+        QVERIFY(completion.results.last());
+        QCOMPARE(restaurantOf(requester), restaurantOf(source));
+        QVERIFY2(reasons.isEmpty(), qPrintable(reasons.join(u'\n')));
+
+        // Asked again: the first request's parts are no longer taken.
+        requester.sync.requestSync();
+        (void)sentRequest(requester, 1);
+        requester.receive(source.client.sentTo[0].second, QStringLiteral("source"));
+        QTRY_COMPARE(reasons.size(), 1);
+        QVERIFY2(reasons[0].contains(QLatin1String("no open request")), qPrintable(reasons[0]));
+    }
+
+    // Photos the requester holds are left out; what it ends with is the same.
+    void photosHeldAreNotSentAgain()
+    {
+        Device source, requester(UserRole::admin);
+        seedAnswerer(source);
+        source.sync.setConnected(true);
+        requester.sync.setConnected(true);
+        requester.sync.setConnectedPeers({QStringLiteral("source")});
+        Reports reports;
+        reports.install(requester.sync);
+        for (int round = 0; round < 2; ++round) {
+            const qsizetype first = source.client.sentTo.size();
+            requester.sync.requestSync();
+            source.receive(sentRequest(requester, round), QStringLiteral("r"));
+            QTRY_VERIFY(source.client.sentTo.size() >= first + 3);
+            QTest::qWait(50);
+            relay(source, first, QStringLiteral("r"), requester, QStringLiteral("source"));
+            QTRY_COMPARE(reports.ended.size(), round + 1);
+        }
+        QTest::qWait(100);
+        const std::vector<Json> parts = sentParts(source);
+        int withPhoto = 0, withDigest = 0;
+        for (const Json &part : parts)
+            for (const Json &dish : part.value("dishes", Json::array())) {
+                withPhoto += !dish["photoDataString"].get<std::string>().empty();
+                withDigest += dish.contains("photoDigest");
+            }
+        QCOMPARE(withPhoto, 7);  // the first time only
+        QCOMPARE(withDigest, 7); // the second time
+        QCOMPARE(restaurantOf(requester), restaurantOf(source));
+    }
+
+    // Parts that do not belong, repeated or out of order are dropped with their reason; an
+    // answer broken off leaves only part of it applied, and asking again completes it.
+    void partsOutOfPlaceAreDropped()
+    {
+        Device source, requester(UserRole::admin);
+        seedAnswerer(source);
+        source.sync.setConnected(true);
+        source.sync.fullSync().setPartSize(10000, 5);
+        requester.sync.setConnected(true);
+        requester.sync.setConnectedPeers({QStringLiteral("source")});
+        QStringList reasons;
+        QObject::connect(&requester.sync.fullSync(), &FullSync::partDropped, [&](const QString &r) { reasons << r; });
+        Reports reports;
+        reports.install(requester.sync);
+
+        requester.sync.requestSync();
+        source.receive(sentRequest(requester), QStringLiteral("r"));
+        QTRY_COMPARE(source.client.sentTo.size(), 10);
+        QTest::qWait(50);
+        const auto part = [&](int i) { return source.client.sentTo[i].second; };
+        requester.receive(part(0), QStringLiteral("stranger"));
+        requester.receive(part(0), QStringLiteral("source"));
+        requester.receive(part(0), QStringLiteral("source"));
+        requester.receive(part(1), QStringLiteral("source"));
+        requester.receive(part(3), QStringLiteral("source")); // part 2 is missing
+        requester.receive(part(4), QStringLiteral("source"));
+        QTRY_COMPARE(reports.ended.size(), 1);
+        QCOMPARE(reasons.size(), 4);
+        QVERIFY2(reasons[0].contains(QLatin1String("not asked")), qPrintable(reasons[0]));
+        QVERIFY2(reasons[1].contains(QLatin1String("again")), qPrintable(reasons[1]));
+        QVERIFY2(reasons[2].contains(QLatin1String("broken off")), qPrintable(reasons[2]));
+        // The request ended with the broken answer: nothing more of that answer is taken.
+        QVERIFY2(reasons[3].contains(QLatin1String("already broken off")), qPrintable(reasons[3]));
+        QCOMPARE(reports.ended[0].answered, 0);
+        QCOMPARE(requester.wait(requester.db.getAllDishes())->size(), 2); // of parts 0 and 1
+        QVERIFY(requester.wait(requester.db.getAllBills())->isEmpty());
+        // The missing part, late: the answer stays broken off.
+        requester.receive(part(2), QStringLiteral("source"));
+        QTRY_COMPARE(reasons.size(), 5);
+        QVERIFY2(reasons[4].contains(QLatin1String("already broken off")), qPrintable(reasons[4]));
+        // Too large, before anything else is read.
+        requester.sync.fullSync().collectPart(Json::object(), QStringLiteral("source"), sync::kMaxPartBytes + 1);
+        QVERIFY2(reasons.last().contains(QLatin1String("over the limit")), qPrintable(reasons.last()));
+
+        // Asked again: the whole answer arrives and the requester ends with everything.
+        const qsizetype first = source.client.sentTo.size();
+        requester.sync.requestSync();
+        source.receive(sentRequest(requester, 1), QStringLiteral("r"));
+        QTRY_VERIFY(source.client.sentTo.size() >= first + 9);
+        QTest::qWait(50);
+        relay(source, first, QStringLiteral("r"), requester, QStringLiteral("source"));
+        QTRY_COMPARE(reports.ended.size(), 2);
+        QCOMPARE(reports.ended[1].answered, 1);
+        QCOMPARE(restaurantOf(requester), restaurantOf(source));
     }
 
     void requestWithoutPeersFails()
@@ -327,9 +616,14 @@ private Q_SLOTS:
 
         a.sync.requestSync();
         QTRY_COMPARE(a.client.sent.size(), 1);
-        b.receive(a.client.sent[0]);
-        QTRY_COMPARE(b.client.sent.size(), 1);
-        a.receive(b.client.sent[0]);
+        b.receive(a.client.sent[0], QStringLiteral("a"));
+        // Part 0 (categories, staff, ...), one of dishes, one of bills; to a alone.
+        QTRY_COMPARE(b.client.sentTo.size(), 3);
+        QVERIFY(b.client.sent.isEmpty());
+        for (const auto &[peer, text] : std::as_const(b.client.sentTo)) {
+            QCOMPARE(peer, QStringLiteral("a"));
+            a.receive(text, QStringLiteral("other"));
+        }
         QTRY_COMPARE(doneA.results, QList<bool>{true});
         QCOMPARE(a.wait(a.db.getAllDishes())->first().name, QStringLiteral("Pho"));
         QCOMPARE(a.wait(a.db.getAllBills())->size(), 2);
@@ -364,13 +658,13 @@ private Q_SLOTS:
         QVERIFY(b.client.sent.isEmpty());
 
         b.sync.setPassPhrase(QStringLiteral("KEY7-AB2C"));
-        b.receive(a.client.sent[0]);
+        b.receive(a.client.sent[0], QStringLiteral("a"));
         QVERIFY(b.settle(2));
         QCOMPARE(b.handled.size(), 1);
-        QTRY_COMPARE(b.client.sent.size(), 1);
+        QTRY_COMPARE(b.client.sentTo.size(), 1);
         // The answer went out under the new key: the old one cannot read it.
-        QVERIFY(!CryptoJSAES::decryptString(b.client.sent[0], kPassPhrase));
-        a.receive(b.client.sent[0]);
+        QVERIFY(!CryptoJSAES::decryptString(b.client.sentTo[0].second, kPassPhrase));
+        a.receive(b.client.sentTo[0].second, QStringLiteral("other"));
         QTRY_VERIFY(a.wait(a.db.getAllCategories())->contains(QStringLiteral("From b")));
     }
 };

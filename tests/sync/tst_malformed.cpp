@@ -559,6 +559,68 @@ private Q_SLOTS:
         }
     }
 
+    // Parts of a full-sync answer that do not fit the open request, or are of the wrong shape:
+    // dropped whole with their reason, nothing stored. "@open@" stands for the open request.
+    void partChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("userInfo");
+        QTest::addColumn<QString>("sender");
+        QTest::addColumn<QString>("reason");
+
+        const Json newBill = makeBill(QStringLiteral("2001")).toJson();
+        const Json part = {{"requestId", "@open@"}, {"index", 0}, {"count", 2},
+                           {"records", {{"dishes", 0}, {"categories", 1}, {"staff", 0}, {"bills", 1}}},
+                           {"categories", Json::array({"Salads"})}, {"bills", Json::array({newBill})},
+                           {"adminPassword", {{"password", "0000"}, {"lastModified", kFarFuture}}}};
+        const auto row = [](const char *name, const Json &info, const char *reason, const char *sender = "peer-9") {
+            QTest::newRow(name) << QByteArray::fromStdString(info.dump()) << QString::fromLatin1(sender)
+                                << QString::fromLatin1(reason);
+        };
+        row("another request", with(part, "/requestId", "not-the-open-one"), "no open request");
+        row("a device not asked", part, "not asked", "peer-7");
+        row("a later part first", with(part, "/index", 1), "broken off");
+        row("no request id", with(part, "/requestId", kRemoved), "no request id");
+        row("request id number", with(part, "/requestId", 7), "no request id");
+        row("index not below count", with(part, "/index", 2), "index");
+        row("count zero", with(with(part, "/count", 0), "/index", 0), "index");
+        row("index negative", with(part, "/index", -1), "index");
+        row("no record counts", with(part, "/records", kRemoved), "record counts");
+        row("record count text", with(part, "/records/bills", "1"), "not a count");
+        row("bills object", with(part, "/bills", newBill), "not an array");
+        row("too many bills", with(part, "/bills", Json(std::vector<Json>(5001, newBill))), "more than");
+        row("adminPassword array", with(part, "/adminPassword", Json::array()), "not an object");
+        row("adminPassword lastModified text", with(part, "/adminPassword/lastModified", "1"), "not an integer");
+        row("userInfo array", Json::array({part}), "not an object");
+    }
+
+    void partChangesNothing()
+    {
+        QFETCH(QByteArray, userInfo);
+        QFETCH(QString, sender);
+        QFETCH(QString, reason);
+
+        Receiver r(kUsualLimit);
+        QVERIFY(seed(r.device));
+        QStringList reasons;
+        QObject::connect(&r.sync.fullSync(), &FullSync::partDropped, [&](const QString &why) { reasons << why; });
+        const auto before = snapshot(r.device);
+        QVERIFY(before.ok());
+        QByteArray info = userInfo;
+        info.replace("@open@", r.sync.fullSync().requestId().toUtf8());
+        const QByteArray plain = QByteArrayLiteral(R"({"title":"syncAnswerPart","body":"","userInfo":)") + info + '}';
+        r.sync.inbound().onServerMessageReceived(sealedText(plain), sender);
+        QVERIFY(QTest::qWaitFor([&] { return r.handled.size() + r.dropped.size() > 0; }, 30000));
+        QVERIFY(drain(r.device));
+
+        const auto after = snapshot(r.device);
+        QVERIFY(after.ok());
+        const QString difference = firstDifference(*before, *after);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        QCOMPARE(r.handled.size(), 1);
+        QCOMPARE(reasons.size(), 1);
+        QVERIFY2(reasons[0].contains(reason), qPrintable(reasons[0]));
+    }
+
     // The rows above mean something only if a well-formed message, sealed and compared the
     // same way, does show up as a change.
     void wellFormedMessageIsApplied()
@@ -574,6 +636,13 @@ private Q_SLOTS:
         QVERIFY(!firstDifference(*before, *after).isEmpty());
         QCOMPARE(after->value(QStringLiteral("t_bill")).size(), before->value(QStringLiteral("t_bill")).size() + 1);
         QCOMPARE(r.kitchen, QStringList{QStringLiteral("2001")});
+
+        // A part that fits the open request is applied.
+        const Json part = {{"requestId", r.sync.fullSync().requestId().toStdString()}, {"index", 0}, {"count", 2},
+                           {"records", {{"dishes", 0}, {"categories", 1}, {"staff", 0}, {"bills", 0}}},
+                           {"categories", Json::array({"Salads"})}};
+        QVERIFY(r.deliver(sealed(envelope("syncAnswerPart", "", part))));
+        QTRY_VERIFY(r.device.wait(r.device.db.getAllCategories())->contains(QStringLiteral("Salads")));
     }
 };
 

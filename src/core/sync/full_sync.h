@@ -2,12 +2,14 @@
 
 #include "database/database_service.h"
 #include "hive_protocols.h"
+#include "outbound_queue.h"
 #include "room_membership.h"
 #include "sync_events.h"
 #include "sync_options.h"
 #include "sync_store.h"
 
 #include <QDeadlineTimer>
+#include <QHash>
 #include <QObject>
 #include <QTimer>
 
@@ -26,56 +28,132 @@ struct FullSyncReport {
     sync::MergeCounts counts;
 };
 
+/// How far this device's request has come: parts and records received of those announced so
+/// far (each answering device announces its counts with its first part), answers complete.
+struct FullSyncProgress {
+    int asked = 0;
+    int answered = 0;
+    int parts = 0;
+    int partsAnnounced = 0;
+    qint64 records = 0;
+    qint64 recordsAnnounced = 0;
+    friend bool operator==(const FullSyncProgress &, const FullSyncProgress &) = default;
+};
+
 /// The full data sync: asking every device of the room for its data, answering such a request
 /// with this device's whole data set, collecting the answers and merging them into the local
 /// database. Nothing is ever deleted by it.
 ///
-/// A request collects answers until as many arrived as there were other devices, or until the
-/// collection time is over; answers that come later, up to the late-answers time, are
-/// merged as they arrive. Answers to no request of this device (another device's request, or
-/// none) are dropped. One buffer is applied at a time.
+/// A request names itself and says it understands answers in parts (full_sync_parts.h); each
+/// device answers the requester alone, in parts when asked so, else in one message. Parts are
+/// merged and applied as they arrive, each as one answer of its own, in the order each device
+/// sent them; a part of an unknown request, from a device not asked, repeated, out of order or
+/// too large is dropped with its reason, and the rest of that device's answer with it (what
+/// was applied is a true subset of its answer: asking again completes it).
+///
+/// The request ends when every device asked has answered completely, or when nothing arrived
+/// for the collection time. Single-message answers are merged together when it ends. A large
+/// restaurant's answer can take longer than that to be read, built and sent: answers and the
+/// parts of answers still running that come later, within the late-answers time of the last
+/// arrival, are merged as they arrive. Answers to no request of this device are dropped. One
+/// round of merging is applied at a time.
 ///
 /// Threads: the UI thread; the merge runs on the thread pool, applying on the database thread.
 /// Every reference outlives the full sync.
 class FullSync : public QObject {
     Q_OBJECT
 public:
-    FullSync(DatabaseService &db, MessageSender &sender, const RoomMembership &membership, const ConnectionState &connection,
-             SyncEvents &events, const SyncServiceOptions &options, QObject *parent = nullptr);
+    FullSync(DatabaseService &db, OutboundQueue &outbound, const RoomMembership &membership,
+             const ConnectionState &connection, SyncEvents &events, const SyncServiceOptions &options,
+             QObject *parent = nullptr);
 
     /// Asks every device of the room for its data; false when not in the room or alone.
     QCoro::Task<bool> request();
     [[nodiscard]] bool isWaiting() const { return m_waiting; }
-    /// How long a request collects answers.
+    /// How long a request of the single-message form waits for answers; one that asks for
+    /// parts waits three times as long for its first and each next part.
     [[nodiscard]] std::chrono::milliseconds collectionTime() const { return m_options.syncCollectionTime; }
+    [[nodiscard]] const FullSyncProgress &progress() const { return m_progress; }
+    /// The name of this device's latest request (empty before the first).
+    [[nodiscard]] const QString &requestId() const { return m_requestId; }
 
-    /// Another device asked ("requestSync"): this device's data goes to the whole room.
-    QCoro::Task<void> answer();
+    /// Device `peerId` asked ("requestSync" with `requestInfo`): this device's data goes to it
+    /// alone (to the room when the sender is unknown), in parts when the request asks so.
+    QCoro::Task<void> answer(Json requestInfo, QString peerId);
     /// An answer arrived ("syncDish_DishType_Staff" with an object as userInfo).
     void collect(Json answer);
+    /// A part arrived ("syncAnswerPart") from `peerId`; `bytes`: its deciphered size.
+    void collectPart(Json part, const QString &peerId, qsizetype bytes);
+
+    /// Whether this device's requests ask for answers in parts (true); false asks as devices
+    /// of the earlier form do, for one message per device (benches compare the two).
+    void setAskInParts(bool parts) { m_askInParts = parts; }
+
+    /// Bytes of JSON per dish part, bills per bill part (tests make them small).
+    void setPartSize(qsizetype bytes, int bills)
+    {
+        m_partBytes = bytes;
+        m_billsPerPart = bills;
+    }
 
 Q_SIGNALS:
     /// This device's request ended: its answers (none, when none came in time) are applied.
     /// A request made again while collecting ends only once, for the later one.
     void requestEnded(const tablebee::FullSyncReport &report);
+    /// This device's request came further (a part, an answer); also once when it starts.
+    void progressChanged(const tablebee::FullSyncProgress &progress);
+    /// A part was dropped unapplied; `reason` says why (also logged).
+    void partDropped(const QString &reason);
 
 private:
-    QCoro::Task<void> processBuffer();
+    struct Stream {
+        int count = 0; ///< parts announced; 0 before the first
+        int next = 0;  ///< the index expected next
+        bool broken = false;
+        qint64 recordsAnnounced = 0;
+    };
+    [[nodiscard]] std::chrono::milliseconds waitTime() const;
+    void dropPart(const QString &peerId, const QString &reason);
+    void noteAnswered();
+    /// Whether an answer in parts has begun and not ended (completed or broken off).
+    [[nodiscard]] bool lateAnswerRunning() const;
+    void endCollection();
+    void finishReport();
+    QCoro::Task<void> applyBuffered();
 
     DatabaseService &m_db;
-    MessageSender &m_sender;
+    OutboundQueue &m_outbound;
     const RoomMembership &m_membership;
     const ConnectionState &m_connection;
     SyncEvents &m_events;
     const SyncServiceOptions &m_options;
+    qsizetype m_partBytes = 2 * 1024 * 1024;
+    int m_billsPerPart = 1000;
+    bool m_askInParts = true;
     bool m_waiting = false;
     bool m_processing = false;
+    // Single-message answers, merged together when the collection ends.
+    std::vector<Json> m_pending;
+    // What is to be applied next, in one round.
     std::vector<Json> m_buffer;
     qsizetype m_expectedAnswers = 0;
+    int m_answered = 0;
+    QString m_requestId;
+    QHash<QString, Stream> m_streams; // by device asked
+    FullSyncProgress m_progress;
+    // Of the request's rounds so far.
+    int m_rounds = 0;
+    int m_roundsStarted = 0;
+    int m_reportRound = 0;
+    bool m_roundsOk = true;
+    bool m_lateOk = true; // of the late rounds not yet told
+    sync::MergeCounts m_counts;
     QTimer m_timer;
     QDeadlineTimer m_answersAccepted{0};
     // The report of the request whose collection ended, until its answers are applied.
     std::optional<FullSyncReport> m_report;
+    // The request each device is being answered for: a new one ends the answer to the old.
+    QHash<QString, QString> m_answering;
 };
 
 } // namespace tablebee

@@ -138,7 +138,10 @@ void InboundDispatch::dispatch(Message m, const QString &peerId)
     else if (t == QLatin1String(title::brandingSettingsChanged))
         handleBranding(std::move(m));
     else if (t == QLatin1String(title::requestSync)) {
-        m_fullSync.answer();
+        m_fullSync.answer(std::move(m.userInfo), peerId);
+        Q_EMIT messageHandled(t);
+    } else if (t == QLatin1String(title::syncAnswerPart)) {
+        m_fullSync.collectPart(std::move(m.userInfo), peerId, m.bytes);
         Q_EMIT messageHandled(t);
     } else if (t == QLatin1String(title::syncAnswer)) {
         // Only an object is an answer; anything else is ignored.

@@ -27,7 +27,8 @@ std::optional<QString> Message::bodyText() const
 
 Result<Message> parseMessage(const QString &plainText)
 {
-    Json json = parseOutsideJson(plainText.toStdString());
+    const std::string utf8 = plainText.toStdString();
+    Json json = parseOutsideJson(utf8);
     if (json.is_discarded())
         return fail(QStringLiteral("not JSON, or nested too deeply"));
     if (!json.is_object())
@@ -36,6 +37,7 @@ Result<Message> parseMessage(const QString &plainText)
     if (titleIt == json.end() || !titleIt->is_string())
         return fail(QStringLiteral("no text title"));
     Message m;
+    m.bytes = qsizetype(utf8.size());
     m.title = fromStd(titleIt->get_ref<const std::string &>());
     if (auto it = json.find("body"); it != json.end())
         m.body = std::move(*it);

@@ -43,6 +43,7 @@ struct Message {
     QString title;
     Json body;     ///< as received; handlers read it only when it is a text
     Json userInfo; ///< an object, or null when absent or of another type
+    qsizetype bytes = 0; ///< the deciphered text's length in UTF-8
     [[nodiscard]] std::optional<QString> bodyText() const;
 };
 

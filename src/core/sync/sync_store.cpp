@@ -197,50 +197,54 @@ Result<bool> storeNewStaff(DatabaseWorker &db, const Staff &staff)
     return true;
 }
 
+Result<AnswerData> readAnswerData(DatabaseWorker &db)
+{
+    AnswerData data;
+    auto dishes = db.getAllDishes();
+    if (!dishes)
+        return fail(dishes.error());
+    data.dishes = std::move(dishes).value();
+    auto categories = db.getAllCategories();
+    if (!categories)
+        return fail(categories.error());
+    data.categories = std::move(categories).value();
+    auto staff = db.getAllStaff();
+    if (!staff)
+        return fail(staff.error());
+    data.staff = std::move(staff).value();
+    auto bills = db.getAllBills();
+    if (!bills)
+        return fail(bills.error());
+    data.bills = std::move(bills).value();
+    if (const auto admin = db.getAdminPassword()) {
+        Json entry = Json::object();
+        entry["password"] = toStd(admin->password);
+        entry["lastModified"] = admin->lastModified ? Json(admin->lastModifiedMs()) : Json(nullptr);
+        data.adminPassword = std::move(entry);
+    }
+    const auto branding = db.getBrandingSettings();
+    data.brandingSettings = branding ? brandingToSyncMap(*branding) : Json(nullptr);
+    return data;
+}
+
 Result<Json> buildAnswer(DatabaseWorker &db)
+{
+    auto data = readAnswerData(db);
+    if (!data)
+        return fail(data.error());
+    return wholeAnswer(*data);
+}
+
+Result<QHash<QString, QString>> heldPhotoDigests(DatabaseWorker &db)
 {
     auto dishes = db.getAllDishes();
     if (!dishes)
         return fail(dishes.error());
-    auto categories = db.getAllCategories();
-    if (!categories)
-        return fail(categories.error());
-    auto staff = db.getAllStaff();
-    if (!staff)
-        return fail(staff.error());
-    auto bills = db.getAllBills();
-    if (!bills)
-        return fail(bills.error());
-    const auto admin = db.getAdminPassword();
-    const auto branding = db.getBrandingSettings();
-
-    Json info = Json::object();
-    Json list = Json::array();
-    for (const auto &d : *dishes)
-        list.push_back(dishToSyncMap(d));
-    info["dishes"] = std::move(list);
-    list = Json::array();
-    for (const auto &c : *categories)
-        list.push_back(toStd(c));
-    info["categories"] = std::move(list);
-    list = Json::array();
-    for (const auto &s : *staff)
-        list.push_back(staffToSyncMap(s));
-    info["staff"] = std::move(list);
-    list = Json::array();
-    for (const auto &b : *bills)
-        list.push_back(b.toJson());
-    info["bills"] = std::move(list);
-    if (admin) {
-        Json entry = Json::object();
-        entry["password"] = toStd(admin->password);
-        entry["lastModified"] = admin->lastModified ? Json(admin->lastModifiedMs()) : Json(nullptr);
-        info["adminPassword"] = std::move(entry);
-    } else {
-        info["adminPassword"] = nullptr;
-    }
-    info["brandingSettings"] = branding ? brandingToSyncMap(*branding) : Json(nullptr);
-    return info;
+    QHash<QString, QString> out;
+    for (const auto &d : std::as_const(*dishes))
+        if (d.photo && !d.photo->isEmpty() && !out.contains(d.name))
+            out.insert(d.name, photoDigest(*d.photo));
+    return out;
 }
 
 Status applyMerged(DatabaseWorker &db, const MergedSync &merged, MergeCounts *counts)

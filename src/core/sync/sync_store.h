@@ -7,6 +7,7 @@
 #include "database/database_worker.h"
 #include "bill_merge.h"
 #include "catch_up_messages.h"
+#include "full_sync_parts.h"
 #include "sync_messages.h"
 
 namespace tablebee::sync {
@@ -53,6 +54,10 @@ Result<bool> storeNewStaff(DatabaseWorker &db, const Staff &staff);
 /// This device's full-sync answer: dishes with photos, categories, staff, bills, the
 /// administrator password and the branding settings. Fails when any of them cannot be read.
 Result<Json> buildAnswer(DatabaseWorker &db);
+/// What buildAnswer puts in the answer, as records (the answer in parts is built from it).
+Result<AnswerData> readAnswerData(DatabaseWorker &db);
+/// The digest of each dish's photo held here, by dish name (the first dish of a name).
+Result<QHash<QString, QString>> heldPhotoDigests(DatabaseWorker &db);
 
 /// What applying merged answers changed here.
 struct MergeCounts {

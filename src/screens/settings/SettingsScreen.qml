@@ -66,6 +66,7 @@ Page {
         id: syncingCard
         objectName: "syncingCard"
         visible: hub.syncing
+        progressText: hub.syncProgress
     }
 
     Flickable {

@@ -10,6 +10,9 @@ Popup {
     parent: Overlay.overlay
     x: Math.round((parent ? parent.width - width : 0) / 2)
     y: Math.round((parent ? parent.height - height : 0) / 2)
+    // How far the request has come; "" hides the line.
+    property string progressText
+
     modal: true
     closePolicy: Popup.NoAutoClose
     padding: Style.spaceXl
@@ -31,6 +34,17 @@ Popup {
             text: qsTrId("syncingWithDevices")
             font.pixelSize: Style.typeBodyLarge
             color: Theme.onSurface
+        }
+        Label {
+            objectName: "syncProgressText"
+            Layout.maximumWidth: 320
+            Layout.alignment: Qt.AlignHCenter
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            visible: text !== ""
+            text: card.progressText
+            font.pixelSize: Style.typeBody
+            color: Theme.onSurfaceVariant
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLocale>
 
 namespace tablebee {
 
@@ -263,8 +264,14 @@ QCoro::Task<void> SettingsHub::runSync()
     QPointer<SettingsHub> alive(this);
     QPointer<SettingsStation> station = m_station;
     setSyncing(true);
+    setSyncProgress(QString());
+    // While this request runs, the card shows how far it has come.
+    auto listener = std::make_unique<QObject>();
+    connect(&station->sync(), &SyncPort::progress, listener.get(),
+            [this](const FullSyncProgress &p) { setSyncProgress(progressText(p)); });
     auto asking = station->sync().requestSync();
     const SyncAsk ask = co_await asking;
+    listener.reset();
     // The lists are read again even when the hub has gone meanwhile: they are the station's.
     if (station && ask.kind != SyncAsk::Kind::noDevices) {
         AppState &state = station->state();
@@ -278,7 +285,24 @@ QCoro::Task<void> SettingsHub::runSync()
     if (!alive)
         co_return;
     setSyncing(false);
+    setSyncProgress(QString());
     Q_EMIT syncFinished(syncMessage(ask), syncTone(ask));
+}
+
+QString SettingsHub::progressText(const FullSyncProgress &progress)
+{
+    if (progress.recordsAnnounced <= 0)
+        return {};
+    const QLocale locale;
+    return qtTrId("syncProgress").arg(locale.toString(progress.records), locale.toString(progress.recordsAnnounced));
+}
+
+void SettingsHub::setSyncProgress(const QString &text)
+{
+    if (text == m_syncProgress)
+        return;
+    m_syncProgress = text;
+    Q_EMIT syncProgressChanged();
 }
 
 void SettingsHub::setSyncing(bool syncing)

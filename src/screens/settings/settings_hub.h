@@ -37,6 +37,8 @@ class SettingsHub : public QObject {
     Q_PROPERTY(bool builtInKeyNotice READ builtInKeyNotice NOTIFY noticesChanged)
     /// The sync tile's request is under way.
     Q_PROPERTY(bool syncing READ syncing NOTIFY syncingChanged)
+    /// How far the running request has come ("" until a device announced what it sends).
+    Q_PROPERTY(QString syncProgress READ syncProgress NOTIFY syncProgressChanged)
 
 public:
     enum class Saved { Done, Empty, Failed };
@@ -54,6 +56,9 @@ public:
     [[nodiscard]] bool initialPasswordNotice() const;
     [[nodiscard]] bool builtInKeyNotice() const;
     [[nodiscard]] bool syncing() const { return m_syncing; }
+    [[nodiscard]] QString syncProgress() const { return m_syncProgress; }
+    /// The progress line of a request: records received of those announced; "" before any.
+    [[nodiscard]] static QString progressText(const FullSyncProgress &progress);
 
     /// The language codes of the picker after the system default, in its order.
     [[nodiscard]] static QStringList languageCodes();
@@ -80,6 +85,7 @@ Q_SIGNALS:
     void themeModeChanged();
     void noticesChanged();
     void syncingChanged();
+    void syncProgressChanged();
     void syncFinished(const QString &message, const QString &tone);
 
 protected:
@@ -88,9 +94,11 @@ protected:
 private:
     QCoro::Task<void> runSync();
     void setSyncing(bool syncing);
+    void setSyncProgress(const QString &text);
 
     QPointer<SettingsStation> m_station;
     bool m_syncing = false;
+    QString m_syncProgress;
 };
 
 } // namespace tablebee

@@ -31,6 +31,12 @@ QCoro::Task<SyncAsk> ServiceSyncPort::requestSync()
     auto *timer = new QTimer(listener.get());
     timer->setSingleShot(true);
     connect(timer, &QTimer::timeout, listener.get(), [finish] { finish(std::nullopt); });
+    // Answers in parts keep coming for a while: each part gives the wait its full length again.
+    connect(&m_sync.fullSync(), &FullSync::progressChanged, listener.get(), [this, timer](const FullSyncProgress &p) {
+        if (timer->isActive())
+            timer->start();
+        Q_EMIT progress(p);
+    });
 
     QPointer<ServiceSyncPort> alive(this);
     auto asking = m_sync.requestSync();

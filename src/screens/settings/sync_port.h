@@ -32,6 +32,10 @@ public:
     /// Asks every other device of the room for its data and waits until their answers are
     /// merged (or none came in time).
     virtual QCoro::Task<SyncAsk> requestSync() = 0;
+
+Q_SIGNALS:
+    /// The running request came further: parts and records received of those announced.
+    void progress(const tablebee::FullSyncProgress &progress);
 };
 
 /// The sync tile's port over the device's sync service.
@@ -41,7 +45,7 @@ public:
     explicit ServiceSyncPort(SyncService &sync, QObject *parent = nullptr);
     QCoro::Task<SyncAsk> requestSync() override;
     /// How long to wait for the end of a request beyond the collection time (merging a large
-    /// data set takes a while).
+    /// data set takes a while), counted again from each sign of progress.
     void setApplyAllowance(std::chrono::milliseconds allowance) { m_allowance = allowance; }
 
 private:

@@ -313,6 +313,12 @@ TestCase {
         compare(SettingsFixture.syncRequests, before + 1)
         tryCompare(findChild(hub(), "syncingCard"), "opened", true)
         verify(!entry.enabled)
+        // Progress shows once a device announced what it sends, and goes with the card.
+        const progress = findChild(findChild(hub(), "syncingCard"), "syncProgressText")
+        verify(!progress.visible)
+        SettingsFixture.reportSyncProgress(1200, 20400)
+        tryCompare(progress, "text", "1,200 of 20,400 records received")
+        verify(progress.visible)
         if (data.kind !== "noDevices")
             SettingsFixture.storeStaff(code)
         SettingsFixture.answerSync(data.kind)
