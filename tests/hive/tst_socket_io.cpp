@@ -255,6 +255,27 @@ private Q_SLOTS:
         QCOMPARE(dumped(c.last("disconnect")), dumped(Json("ping timeout")));
     }
 
+    // A server that keeps sending shows itself alive even when its pong is late (queued behind
+    // large messages to this device); one that goes quiet is taken for dead.
+    void arrivalsKeepTheConnection()
+    {
+        FakeSioServer server;
+        server.pingIntervalMs = 50;
+        server.pingTimeoutMs = 150;
+        server.answerPings = false;
+        Client c(server);
+        c.socket.open();
+        QVERIFY(c.waitFor("connect"));
+        for (int i = 0; i < 20; ++i) {
+            server.sendEvent(QStringLiteral("message"), Json(i));
+            QTest::qWait(50);
+        }
+        QCOMPARE(c.count("message"), 20);
+        QCOMPARE(c.count("disconnect"), 0);
+        QVERIFY(c.waitFor("disconnect"));
+        QCOMPARE(dumped(c.last("disconnect")), dumped(Json("ping timeout")));
+    }
+
     void serverEndsSession_data()
     {
         QTest::addColumn<QString>("how");

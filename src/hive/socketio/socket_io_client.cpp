@@ -29,6 +29,10 @@ SocketIoClient::SocketIoClient(SocketIoOptions options, HiveNetwork network, QOb
     m_pongTimer.setSingleShot(true);
     connect(&m_pingTimer, &QTimer::timeout, this, [this] {
         sendPacket(encodeEio(EioType::Ping));
+        // Over a websocket the ping leaves after what this device queued before it (a sync
+        // answer's parts take seconds on a slow uplink): the pong's time runs again with every
+        // write on its way there (see onBytesWritten).
+        m_pingLeavesAt = m_ws && m_transport == Transport::WebSocket ? m_bytesWritten + m_ws->bytesToWrite() : 0;
         m_pongTimer.start();
     });
     connect(&m_pongTimer, &QTimer::timeout, this, [this] { onTransportLost(QStringLiteral("ping timeout")); });
@@ -140,6 +144,15 @@ void SocketIoClient::openWebSocket()
     m_ws->setParent(this);
     m_ws->setSslConfiguration(m_network.ssl);
     connect(m_ws, &QWebSocket::textMessageReceived, this, &SocketIoClient::onEnginePacket);
+    m_bytesWritten = 0;
+    m_pingLeavesAt = 0;
+    connect(m_ws, &QWebSocket::bytesWritten, this, [this](qint64 bytes) {
+        const qint64 before = m_bytesWritten;
+        m_bytesWritten += bytes;
+        // A link that carries our data is alive; a dead one writes nothing and times out.
+        if (m_pongTimer.isActive() && before < m_pingLeavesAt)
+            m_pongTimer.start();
+    });
     // A failed handshake may report an error, a disconnect, or both: the first one counts.
     connect(m_ws, &QWebSocket::disconnected, this, &SocketIoClient::onWebSocketDown);
     connect(m_ws, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this](QAbstractSocket::SocketError) {
@@ -290,6 +303,10 @@ std::shared_ptr<Decoded> decodeOnWorker(const QString &packet, const SocketIoCli
 
 void SocketIoClient::onEnginePacket(const QString &packet)
 {
+    // Whatever arrives shows the server alive: a pong queued behind a run of large messages
+    // to this device has its time again.
+    if (m_pongTimer.isActive())
+        m_pongTimer.start();
     // The heartbeat goes ahead of what waits to be decoded: behind a run of large messages it
     // would arrive too late, and the connection, with the messages still on their way, would
     // be taken for dead.

@@ -133,6 +133,8 @@ private:
 
     QTimer m_pingTimer;
     QTimer m_pongTimer;
+    qint64 m_bytesWritten = 0; // to the websocket since it opened
+    qint64 m_pingLeavesAt = 0; // m_bytesWritten once the last ping has left
 
     struct Registered {
         quint64 id;
