@@ -347,6 +347,8 @@ QCoro::Task<Json> DeviceSession::execute(Json c)
     if (cmd == QLatin1String("sync")) {
         // "parts": false asks in the single-message form of earlier devices.
         m_services.sync.fullSync().setAskInParts(flag(c, "parts").value_or(true));
+        // "photosByFetch": false has the answers carry the photos instead of fetching each once.
+        m_services.sync.fullSync().setPhotosByFetch(flag(c, "photosByFetch").value_or(true));
         auto requesting = m_services.sync.requestSync();
         const bool requested = co_await requesting;
         Json a = success();
@@ -501,7 +503,8 @@ QCoro::Task<Json> DeviceSession::status()
     const FullSyncProgress &progress = h.fullSync().progress();
     a["syncProgress"] = {{"parts", progress.parts}, {"partsAnnounced", progress.partsAnnounced},
                          {"records", progress.records}, {"recordsAnnounced", progress.recordsAnnounced},
-                         {"answered", progress.answered}, {"asked", progress.asked}};
+                         {"answered", progress.answered}, {"asked", progress.asked},
+                         {"photos", progress.photos}, {"photosWanted", progress.photosWanted}};
     Json links = Json::array();
     for (const auto &link : m_services.webrtc->links())
         links.push_back({{"ice", hive::iceStateName(link.ice)}, {"openChannels", link.openChannels}});

@@ -32,6 +32,15 @@ QStringList recordsOf(DeviceProcess &d, const char *what)
     return out;
 }
 
+QStringList numbersOf(DeviceProcess &d)
+{
+    QStringList out;
+    for (const auto &r : d.list("bills"))
+        out << r.toObject().value(QStringLiteral("orderNumber")).toString();
+    out.sort();
+    return out;
+}
+
 int handled(DeviceProcess &d, const char *title)
 {
     return d.send(cmd("status"))[QStringLiteral("handled")].toObject().value(QString::fromLatin1(title)).toInt();
@@ -56,15 +65,21 @@ class TestFullSyncE2e : public QObject {
         QStringList dishes, bills;
         do {
             dishes = recordsOf(d, "dishes");
-            bills = recordsOf(d, "bills");
+            bills = numbersOf(d);
             if (dishes.size() == 2 * 40 && bills.size() == 2 * 1500)
                 break;
             QTest::qWait(500);
         } while (t.elapsed() < timeoutMs);
+        // a and b catch each other's bills up meanwhile: what they hold together, once each.
         QStringList wantDishes = recordsOf(a, "dishes") + recordsOf(b, "dishes");
-        QStringList wantBills = recordsOf(a, "bills") + recordsOf(b, "bills");
+        // Bills by their numbers: a and b may hold one in different states for a moment.
+        QStringList wantBills = numbersOf(a) + numbersOf(b);
         wantDishes.sort();
+        wantDishes.removeDuplicates();
         wantBills.sort();
+        wantBills.removeDuplicates();
+        if (dishes.size() != wantDishes.size() || bills.size() != wantBills.size())
+            qWarning().noquote() << d.log().right(12000);
         QCOMPARE(dishes.size(), wantDishes.size());
         QCOMPARE(dishes, wantDishes);
         QCOMPARE(bills.size(), wantBills.size());
@@ -104,7 +119,8 @@ private Q_SLOTS:
                               60000));
         fresh.kill();
         QVERIFY(fresh.start(QStringLiteral("waiter")));
-        QVERIFY(fresh.waitFor({{QStringLiteral("connected"), true}, {QStringLiteral("peers"), 3}}));
+        QVERIFY2(fresh.waitFor({{QStringLiteral("connected"), true}, {QStringLiteral("peers"), 3}}, 60000),
+                 qPrintable(fresh.log().right(4000)));
         QVERIFY(fresh.send(cmd("sync"))[QStringLiteral("requested")].toBool());
         holdsEverything(fresh);
     }
@@ -130,9 +146,14 @@ private Q_SLOTS:
         QVERIFY(second.waitFor({{QStringLiteral("event"), QJsonObject{{QStringLiteral("name"), QStringLiteral("syncCompleted")}}}},
                                120000));
         holdsEverything(second);
+        // Every device in the room answers: a, b, the bystander and the first fresh device (the
+        // data may be complete before the last answer is, its records being here already).
         // Every answer came in parts: the status counts them all.
-        const QJsonObject progress = second.send(cmd("status"))[QStringLiteral("syncProgress")].toObject();
-        // Every device in the room answers: a, b, the bystander and the first fresh device.
+        QJsonObject progress;
+        (void)QTest::qWaitFor([&] {
+            progress = second.send(cmd("status"))[QStringLiteral("syncProgress")].toObject();
+            return progress[QStringLiteral("answered")].toInt() == 4;
+        }, 120000);
         QCOMPARE(progress[QStringLiteral("answered")].toInt(), 4);
         QCOMPARE(progress[QStringLiteral("parts")].toInt(), progress[QStringLiteral("partsAnnounced")].toInt());
         QCOMPARE(progress[QStringLiteral("records")].toInt(), progress[QStringLiteral("recordsAnnounced")].toInt());

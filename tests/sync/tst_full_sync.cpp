@@ -380,6 +380,7 @@ private Q_SLOTS:
             seedRequester(*d);
             d->sync.setConnected(true);
             d->sync.setConnectedPeers({QStringLiteral("source")});
+            d->sync.fullSync().setPhotosByFetch(false); // photos in the parts, as the whole answer has them
         }
         Reports reports;
         reports.install(inParts.sync);
@@ -434,6 +435,7 @@ private Q_SLOTS:
         source.sync.fullSync().setPartSize(10000, 5);
         requester.sync.setConnected(true);
         requester.sync.setConnectedPeers({QStringLiteral("source")});
+        requester.sync.fullSync().setPhotosByFetch(false);
         Reports reports;
         reports.install(requester.sync);
         Completion completion;
@@ -466,6 +468,88 @@ private Q_SLOTS:
         QVERIFY2(reasons[0].contains(QLatin1String("no open request")), qPrintable(reasons[0]));
     }
 
+    // Photos by fetch: two devices hold the same dishes and photos; each photo the requester
+    // lacks comes once, some from each device, and it ends with what they hold — also when it
+    // holds another photo of one dish.
+    void photosFetchedOnceFromTwo()
+    {
+        Device one, two, requester(UserRole::admin);
+        seedAnswerer(one);
+        seedAnswerer(two);
+        for (Device *d : {&one, &two})
+            d->sync.setConnected(true);
+        Dish held = makeDish(QStringLiteral("Dish 3"), QStringLiteral("Soup"), 99);
+        held.photo = QByteArray("old photo");
+        QVERIFY(requester.wait(requester.db.addDish(held)));
+        requester.sync.setConnected(true);
+        requester.sync.setConnectedPeers({QStringLiteral("one"), QStringLiteral("two")});
+        Reports reports;
+        reports.install(requester.sync);
+        QStringList reasons;
+        QObject::connect(&requester.sync.fullSync(), &FullSync::partDropped, [&](const QString &r) { reasons << r; });
+
+        requester.sync.requestSync();
+        const QString request = sentRequest(requester);
+        one.receive(request, QStringLiteral("r"));
+        two.receive(request, QStringLiteral("r"));
+        qsizetype seenOne = 0, seenTwo = 0, fromRequester = 0;
+        // The room: what each sends to another is delivered, in order.
+        const auto deliver = [&] {
+            for (; seenOne < one.client.sentTo.size(); ++seenOne)
+                requester.receive(one.client.sentTo[seenOne].second, QStringLiteral("one"));
+            for (; seenTwo < two.client.sentTo.size(); ++seenTwo)
+                requester.receive(two.client.sentTo[seenTwo].second, QStringLiteral("two"));
+            for (; fromRequester < requester.client.sentTo.size(); ++fromRequester) {
+                const auto &[peer, text] = requester.client.sentTo[fromRequester];
+                (peer == QLatin1String("one") ? one : two).receive(text, QStringLiteral("r"));
+            }
+        };
+        QVERIFY(QTest::qWaitFor([&] {
+            deliver();
+            return !reports.ended.isEmpty();
+        }, 20000));
+        QTest::qWait(100);
+        QCOMPARE(restaurantOf(requester), restaurantOf(one));
+        QCOMPARE(reports.ended[0].answered, 2);
+        QVERIFY2(reasons.isEmpty(), qPrintable(reasons.join(u'\n')));
+
+        // Every photo once: none in the parts, each of the seven in one "syncPhotos".
+        int inParts = 0, fetched = 0;
+        QHash<QString, int> perDevice;
+        for (Device *d : {&one, &two})
+            for (const auto &[peer, text] : d->client.sentTo) {
+                const Json env = Json::parse(CryptoJSAES::decryptString(text, kPassPhrase).value().toStdString());
+                const Json &info = env["userInfo"];
+                if (env["title"] == sync::title::syncAnswerPart)
+                    for (const Json &dish : info.value("dishes", Json::array()))
+                        inParts += !dish["photoDataString"].get<std::string>().empty();
+                if (env["title"] == sync::title::syncPhotos) {
+                    fetched += int(info["photos"].size());
+                    perDevice[d == &one ? QStringLiteral("one") : QStringLiteral("two")] += int(info["photos"].size());
+                }
+            }
+        QCOMPARE(inParts, 0);
+        QCOMPARE(fetched, 7); // "Dish 3" too: the photo held here is another one
+        QVERIFY2(perDevice.value(QStringLiteral("one")) >= 3 && perDevice.value(QStringLiteral("two")) >= 3,
+                 qPrintable(QStringLiteral("%1 / %2").arg(perDevice.value(QStringLiteral("one"))).arg(perDevice.value(QStringLiteral("two")))));
+        QCOMPARE(requester.sync.fullSync().progress().photos, 7);
+        QCOMPARE(requester.sync.fullSync().progress().photosWanted, 7);
+
+        // Asked again: every photo is held now, none is fetched.
+        const qsizetype photosBefore = fetched;
+        requester.sync.requestSync();
+        const QString again = sentRequest(requester, 1);
+        one.receive(again, QStringLiteral("r"));
+        two.receive(again, QStringLiteral("r"));
+        QVERIFY(QTest::qWaitFor([&] {
+            deliver();
+            return reports.ended.size() == 2;
+        }, 20000));
+        QCOMPARE(requester.sync.fullSync().progress().photosWanted, 0);
+        QCOMPARE(photosBefore, 7);
+        QCOMPARE(restaurantOf(requester), restaurantOf(one));
+    }
+
     // Photos the requester holds are left out; what it ends with is the same.
     void photosHeldAreNotSentAgain()
     {
@@ -474,6 +558,7 @@ private Q_SLOTS:
         source.sync.setConnected(true);
         requester.sync.setConnected(true);
         requester.sync.setConnectedPeers({QStringLiteral("source")});
+        requester.sync.fullSync().setPhotosByFetch(false);
         Reports reports;
         reports.install(requester.sync);
         for (int round = 0; round < 2; ++round) {
@@ -508,6 +593,7 @@ private Q_SLOTS:
         source.sync.fullSync().setPartSize(10000, 5);
         requester.sync.setConnected(true);
         requester.sync.setConnectedPeers({QStringLiteral("source")});
+        requester.sync.fullSync().setPhotosByFetch(false);
         QStringList reasons;
         QObject::connect(&requester.sync.fullSync(), &FullSync::partDropped, [&](const QString &r) { reasons << r; });
         Reports reports;

@@ -4,6 +4,7 @@
 
 #include "raw_seal.h"
 #include "sync_fixture.h"
+#include "sync/full_sync_parts.h"
 
 #include <QThreadPool>
 
@@ -563,6 +564,7 @@ private Q_SLOTS:
     // dropped whole with their reason, nothing stored. "@open@" stands for the open request.
     void partChangesNothing_data()
     {
+        QTest::addColumn<QByteArray>("title");
         QTest::addColumn<QByteArray>("userInfo");
         QTest::addColumn<QString>("sender");
         QTest::addColumn<QString>("reason");
@@ -572,8 +574,9 @@ private Q_SLOTS:
                            {"records", {{"dishes", 0}, {"categories", 1}, {"staff", 0}, {"bills", 1}}},
                            {"categories", Json::array({"Salads"})}, {"bills", Json::array({newBill})},
                            {"adminPassword", {{"password", "0000"}, {"lastModified", kFarFuture}}}};
-        const auto row = [](const char *name, const Json &info, const char *reason, const char *sender = "peer-9") {
-            QTest::newRow(name) << QByteArray::fromStdString(info.dump()) << QString::fromLatin1(sender)
+        const auto row = [](const char *name, const Json &info, const char *reason, const char *sender = "peer-9",
+                            const char *title = "syncAnswerPart") {
+            QTest::newRow(name) << QByteArray(title) << QByteArray::fromStdString(info.dump()) << QString::fromLatin1(sender)
                                 << QString::fromLatin1(reason);
         };
         row("another request", with(part, "/requestId", "not-the-open-one"), "no open request");
@@ -591,10 +594,29 @@ private Q_SLOTS:
         row("adminPassword array", with(part, "/adminPassword", Json::array()), "not an object");
         row("adminPassword lastModified text", with(part, "/adminPassword/lastModified", "1"), "not an integer");
         row("userInfo array", Json::array({part}), "not an object");
+
+        // Photos fetched by digest: only those asked of that device, for the open request, with
+        // bytes that match their digest.
+        const QByteArray bytes("a photo");
+        const Json photo = {{"name", "Tea"},
+                            {"photoDigest", sync::photoDigest(bytes).toStdString()},
+                            {"photoDataString", bytes.toBase64().toStdString()}};
+        const Json photos = {{"requestId", "@open@"}, {"photos", Json::array({photo})}};
+        const auto photoRow = [&row](const char *name, const Json &info, const char *reason) {
+            row(name, info, reason, "peer-9", "syncPhotos");
+        };
+        photoRow("photo not asked for", photos, "not asked");
+        photoRow("photos of another request", with(photos, "/requestId", "not-the-open-one"), "no open request");
+        photoRow("photos without request id", with(photos, "/requestId", kRemoved), "no request id");
+        photoRow("photos not a list", with(photos, "/photos", photo), "no list");
+        photoRow("photo not Base64", with(photos, "/photos/0/photoDataString", "*not base64*"), "not Base64");
+        photoRow("photo not its digest", with(photos, "/photos/0/photoDigest", std::string(32, '0')), "does not match");
+        photoRow("photo without name", with(photos, "/photos/0/name", kRemoved), "lacks");
     }
 
     void partChangesNothing()
     {
+        QFETCH(QByteArray, title);
         QFETCH(QByteArray, userInfo);
         QFETCH(QString, sender);
         QFETCH(QString, reason);
@@ -607,7 +629,7 @@ private Q_SLOTS:
         QVERIFY(before.ok());
         QByteArray info = userInfo;
         info.replace("@open@", r.sync.fullSync().requestId().toUtf8());
-        const QByteArray plain = QByteArrayLiteral(R"({"title":"syncAnswerPart","body":"","userInfo":)") + info + '}';
+        const QByteArray plain = QByteArrayLiteral(R"({"title":")") + title + QByteArrayLiteral(R"(","body":"","userInfo":)") + info + '}';
         r.sync.inbound().onServerMessageReceived(sealedText(plain), sender);
         QVERIFY(QTest::qWaitFor([&] { return r.handled.size() + r.dropped.size() > 0; }, 30000));
         QVERIFY(drain(r.device));

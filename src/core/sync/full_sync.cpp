@@ -85,7 +85,11 @@ QCoro::Task<bool> FullSync::request()
     m_rounds = 0;
     m_roundsOk = true;
     m_counts = {};
-    m_progress = FullSyncProgress{int(m_expectedAnswers), 0, 0, 0, 0, 0};
+    m_progress = FullSyncProgress{int(m_expectedAnswers), 0, 0, 0, 0, 0, 0, 0};
+    m_heldDigests.clear();
+    m_photoOffers.clear();
+    m_photosAsked.clear();
+    m_photoLoad.clear();
     Q_EMIT progressChanged(m_progress);
     m_timer.start(waitTime());
     // Late answers to this request are still taken for a while after the collection: a large
@@ -100,9 +104,14 @@ QCoro::Task<bool> FullSync::request()
         co_return false;
     if (!digests)
         qCWarning(lcSync).noquote() << "full sync: cannot read the photos held here:" << digests.error();
+    if (digests && m_requestId == requestId)
+        m_heldDigests = *digests;
     const auto role = m_membership.currentRole();
     const QString roleName = role ? userRoleName(*role) : QStringLiteral("unknown");
-    Json info = requestInfo(roleName, requestId, digests ? *digests : QHash<QString, QString>());
+    // Photos by fetch: the answers name every photo by its digest, and the requester tells
+    // from what it holds which to fetch.
+    Json info = m_photosByFetch ? requestInfo(roleName, requestId, {}, true)
+                                : requestInfo(roleName, requestId, digests ? *digests : QHash<QString, QString>(), false);
     if (!m_askInParts) {
         info = Json::object();
         info["role"] = toStd(roleName);
@@ -145,6 +154,7 @@ QCoro::Task<void> FullSync::answer(Json requestInfo, QString peerId)
     // In parts: read once, then each part built on the thread pool and sent before the next
     // is built, so that this device holds its records and about one part at a time.
     m_answering.insert(peerId, request.requestId);
+    m_answeredInParts.insert(peerId, request.requestId);
     auto reading = m_db.run([](DatabaseWorker &w) -> std::shared_ptr<const AnswerData> {
         auto data = readAnswerData(w);
         if (!data) {
@@ -247,7 +257,9 @@ void FullSync::collectPart(Json part, const QString &peerId, qsizetype bytes)
                              .arg(header->count)
                              .arg(stream.next)
                              .arg(stream.count ? stream.count : header->count));
-        if (m_waiting
+        if (m_photosByFetch && everyAnswerIn())
+            fetchPhotos();
+        if (m_waiting && !photosOutstanding()
             && m_answered + std::count_if(m_streams.cbegin(), m_streams.cend(), [](const Stream &s) { return s.broken; })
                    >= m_expectedAnswers)
             endCollection();
@@ -262,8 +274,15 @@ void FullSync::collectPart(Json part, const QString &peerId, qsizetype bytes)
     ++stream.next;
     ++m_progress.parts;
     m_progress.records += header->records;
+    if (const auto bills = part.find("bills"); stream.next == stream.count
+        || (bills != part.end() && bills->is_array() && !bills->empty()))
+        stream.dishesDone = true;
+    if (m_photosByFetch)
+        notePhotoOffers(part, peerId);
     m_buffer.push_back(std::move(part));
     applyBuffered();
+    if (m_photosByFetch && everyAnswerIn())
+        fetchPhotos();
     // The rest of a running answer is taken within the late-answers time of this part.
     if (m_answersAccepted.remainingTimeAsDuration() < kLateAnswersTime)
         m_answersAccepted.setRemainingTime(kLateAnswersTime);
@@ -278,8 +297,160 @@ void FullSync::collectPart(Json part, const QString &peerId, qsizetype bytes)
 
 bool FullSync::lateAnswerRunning() const
 {
-    return std::any_of(m_streams.cbegin(), m_streams.cend(),
+    return photosOutstanding()
+        || std::any_of(m_streams.cbegin(), m_streams.cend(),
                        [](const Stream &s) { return !s.broken && s.next > 0 && s.next < s.count; });
+}
+
+bool FullSync::everyAnswerIn() const
+{
+    return std::all_of(m_streams.cbegin(), m_streams.cend(), [](const Stream &s) { return s.broken || s.dishesDone; });
+}
+
+void FullSync::notePhotoOffers(const Json &part, const QString &peerId)
+{
+    const auto dishes = part.find("dishes");
+    if (dishes == part.end() || !dishes->is_array())
+        return;
+    for (const Json &dish : *dishes) {
+        if (!dish.is_object())
+            continue;
+        const auto name = dish.find("name");
+        const auto digest = dish.find("photoDigest");
+        const auto data = dish.find("photoDataString");
+        if (name == dish.end() || !name->is_string() || digest == dish.end() || !digest->is_string()
+            || (data != dish.end() && data->is_string() && !data->get_ref<const std::string &>().empty()))
+            continue;
+        const QString n = fromStd(name->get_ref<const std::string &>());
+        const QString d = fromStd(digest->get_ref<const std::string &>());
+        if (m_heldDigests.value(n) == d)
+            continue; // held here: the answer leaves it as it is
+        // As for photos that travel in the answers, the later offer of another photo wins.
+        PhotoOffer &offer = m_photoOffers[n];
+        if (offer.digest != d)
+            offer = PhotoOffer{d, dish, {}};
+        if (!offer.peers.contains(peerId))
+            offer.peers.append(peerId);
+    }
+}
+
+void FullSync::fetchPhotos()
+{
+    // Each photo from one of the devices that offered it, the one asked for the fewest so far:
+    // the photos come once each, from all those devices at once.
+    QHash<QString, QStringList> perPeer;
+    for (auto it = m_photoOffers.cbegin(); it != m_photoOffers.cend(); ++it) {
+        const PhotoOffer &offer = it.value();
+        if (const auto asked = m_photosAsked.constFind(it.key()); asked != m_photosAsked.cend() && asked->digest == offer.digest)
+            continue;
+        QString best;
+        for (const QString &peer : offer.peers) {
+            const auto stream = m_streams.constFind(peer);
+            if (stream == m_streams.cend() || stream->broken)
+                continue;
+            if (best.isEmpty() || m_photoLoad.value(peer) < m_photoLoad.value(best))
+                best = peer;
+        }
+        if (best.isEmpty())
+            continue;
+        ++m_photoLoad[best];
+        m_photosAsked.insert(it.key(), PhotoAsked{best, offer.digest});
+        perPeer[best].append(it.key());
+        ++m_progress.photosWanted;
+    }
+    if (perPeer.isEmpty())
+        return;
+    Q_EMIT progressChanged(m_progress);
+    for (auto it = perPeer.cbegin(); it != perPeer.cend(); ++it) {
+        qCInfo(lcSync).noquote() << "full sync: asking" << it.key() << "for" << it.value().size() << "photo(s)";
+        for (qsizetype from = 0; from < it.value().size(); from += kMaxPhotosWanted)
+            m_outbound.sendNow(QString::fromLatin1(title::syncPhotoWant),
+                               photoWantInfo(m_requestId, it.value().mid(from, kMaxPhotosWanted)), it.key());
+    }
+}
+
+QCoro::Task<void> FullSync::answerPhotoWant(Json wantInfo, QString peerId)
+{
+    QPointer<FullSync> alive(this);
+    auto want = readPhotoWant(wantInfo);
+    wantInfo = Json();
+    if (!want || peerId.isEmpty() || m_answeredInParts.value(peerId) != want->requestId) {
+        qCWarning(lcSync).noquote() << "photo request from" << (peerId.isEmpty() ? QStringLiteral("?") : peerId)
+                                    << "dropped:" << (want ? QStringLiteral("not of a request answered here") : want.error());
+        co_return;
+    }
+    auto reading = m_db.run([](DatabaseWorker &w) -> std::shared_ptr<const QList<Dish>> {
+        auto dishes = w.getAllDishes();
+        if (!dishes) {
+            qCWarning(lcSync).noquote() << "cannot read the photos asked for:" << dishes.error();
+            return nullptr;
+        }
+        return std::make_shared<const QList<Dish>>(std::move(dishes).value());
+    });
+    auto dishes = co_await reading;
+    if (!alive || !dishes)
+        co_return;
+    auto building = QtConcurrent::run([dishes, want = *want, bytes = m_partBytes] {
+        return std::make_shared<std::vector<Json>>(photoInfos(want.requestId, *dishes, want.names, bytes));
+    });
+    auto infos = co_await building;
+    if (!alive)
+        co_return;
+    qCInfo(lcSync).noquote() << "sending" << want->names.size() << "photo(s) to" << peerId << "in" << infos->size()
+                             << "message(s)";
+    for (Json &info : *infos) {
+        auto sending = m_outbound.sendNow(QString::fromLatin1(title::syncPhotos), std::move(info), peerId);
+        if (!co_await sending || !alive)
+            co_return;
+    }
+}
+
+void FullSync::collectPhotos(Json info, const QString &peerId, qsizetype bytes)
+{
+    if (bytes > kMaxPartBytes)
+        return dropPart(peerId, QStringLiteral("photos of %1 bytes, over the limit of %2").arg(bytes).arg(kMaxPartBytes));
+    auto read = readPhotos(info);
+    info = Json();
+    if (!read)
+        return dropPart(peerId, read.error());
+    auto [requestId, fetched] = std::move(read).value();
+    if (requestId != m_requestId || (!m_waiting && m_answersAccepted.hasExpired()))
+        return dropPart(peerId, QStringLiteral("photos of no open request of this device"));
+    Json dishes = Json::array();
+    for (FetchedPhoto &photo : fetched) {
+        const auto asked = m_photosAsked.constFind(photo.name);
+        const auto offer = m_photoOffers.constFind(photo.name);
+        if (asked == m_photosAsked.cend() || asked->peer != peerId || asked->digest != photo.digest
+            || offer == m_photoOffers.cend() || offer->digest != photo.digest) {
+            dropPart(peerId, QStringLiteral("a photo of %1 that was not asked of it").arg(photo.name));
+            continue;
+        }
+        Json dish = offer->dish;
+        dish.erase("photoDigest");
+        dish["photoDataString"] = std::move(photo.base64);
+        dishes.push_back(std::move(dish));
+        // Held from now on: offered again (by a later part), it is not fetched again.
+        m_heldDigests.insert(photo.name, photo.digest);
+        m_photoOffers.erase(offer);
+        m_photosAsked.erase(asked);
+        ++m_progress.photos;
+    }
+    if (dishes.empty())
+        return;
+    Json answer = Json::object();
+    answer["dishes"] = std::move(dishes);
+    m_buffer.push_back(std::move(answer));
+    applyBuffered();
+    if (m_answersAccepted.remainingTimeAsDuration() < kLateAnswersTime)
+        m_answersAccepted.setRemainingTime(kLateAnswersTime);
+    Q_EMIT progressChanged(m_progress);
+    if (!m_waiting)
+        return;
+    const auto broken = std::count_if(m_streams.cbegin(), m_streams.cend(), [](const Stream &s) { return s.broken; });
+    if (m_answered + broken >= m_expectedAnswers && !photosOutstanding())
+        endCollection();
+    else
+        m_timer.start(waitTime());
 }
 
 void FullSync::noteAnswered()
@@ -290,7 +461,7 @@ void FullSync::noteAnswered()
     if (!m_waiting)
         return; // a late answer: its request's report is out already
     const auto broken = std::count_if(m_streams.cbegin(), m_streams.cend(), [](const Stream &s) { return s.broken; });
-    if (m_answered + broken >= m_expectedAnswers)
+    if (m_answered + broken >= m_expectedAnswers && !photosOutstanding())
         endCollection();
     else
         m_timer.start(waitTime());
@@ -301,6 +472,9 @@ void FullSync::endCollection()
     m_timer.stop();
     if (!m_waiting)
         return;
+    // The photos of answers still running are asked for now; they are taken as late answers.
+    if (m_photosByFetch)
+        fetchPhotos();
     m_waiting = false;
     for (auto &a : m_pending)
         m_buffer.push_back(std::move(a));
@@ -382,7 +556,7 @@ QCoro::Task<void> FullSync::applyBuffered()
             // A late answer of a request that ended: applied and told on its own — an answer in
             // parts once its last part is in (each telling makes the screens read their lists).
             m_lateOk = m_lateOk && applied.ok();
-            if (!lateAnswerRunning()) {
+            if (!lateAnswerRunning() && m_buffer.empty()) {
                 Q_EMIT m_events.syncCompleted(m_lateOk);
                 m_lateOk = true;
             }

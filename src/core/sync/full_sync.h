@@ -37,6 +37,8 @@ struct FullSyncProgress {
     int partsAnnounced = 0;
     qint64 records = 0;
     qint64 recordsAnnounced = 0;
+    int photos = 0;       ///< photos fetched
+    int photosWanted = 0; ///< photos asked for, each of one device
     friend bool operator==(const FullSyncProgress &, const FullSyncProgress &) = default;
 };
 
@@ -84,10 +86,17 @@ public:
     void collect(Json answer);
     /// A part arrived ("syncAnswerPart") from `peerId`; `bytes`: its deciphered size.
     void collectPart(Json part, const QString &peerId, qsizetype bytes);
+    /// Device `peerId` asks for photos of the answer this device gave it ("syncPhotoWant").
+    QCoro::Task<void> answerPhotoWant(Json want, QString peerId);
+    /// Photos this device asked for arrived ("syncPhotos") from `peerId`.
+    void collectPhotos(Json photos, const QString &peerId, qsizetype bytes);
 
     /// Whether this device's requests ask for answers in parts (true); false asks as devices
     /// of the earlier form do, for one message per device (benches compare the two).
     void setAskInParts(bool parts) { m_askInParts = parts; }
+    /// Whether this device's requests have photos travel by digest and fetch each it lacks
+    /// once, from one device (true); false has each answer carry them.
+    void setPhotosByFetch(bool byFetch) { m_photosByFetch = byFetch; }
 
     /// Bytes of JSON per dish part, bills per bill part (tests make them small).
     void setPartSize(qsizetype bytes, int bills)
@@ -110,8 +119,24 @@ private:
         int count = 0; ///< parts announced; 0 before the first
         int next = 0;  ///< the index expected next
         bool broken = false;
+        bool dishesDone = false; ///< its dishes are in (a part of bills came, or its last part)
         qint64 recordsAnnounced = 0;
     };
+    /// A photo offered by digest: the dish as offered (to be completed with the photo) and the
+    /// devices that offered that photo.
+    struct PhotoOffer {
+        QString digest;
+        Json dish;
+        QStringList peers;
+    };
+    struct PhotoAsked {
+        QString peer;
+        QString digest;
+    };
+    void notePhotoOffers(const Json &part, const QString &peerId);
+    void fetchPhotos();
+    [[nodiscard]] bool photosOutstanding() const { return !m_photosAsked.isEmpty(); }
+    [[nodiscard]] bool everyAnswerIn() const;
     [[nodiscard]] std::chrono::milliseconds waitTime() const;
     void dropPart(const QString &peerId, const QString &reason);
     void noteAnswered();
@@ -130,6 +155,13 @@ private:
     qsizetype m_partBytes = 2 * 1024 * 1024;
     int m_billsPerPart = 1000;
     bool m_askInParts = true;
+    bool m_photosByFetch = true;
+    QHash<QString, QString> m_heldDigests;      // of the open request: dish name → digest held here
+    QHash<QString, PhotoOffer> m_photoOffers;   // by dish name
+    QHash<QString, PhotoAsked> m_photosAsked;   // by dish name, until the photo came
+    QHash<QString, int> m_photoLoad;            // photos asked of each device
+    // The request each device was last answered for in parts: its photo wants are answered.
+    QHash<QString, QString> m_answeredInParts;
     bool m_waiting = false;
     bool m_processing = false;
     // Single-message answers, merged together when the collection ends.

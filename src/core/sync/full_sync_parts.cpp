@@ -3,6 +3,7 @@
 #include "sync_messages.h"
 
 #include <QCryptographicHash>
+#include <QSet>
 
 namespace tablebee::sync {
 
@@ -25,7 +26,10 @@ bool isCount(const Json *j, qint64 max)
 Json dishFor(const Dish &dish, const SyncRequest &request)
 {
     Json map = dishToSyncMap(dish);
-    if (dish.photo && !request.photoDigests.isEmpty()) {
+    if (dish.photo && !dish.photo->isEmpty() && request.photosByFetch) {
+        map["photoDataString"] = std::string();
+        map["photoDigest"] = toStd(photoDigest(*dish.photo));
+    } else if (dish.photo && !request.photoDigests.isEmpty()) {
         const auto held = request.photoDigests.constFind(dish.name);
         if (held != request.photoDigests.cend()) {
             const QString digest = photoDigest(*dish.photo);
@@ -40,7 +44,7 @@ Json dishFor(const Dish &dish, const SyncRequest &request)
 
 qsizetype dishBytes(const Dish &dish, const SyncRequest &request)
 {
-    qsizetype photo = dish.photo ? dish.photo->size() * 4 / 3 : 0;
+    qsizetype photo = dish.photo && !request.photosByFetch ? dish.photo->size() * 4 / 3 : 0;
     if (photo && request.photoDigests.contains(dish.name) && request.photoDigests.value(dish.name) == photoDigest(*dish.photo))
         photo = 0;
     return 512 + photo;
@@ -87,12 +91,15 @@ QString photoDigest(const QByteArray &photo)
     return QString::fromLatin1(QCryptographicHash::hash(photo, QCryptographicHash::Sha256).left(16).toHex());
 }
 
-Json requestInfo(const QString &role, const QString &requestId, const QHash<QString, QString> &photoDigests)
+Json requestInfo(const QString &role, const QString &requestId, const QHash<QString, QString> &photoDigests,
+                 bool photosByFetch)
 {
     Json info = Json::object();
     info["role"] = toStd(role);
     info["requestId"] = toStd(requestId);
     info["parts"] = true;
+    if (photosByFetch)
+        info["photosByFetch"] = true;
     if (!photoDigests.isEmpty()) {
         Json digests = Json::object();
         for (auto it = photoDigests.cbegin(); it != photoDigests.cend(); ++it)
@@ -120,7 +127,118 @@ SyncRequest readRequest(const Json &userInfo)
     }
     r.parts = true;
     r.requestId = fromStd(text);
+    const Json *byFetch = member(userInfo, "photosByFetch");
+    r.photosByFetch = byFetch && byFetch->is_boolean() && byFetch->get<bool>();
     return r;
+}
+
+namespace {
+
+Result<QString> requestIdOf(const Json &userInfo)
+{
+    const Json *id = member(userInfo, "requestId");
+    if (!id || !id->is_string() || id->get_ref<const std::string &>().empty()
+        || id->get_ref<const std::string &>().size() > size_t(kMaxRequestIdLength))
+        return fail(QStringLiteral("no request id"));
+    return fromStd(id->get_ref<const std::string &>());
+}
+
+} // namespace
+
+Json photoWantInfo(const QString &requestId, const QStringList &names)
+{
+    Json info = Json::object();
+    info["requestId"] = toStd(requestId);
+    Json list = Json::array();
+    for (const auto &n : names)
+        list.push_back(toStd(n));
+    info["names"] = std::move(list);
+    return info;
+}
+
+Result<PhotoWant> readPhotoWant(const Json &userInfo)
+{
+    auto id = requestIdOf(userInfo);
+    if (!id)
+        return fail(id.error());
+    const Json *names = member(userInfo, "names");
+    if (!names || !names->is_array() || names->size() > size_t(kMaxPhotosWanted))
+        return fail(QStringLiteral("no list of at most %1 names").arg(kMaxPhotosWanted));
+    PhotoWant want{*id, {}};
+    for (const auto &n : *names) {
+        if (!n.is_string())
+            return fail(QStringLiteral("a name is not a text"));
+        want.names.append(fromStd(n.get_ref<const std::string &>()));
+    }
+    return want;
+}
+
+std::vector<Json> photoInfos(const QString &requestId, const QList<Dish> &dishes, const QStringList &names,
+                             qsizetype partBytes)
+{
+    QHash<QString, const Dish *> byName;
+    for (const auto &d : dishes)
+        if (d.photo && !d.photo->isEmpty() && !byName.contains(d.name))
+            byName.insert(d.name, &d);
+    std::vector<Json> out;
+    Json list = Json::array();
+    qsizetype bytes = 0;
+    const auto flush = [&] {
+        Json info = Json::object();
+        info["requestId"] = toStd(requestId);
+        info["photos"] = std::move(list);
+        out.push_back(std::move(info));
+        list = Json::array();
+        bytes = 0;
+    };
+    QSet<QString> sent;
+    for (const auto &name : names) {
+        const Dish *d = byName.value(name);
+        if (!d || sent.contains(name))
+            continue;
+        sent.insert(name);
+        const qsizetype b = d->photo->size() * 4 / 3 + 256;
+        if (!list.empty() && bytes + b > partBytes)
+            flush();
+        Json photo = Json::object();
+        photo["name"] = toStd(name);
+        photo["photoDigest"] = toStd(photoDigest(*d->photo));
+        photo["photoDataString"] = d->photo->toBase64().toStdString();
+        list.push_back(std::move(photo));
+        bytes += b;
+    }
+    if (!list.empty())
+        flush();
+    return out;
+}
+
+Result<std::pair<QString, std::vector<FetchedPhoto>>> readPhotos(const Json &userInfo)
+{
+    auto id = requestIdOf(userInfo);
+    if (!id)
+        return fail(id.error());
+    const Json *photos = member(userInfo, "photos");
+    if (!photos || !photos->is_array() || photos->size() > size_t(kMaxPhotosWanted))
+        return fail(QStringLiteral("no list of at most %1 photos").arg(kMaxPhotosWanted));
+    std::vector<FetchedPhoto> out;
+    out.reserve(photos->size());
+    for (const auto &p : *photos) {
+        const Json *name = member(p, "name");
+        const Json *digest = member(p, "photoDigest");
+        const Json *data = member(p, "photoDataString");
+        if (!name || !name->is_string() || !digest || !digest->is_string() || !data || !data->is_string())
+            return fail(QStringLiteral("a photo lacks its name, digest or data"));
+        const std::string &base64 = data->get_ref<const std::string &>();
+        auto bytes = QByteArray::fromBase64Encoding(QByteArray::fromRawData(base64.data(), qsizetype(base64.size())),
+                                                    QByteArray::AbortOnBase64DecodingErrors);
+        const QString wanted = fromStd(digest->get_ref<const std::string &>());
+        if (!bytes || bytes.decoded.isEmpty())
+            return fail(QStringLiteral("the photo of %1 is not Base64").arg(fromStd(name->get_ref<const std::string &>())));
+        if (photoDigest(bytes.decoded) != wanted)
+            return fail(QStringLiteral("the photo of %1 does not match its digest").arg(fromStd(name->get_ref<const std::string &>())));
+        out.push_back(FetchedPhoto{fromStd(name->get_ref<const std::string &>()), wanted, base64});
+    }
+    return std::make_pair(*id, std::move(out));
 }
 
 PartPlan planParts(const AnswerData &data, const SyncRequest &request, qsizetype partBytes, int billsPerPart)

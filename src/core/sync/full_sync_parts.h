@@ -14,6 +14,13 @@
 // dishes, a bounded number of bytes per part, then the bills, a bounded number per part. A
 // dish whose photo the requester holds under the same digest travels without it
 // ("photoDataString" empty, "photoDigest" set): receivers keep the photo they hold.
+//
+// Photos once: a request with "photosByFetch": true has every photo travel that way, by its
+// digest only. Several devices hold the same photos; the requester asks for each photo it
+// lacks from one of the devices that offered it, spreading the photos among them
+// ("syncPhotoWant", to that device alone: "requestId", "names": [dish name]), and each
+// answers with the photos asked for, a bounded number of bytes per message ("syncPhotos":
+// "requestId", "photos": [{"name", "photoDigest", "photoDataString"}]).
 
 #include "records/bill.h"
 #include "records/dish.h"
@@ -31,6 +38,8 @@ namespace tablebee::sync {
 
 namespace title {
 inline constexpr char syncAnswerPart[] = "syncAnswerPart";
+inline constexpr char syncPhotoWant[] = "syncPhotoWant";
+inline constexpr char syncPhotos[] = "syncPhotos";
 } // namespace title
 
 /// Limits a requester holds parts to: larger or longer parts are dropped.
@@ -40,6 +49,7 @@ inline constexpr int kMaxDishesPerPart = 2000;
 inline constexpr int kMaxBillsPerPart = 5000;
 inline constexpr int kMaxPhotoDigests = 20000;
 inline constexpr int kMaxRequestIdLength = 64;
+inline constexpr int kMaxPhotosWanted = 2000; ///< names in one "syncPhotoWant"
 
 /// What a device answers a full-sync request with, read from its database once.
 struct AnswerData {
@@ -57,14 +67,16 @@ struct AnswerData {
 /// A photo's digest as requests and parts name it: 32 hex digits.
 [[nodiscard]] QString photoDigest(const QByteArray &photo);
 
-/// The request's userInfo.
-[[nodiscard]] Json requestInfo(const QString &role, const QString &requestId, const QHash<QString, QString> &photoDigests);
+/// The request's userInfo; `photosByFetch`: photos travel by digest, fetched once each.
+[[nodiscard]] Json requestInfo(const QString &role, const QString &requestId, const QHash<QString, QString> &photoDigests,
+                               bool photosByFetch = true);
 
 /// What a received request asks for. `parts` false: the single-message form.
 struct SyncRequest {
     bool parts = false;
     QString requestId;
     QHash<QString, QString> photoDigests; ///< dish name → digest of the photo the requester holds
+    bool photosByFetch = false;           ///< every photo by its digest only
 };
 /// Reads a request's userInfo; a request that does not ask for parts, or asks in a form not
 /// understood (a request id too long, too many digests), is answered in the single-message form.
@@ -85,6 +97,30 @@ struct PartPlan {
                                  int billsPerPart);
 /// The userInfo of part `index` of the plan.
 [[nodiscard]] Json partInfo(const AnswerData &data, const SyncRequest &request, const PartPlan &plan, int index);
+
+/// A "syncPhotoWant": which request, which dishes' photos. An error names why it is dropped.
+struct PhotoWant {
+    QString requestId;
+    QStringList names;
+};
+[[nodiscard]] Json photoWantInfo(const QString &requestId, const QStringList &names);
+[[nodiscard]] Result<PhotoWant> readPhotoWant(const Json &userInfo);
+
+/// The "syncPhotos" messages answering `names` with the photos of `dishes` (the first dish of
+/// each name that has one), about `partBytes` of Base64 each; names without a photo here are
+/// left out.
+[[nodiscard]] std::vector<Json> photoInfos(const QString &requestId, const QList<Dish> &dishes, const QStringList &names,
+                                           qsizetype partBytes);
+
+/// One photo of a received "syncPhotos", checked against its digest.
+struct FetchedPhoto {
+    QString name;
+    QString digest;
+    std::string base64; ///< as it travelled, for the dish map it completes
+};
+/// Reads a "syncPhotos": its request id and photos. A photo whose bytes do not match its
+/// digest, or that is not Base64, makes the whole message an error.
+[[nodiscard]] Result<std::pair<QString, std::vector<FetchedPhoto>>> readPhotos(const Json &userInfo);
 
 /// What a received part says about itself.
 struct PartHeader {

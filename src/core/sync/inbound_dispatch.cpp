@@ -143,6 +143,12 @@ void InboundDispatch::dispatch(Message m, const QString &peerId)
     } else if (t == QLatin1String(title::syncAnswerPart)) {
         m_fullSync.collectPart(std::move(m.userInfo), peerId, m.bytes);
         Q_EMIT messageHandled(t);
+    } else if (t == QLatin1String(title::syncPhotoWant)) {
+        m_fullSync.answerPhotoWant(std::move(m.userInfo), peerId);
+        Q_EMIT messageHandled(t);
+    } else if (t == QLatin1String(title::syncPhotos)) {
+        m_fullSync.collectPhotos(std::move(m.userInfo), peerId, m.bytes);
+        Q_EMIT messageHandled(t);
     } else if (t == QLatin1String(title::syncAnswer)) {
         // Only an object is an answer; anything else is ignored.
         if (m.userInfo.is_object())

@@ -10,9 +10,12 @@ namespace tablebee::sync {
 
 namespace {
 
+// Without the photos' bytes (each dish's stored photo size instead): a round of a full sync
+// runs once per answer part, and reading every photo each time made a fresh device's sync
+// read its photos dozens of times.
 Result<QHash<QString, Dish>> firstDishByName(DatabaseWorker &db)
 {
-    auto dishes = db.getAllDishes();
+    auto dishes = db.getMenuDishes();
     if (!dishes)
         return fail(dishes.error());
     QHash<QString, Dish> byName;
@@ -280,17 +283,27 @@ Status applyMerged(DatabaseWorker &db, const MergedSync &merged, MergeCounts *co
                 if (photoDropped)
                     qCWarning(lcSync).noquote() << "received photo of" << dish->name << "is not Base64; stored without";
                 const auto local = byName->constFind(dish->name);
-                // A device without the photo does not take it away from one that has it.
-                if (!dish->photo && local != byName->constEnd() && local->photo)
-                    dish->photo = local->photo;
                 if (local == byName->constEnd()) {
                     if (!db.addDish(*dish))
                         return fail(QStringLiteral("cannot store dish %1").arg(dish->name));
                     ++count.dishesAdded;
                     continue;
                 }
-                const Dish updated = dish->copyWith(local->id);
-                if (updated.toMap() == local->toMap())
+                // A device without the photo does not take it away from one that has it; the
+                // stored bytes are read only to tell a photo of the same size apart.
+                bool samePhoto = !dish->photo;
+                if (dish->photo && local->storedPhotoSize.value_or(0) == dish->photo->size()) {
+                    auto stored = db.getDishPhoto(local->id.value_or(-1));
+                    if (!stored)
+                        return fail(stored.error());
+                    samePhoto = stored->has_value() && **stored == *dish->photo;
+                }
+                Dish updated = dish->copyWith(local->id);
+                if (samePhoto) {
+                    updated.photo.reset();
+                    updated.storedPhotoSize = local->storedPhotoSize.value_or(0);
+                }
+                if (samePhoto && updated.toMap() == local->toMap())
                     continue;
                 if (!db.updateDish(updated))
                     return fail(QStringLiteral("cannot store dish %1").arg(dish->name));

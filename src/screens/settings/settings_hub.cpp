@@ -293,8 +293,10 @@ QString SettingsHub::progressText(const FullSyncProgress &progress)
 {
     if (progress.recordsAnnounced <= 0)
         return {};
+    // Photos fetched once each count as records of their own.
     const QLocale locale;
-    return qtTrId("syncProgress").arg(locale.toString(progress.records), locale.toString(progress.recordsAnnounced));
+    return qtTrId("syncProgress").arg(locale.toString(progress.records + progress.photos),
+                                      locale.toString(progress.recordsAnnounced + progress.photosWanted));
 }
 
 void SettingsHub::setSyncProgress(const QString &text)
