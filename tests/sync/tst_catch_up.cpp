@@ -135,6 +135,30 @@ private Q_SLOTS:
         QCOMPARE(room.messages.value(QStringLiteral("catchUpBills")), before.value(QStringLiteral("catchUpBills")));
     }
 
+    // While this device's full sync brings every bill, the catch-up does not ask for them too;
+    // what it holds is still offered.
+    void noBillsAskedForDuringOwnFullSync()
+    {
+        Device a(UserRole::waiter), b(UserRole::cook);
+        for (int n = 1; n <= 30; ++n)
+            QVERIFY(a.wait(a.db.addBill(numbered(n))));
+        QVERIFY(b.wait(b.db.addBill(numbered(99))));
+        inRoom(a, QStringLiteral("B"));
+        b.sync.setConnected(true);
+        // A second device that never answers keeps the request open.
+        b.sync.setConnectedPeers({QStringLiteral("A"), QStringLiteral("C")});
+        Room room(a, b);
+        b.sync.requestSync();
+        b.sync.catchUp().sendSummary();
+        a.sync.catchUp().sendSummary();
+        QVERIFY(room.settle());
+        QVERIFY(b.sync.fullSync().bringingData());
+        QCOMPARE(room.messages.value(QStringLiteral("catchUpWant")), 1); // A's, for B's bill
+        QVERIFY(room.messages.value(QStringLiteral("catchUpIndex")) > 0);
+        QCOMPARE(billsOf(b).size(), 31); // the 30 by the full sync
+        QCOMPARE(billsOf(a).size(), 31); // and its own offered by the catch-up
+    }
+
     // A device away for a while in a restaurant of 20,000 bills: what travels is the summary,
     // the index of the day that changed and the bills it missed, not the restaurant.
     void trafficStaysSmallInALargeRestaurant()

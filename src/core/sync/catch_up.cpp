@@ -156,7 +156,8 @@ QCoro::Task<void> CatchUp::onIndex(Json userInfo, QString peerId)
     const qint64 now = clock::nowMs();
     const qint64 recent = now - 2 * m_options.catchUpDelay.count() - 5000;
     QStringList want;
-    for (const auto &n : c.want) {
+    const bool coming = m_billsComing && m_billsComing();
+    for (const auto &n : coming ? QStringList() : c.want) {
         if (m_asked.value(n, std::numeric_limits<qint64>::min()) >= recent)
             continue;
         m_asked.insert(n, now);

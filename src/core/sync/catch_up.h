@@ -38,6 +38,9 @@ public:
 
     /// What this device works as, announced in its summaries.
     void setRole(std::function<std::optional<UserRole>()> role) { m_role = std::move(role); }
+    /// While `bringing` says so (this device's full sync is bringing every bill), bills are
+    /// not asked for: they would come twice. What this device holds is still offered.
+    void setBillsComing(std::function<bool()> bringing) { m_billsComing = std::move(bringing); }
     /// A summary shortly (coalesced with any other pending one).
     void soon();
     /// Sends this device's summary to the room now; nothing while not in the room or alone.
@@ -79,6 +82,7 @@ private:
     int m_failedWrites = 0; // in a row: the next summary after a failed write waits longer
     QHash<QString, qint64> m_asked;
     std::function<std::optional<UserRole>()> m_role; // order number → when it was last asked for
+    std::function<bool()> m_billsComing;
 };
 
 } // namespace tablebee

@@ -72,6 +72,11 @@ public:
     /// Asks every device of the room for its data; false when not in the room or alone.
     QCoro::Task<bool> request();
     [[nodiscard]] bool isWaiting() const { return m_waiting; }
+    /// Whether a request of this device is collecting, or its answers are still coming.
+    [[nodiscard]] bool bringingData() const
+    {
+        return m_waiting || (!m_answersAccepted.hasExpired() && lateAnswerRunning());
+    }
     /// How long a request of the single-message form waits for answers; one that asks for
     /// parts waits three times as long for its first and each next part.
     [[nodiscard]] std::chrono::milliseconds collectionTime() const { return m_options.syncCollectionTime; }
