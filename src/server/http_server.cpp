@@ -187,6 +187,30 @@ void expireAfter(Stream &stream, std::chrono::steady_clock::duration d)
     beast::get_lowest_layer(stream).expires_after(d);
 }
 
+/// What a websocket runs on: the bare socket of a plain connection (a timed stream would be
+/// moved with an allocation each time and its timers held for the connection's life, unused:
+/// the websocket times itself), the TLS stream of a secure one.
+template <typename Stream>
+using WebSocketLayer = std::conditional_t<std::is_same_v<Stream, PlainStream>, tcp::socket, Stream>;
+
+template <typename Stream>
+WebSocketLayer<Stream> webSocketLayer(Stream &stream)
+{
+    if constexpr (std::is_same_v<Stream, PlainStream>)
+        return std::move(stream.socket());
+    else
+        return std::move(stream);
+}
+
+template <typename Stream>
+tcp::socket &socketOf(Stream &stream)
+{
+    if constexpr (std::is_same_v<Stream, tcp::socket>)
+        return stream;
+    else
+        return beast::get_lowest_layer(stream).socket();
+}
+
 template <typename Stream>
 awaitable<void> shutdownStream(Stream &stream)
 {
@@ -195,7 +219,7 @@ awaitable<void> shutdownStream(Stream &stream)
         expireAfter(stream, std::chrono::seconds(5));
         co_await stream.async_shutdown(ecAwaitable(ec));
     }
-    beast::get_lowest_layer(stream).socket().shutdown(tcp::socket::shutdown_send, ec);
+    socketOf(stream).shutdown(tcp::socket::shutdown_send, ec);
 }
 
 // Reads and drops the rest of a refused body (within a bound), so that the client, which
@@ -433,15 +457,10 @@ struct HttpServer::Impl {
         }
 
         auto ws = std::make_shared<websocket::stream<WriteGate<Stream>>>(std::move(stream));
-        beast::get_lowest_layer(*ws).expires_never();
+        if constexpr (!std::is_same_v<Stream, tcp::socket>)
+            beast::get_lowest_layer(*ws).expires_never();
         ws->set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
-        // Until the session joins a room only small messages are read: a larger one closes
-        // the connection as soon as its frame header is in, before any of it is read.
-        const auto readLimit = [&] {
-            return session && session->joined() ? config().limits.maxMessageBytes + kFramingSlack
-                                                : config().limits.maxMessageBytesBeforeJoin + 1;
-        };
-        ws->read_message_max(readLimit());
+        ws->read_message_max(readLimit(session.get()));
         ws->set_option(websocket::stream_base::decorator(
             [](websocket::response_type &response) { response.set(http::field::server, "hive-server"); }));
         boost::system::error_code ec;
@@ -452,8 +471,7 @@ struct HttpServer::Impl {
         if (ec)
             co_return;
 
-        // In pieces: a large message grows it without copying what is in already.
-        beast::multi_buffer buffer;
+        beast::multi_buffer buffer; // the probe's small messages
         if (session) {
             // Upgrade of a polling session: "2probe" is answered on this socket, the
             // pending poll is let go, and "5" moves the session here.
@@ -492,8 +510,26 @@ struct HttpServer::Impl {
         }
 
         asio::co_spawn(server.m_io, writeLoop(ws, session), logException);
+        // The reader too: this frame, with the handshake's request and buffers, goes.
+        asio::co_spawn(server.m_io, readLoop(std::move(ws), std::move(session)), logException);
+    }
+
+    /// Until the session joins a room only small messages are read: a larger one closes the
+    /// connection as soon as its frame header is in, before any of it is read.
+    std::uint64_t readLimit(const Session *session)
+    {
+        return session && session->joined() ? config().limits.maxMessageBytes + kFramingSlack
+                                            : config().limits.maxMessageBytesBeforeJoin + 1;
+    }
+
+    template <typename Stream>
+    awaitable<void> readLoop(std::shared_ptr<websocket::stream<WriteGate<Stream>>> ws, std::shared_ptr<Session> session)
+    {
+        boost::system::error_code ec;
+        // In pieces: a large message grows it without copying what is in already.
+        beast::multi_buffer buffer;
         while (true) {
-            ws->read_message_max(readLimit());
+            ws->read_message_max(readLimit(session.get()));
             // A message is read a slice per round of the event loop: unmasking and checking
             // all that one socket read brings in of a large message (megabytes) would hold
             // every other session meanwhile.
@@ -659,9 +695,10 @@ struct HttpServer::Impl {
             Request request = parser.release();
             if (websocket::is_upgrade(request)) {
                 if (socketIo) {
-                    // This frame waits for the websocket's whole life: its HTTP read buffer goes.
-                    buffer = beast::flat_buffer();
-                    co_await runWebSocket(std::move(stream), std::move(request), std::move(remote));
+                    // The websocket runs on in coroutines of its own: this frame, with its
+                    // buffers, goes.
+                    asio::co_spawn(server.m_io, runWebSocket(webSocketLayer(stream), std::move(request), std::move(remote)),
+                                   logException);
                     co_return;
                 }
                 Response response = makeResponse(request, http::status::not_found, "text/plain", "not found\n");
