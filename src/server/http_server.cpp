@@ -459,7 +459,12 @@ struct HttpServer::Impl {
         auto ws = std::make_shared<websocket::stream<WriteGate<Stream>>>(std::move(stream));
         if constexpr (!std::is_same_v<Stream, tcp::socket>)
             beast::get_lowest_layer(*ws).expires_never();
-        ws->set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+        // The handshakes are timed, an open connection is not: its session's heartbeat closes a
+        // silent one, and the closing handshake is timed again. (An idle timer would be set
+        // anew, a system call and a cancelled wait, for every message read.)
+        websocket::stream_base::timeout timeouts = websocket::stream_base::timeout::suggested(beast::role_type::server);
+        timeouts.idle_timeout = websocket::stream_base::none();
+        ws->set_option(timeouts);
         ws->read_message_max(readLimit(session.get()));
         ws->set_option(websocket::stream_base::decorator(
             [](websocket::response_type &response) { response.set(http::field::server, "hive-server"); }));
@@ -568,6 +573,20 @@ struct HttpServer::Impl {
                 };
                 auto receiving = receiveMessage(session, size - 1, std::move(takeText));
                 co_await std::move(receiving);
+            } else if (ws->got_text() && first == '4') {
+                // A message: its text without the Engine.IO type, copied once, with the room
+                // its reading needs.
+                std::string text;
+                text.reserve(size - 1 + kMessageTextSlack);
+                text.resize(size - 1);
+                beast::buffers_suffix<beast::multi_buffer::const_buffers_type> rest(buffer.cdata());
+                rest.consume(1);
+                asio::buffer_copy(asio::buffer(text), rest);
+                buffer.consume(buffer.size());
+                if (session->admitMessage(text.size(), false)) {
+                    const Sender sender = session->sender();
+                    session->act(decodeInbound(std::move(text), sender), sender);
+                }
             } else if (!ws->got_text() && size != 0 && first == char(eio::PacketType::Message)) {
                 // Refused whatever its size: not worth a copy.
                 buffer.consume(buffer.size());
