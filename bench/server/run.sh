@@ -11,11 +11,13 @@
 # node" by default; one of them to run only it), BENCH_NICE (a niceness for the servers and the
 # load, e.g. -10 as root, when other work on the machine would otherwise skew the figures),
 # BENCH_SCENARIOS ("relay large hold" by default; a subset to run only those, or "stall": a
-# 70 MiB message, joined and anonymous, while stall_probe.js times a pair of its own).
+# 70 MiB message, joined and anonymous, while stall_probe.js times a pair of its own), BENCH_BUILD
+# (a Release build tree to use instead of build-bench-server), BENCH_HIVE_BINARY (another
+# hive-server program to run, e.g. an earlier build kept for comparison).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-build="$root/build-bench-server"
+build="${BENCH_BUILD:-$root/build-bench-server}"
 seconds="${BENCH_SECONDS:-10}"
 rate="${BENCH_RATE:-100}"
 holdSeconds="${BENCH_HOLD_SECONDS:-5}"
@@ -66,7 +68,7 @@ startServer() {
   local kind="$1" log="$work/$1.log"
   : >"$log"
   if [[ "$kind" == hive ]]; then
-    "${serverCpu[@]}" "$build/src/server/hive-server" --config "$config" 2>"$log" &
+    "${serverCpu[@]}" "${BENCH_HIVE_BINARY:-$build/src/server/hive-server}" --config "$config" 2>"$log" &
   else
     "${serverCpu[@]}" node "$root/bench/server-node/relay.js" >"$log" 2>&1 &
   fi

@@ -5,6 +5,7 @@
 
 #include "relay_text.h"
 #include "site_address.h"
+#include "write_gate.h"
 
 #include "credentials.h"
 #include "log.h"
@@ -28,7 +29,6 @@
 #include <netinet/in.h>
 #include <sys/resource.h>
 #include <unistd.h>
-#include <netinet/tcp.h>
 #include <sys/socket.h>
 
 namespace tablebee::server {
@@ -60,6 +60,9 @@ constexpr std::uint64_t kFramingSlack = 64 * 1024;
 constexpr std::size_t kOffLoopBytes = 64 * 1024;
 // The most of a websocket message read in one round of the event loop.
 constexpr std::size_t kReadSlice = 256 * 1024;
+// The most packets of one session in one gathered write: with their headers, as many
+// pieces as one system call takes.
+constexpr std::size_t kMaxGathered = 32;
 
 std::string_view sv(beast::string_view text) { return {text.data(), text.size()}; }
 
@@ -178,21 +181,34 @@ Target splitTarget(std::string_view target)
     return {target.substr(0, q), target.substr(q + 1)};
 }
 
-/// TCP_CORK where the system has it; false when not set.
-bool setCork([[maybe_unused]] tcp::socket &socket, [[maybe_unused]] bool on)
-{
-#ifdef TCP_CORK
-    const int value = on ? 1 : 0;
-    return ::setsockopt(socket.native_handle(), IPPROTO_TCP, TCP_CORK, &value, sizeof value) == 0;
-#else
-    return false;
-#endif
-}
-
 template <typename Stream>
 void expireAfter(Stream &stream, std::chrono::steady_clock::duration d)
 {
     beast::get_lowest_layer(stream).expires_after(d);
+}
+
+/// What a websocket runs on: the bare socket of a plain connection (a timed stream would be
+/// moved with an allocation each time and its timers held for the connection's life, unused:
+/// the websocket times itself), the TLS stream of a secure one.
+template <typename Stream>
+using WebSocketLayer = std::conditional_t<std::is_same_v<Stream, PlainStream>, tcp::socket, Stream>;
+
+template <typename Stream>
+WebSocketLayer<Stream> webSocketLayer(Stream &stream)
+{
+    if constexpr (std::is_same_v<Stream, PlainStream>)
+        return std::move(stream.socket());
+    else
+        return std::move(stream);
+}
+
+template <typename Stream>
+tcp::socket &socketOf(Stream &stream)
+{
+    if constexpr (std::is_same_v<Stream, tcp::socket>)
+        return stream;
+    else
+        return beast::get_lowest_layer(stream).socket();
 }
 
 template <typename Stream>
@@ -203,7 +219,7 @@ awaitable<void> shutdownStream(Stream &stream)
         expireAfter(stream, std::chrono::seconds(5));
         co_await stream.async_shutdown(ecAwaitable(ec));
     }
-    beast::get_lowest_layer(stream).socket().shutdown(tcp::socket::shutdown_send, ec);
+    socketOf(stream).shutdown(tcp::socket::shutdown_send, ec);
 }
 
 // Reads and drops the rest of a refused body (within a bound), so that the client, which
@@ -355,37 +371,55 @@ struct HttpServer::Impl {
 
     // ------------------------------------------------------------ websocket
 
+    /// Writes a session's packets as websocket frames of our own: the packets waiting when
+    /// a write starts (up to kMaxGathered) go out in one gathered write, each as its header
+    /// and its shared text, uncopied, and each as one frame however large (standard clients
+    /// take at most 16,384 frames of one message).
     template <typename Stream>
-    awaitable<void> writeLoop(std::shared_ptr<websocket::stream<Stream>> ws, std::shared_ptr<Session> session)
+    awaitable<void> writeLoop(std::shared_ptr<websocket::stream<WriteGate<Stream>>> ws, std::shared_ptr<Session> session)
     {
         boost::system::error_code ec;
-        // One frame per message, however large: Beast would otherwise cut it into frames of
-        // its write buffer's size (4 KiB), and standard clients take at most 16,384 frames
-        // of one message.
-        ws->auto_fragment(false);
+        WriteGate<Stream> &gate = ws->next_layer();
         while (true) {
-            // Under load several packets wait here; corked, they leave in as few TCP segments
-            // as they fit in instead of one each, which spares both ends most of the per-segment
-            // work. Uncorking after the packets that were waiting sends the rest at once, so
-            // that a steady stream is never held back.
-            const std::size_t waiting = session->outgoingCount();
-            const bool corked = waiting > 1 && setCork(beast::get_lowest_layer(*ws).socket(), true);
-            for (std::size_t i = 0; i < waiting && session->hasOutgoing(); ++i) {
-                Outgoing packet = session->popOutgoing();
-                ws->text(true);
-                co_await ws->async_write(asio::buffer(*packet), ecAwaitable(ec));
-                release(hub(), std::move(packet));
+            if (session->hasOutgoing()) {
+                // The stream's own writes (a pong, a close) are whole frames; ours wait for
+                // them to end, and theirs for ours.
+                while (gate.streamWriting())
+                    co_await gate.asyncWaitIdle(ecAwaitable(ec));
+                if (!ws->is_open()) {
+                    // A close frame is in or out: nothing may follow it.
+                    session->close("transport closed");
+                    co_return;
+                }
+                const std::size_t count = std::min(session->outgoingCount(), kMaxGathered);
+                std::vector<Outgoing> packets;
+                std::vector<FrameHeader> headers;
+                std::vector<asio::const_buffer> buffers;
+                packets.reserve(count);
+                headers.reserve(count);
+                buffers.reserve(2 * count);
+                for (std::size_t i = 0; i < count; ++i) {
+                    packets.push_back(session->popOutgoing());
+                    headers.emplace_back(packets.back()->size());
+                    buffers.emplace_back(headers.back().bytes.data(), headers.back().size);
+                    buffers.emplace_back(packets.back()->data(), packets.back()->size());
+                }
+                gate.beginGathered();
+                co_await asio::async_write(gate.next_layer(), buffers, ecAwaitable(ec));
+                gate.endGathered();
+                for (Outgoing &packet : packets)
+                    release(hub(), std::move(packet));
                 if (ec) {
                     session->close("websocket write failed");
                     co_return;
                 }
-            }
-            if (corked)
-                setCork(beast::get_lowest_layer(*ws).socket(), false);
-            if (session->hasOutgoing())
                 continue;
+            }
             if (session->isClosed()) {
-                co_await ws->async_close(websocket::close_code::normal, ecAwaitable(ec));
+                while (gate.streamWriting())
+                    co_await gate.asyncWaitIdle(ecAwaitable(ec));
+                if (ws->is_open())
+                    co_await ws->async_close(websocket::close_code::normal, ecAwaitable(ec));
                 co_return;
             }
             session->socketWake().expires_at(SteadyClock::time_point::max());
@@ -422,25 +456,27 @@ struct HttpServer::Impl {
             co_return;
         }
 
-        auto ws = std::make_shared<websocket::stream<Stream>>(std::move(stream));
-        beast::get_lowest_layer(*ws).expires_never();
-        ws->set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
-        // Until the session joins a room only small messages are read: a larger one closes
-        // the connection as soon as its frame header is in, before any of it is read.
-        const auto readLimit = [&] {
-            return session && session->joined() ? config().limits.maxMessageBytes + kFramingSlack
-                                                : config().limits.maxMessageBytesBeforeJoin + 1;
-        };
-        ws->read_message_max(readLimit());
+        auto ws = std::make_shared<websocket::stream<WriteGate<Stream>>>(std::move(stream));
+        if constexpr (!std::is_same_v<Stream, tcp::socket>)
+            beast::get_lowest_layer(*ws).expires_never();
+        // The handshakes are timed, an open connection is not: its session's heartbeat closes a
+        // silent one, and the closing handshake is timed again. (An idle timer would be set
+        // anew, a system call and a cancelled wait, for every message read.)
+        websocket::stream_base::timeout timeouts = websocket::stream_base::timeout::suggested(beast::role_type::server);
+        timeouts.idle_timeout = websocket::stream_base::none();
+        ws->set_option(timeouts);
+        ws->read_message_max(readLimit(session.get()));
         ws->set_option(websocket::stream_base::decorator(
             [](websocket::response_type &response) { response.set(http::field::server, "hive-server"); }));
         boost::system::error_code ec;
         co_await ws->async_accept(request, ecAwaitable(ec));
+        // The request's fields are heap pieces that this frame would hold for the life of
+        // the connection (the query's views into it are not used from here on).
+        request = Request();
         if (ec)
             co_return;
 
-        // In pieces: a large message grows it without copying what is in already.
-        beast::multi_buffer buffer;
+        beast::multi_buffer buffer; // the probe's small messages
         if (session) {
             // Upgrade of a polling session: "2probe" is answered on this socket, the
             // pending poll is let go, and "5" moves the session here.
@@ -479,8 +515,26 @@ struct HttpServer::Impl {
         }
 
         asio::co_spawn(server.m_io, writeLoop(ws, session), logException);
+        // The reader too: this frame, with the handshake's request and buffers, goes.
+        asio::co_spawn(server.m_io, readLoop(std::move(ws), std::move(session)), logException);
+    }
+
+    /// Until the session joins a room only small messages are read: a larger one closes the
+    /// connection as soon as its frame header is in, before any of it is read.
+    std::uint64_t readLimit(const Session *session)
+    {
+        return session && session->joined() ? config().limits.maxMessageBytes + kFramingSlack
+                                            : config().limits.maxMessageBytesBeforeJoin + 1;
+    }
+
+    template <typename Stream>
+    awaitable<void> readLoop(std::shared_ptr<websocket::stream<WriteGate<Stream>>> ws, std::shared_ptr<Session> session)
+    {
+        boost::system::error_code ec;
+        // In pieces: a large message grows it without copying what is in already.
+        beast::multi_buffer buffer;
         while (true) {
-            ws->read_message_max(readLimit());
+            ws->read_message_max(readLimit(session.get()));
             // A message is read a slice per round of the event loop: unmasking and checking
             // all that one socket read brings in of a large message (megabytes) would hold
             // every other session meanwhile.
@@ -519,6 +573,20 @@ struct HttpServer::Impl {
                 };
                 auto receiving = receiveMessage(session, size - 1, std::move(takeText));
                 co_await std::move(receiving);
+            } else if (ws->got_text() && first == '4') {
+                // A message: its text without the Engine.IO type, copied once, with the room
+                // its reading needs.
+                std::string text;
+                text.reserve(size - 1 + kMessageTextSlack);
+                text.resize(size - 1);
+                beast::buffers_suffix<beast::multi_buffer::const_buffers_type> rest(buffer.cdata());
+                rest.consume(1);
+                asio::buffer_copy(asio::buffer(text), rest);
+                buffer.consume(buffer.size());
+                if (session->admitMessage(text.size(), false)) {
+                    const Sender sender = session->sender();
+                    session->act(decodeInbound(std::move(text), sender), sender);
+                }
             } else if (!ws->got_text() && size != 0 && first == char(eio::PacketType::Message)) {
                 // Refused whatever its size: not worth a copy.
                 buffer.consume(buffer.size());
@@ -533,8 +601,11 @@ struct HttpServer::Impl {
                 }
                 session->receive(packet.value());
             }
+            // Read the next message into fresh memory: the piece kept for reuse would be held
+            // for as long as the connection waits for its next message, mostly idle.
+            buffer.shrink_to_fit();
             // A reader takes one message per round of the event loop and fans it out to the
-            // room, while each writer sends one packet per round: under overload the outboxes
+            // room, while each writer sends one gathered write per round: under overload the outboxes
             // would grow without bound. So the reader gives way while a member of its room is
             // behind, for a few rounds at most (a member that stopped reading must not hold
             // the others up); the excess waits in the senders' sockets, where TCP slows them.
@@ -643,7 +714,10 @@ struct HttpServer::Impl {
             Request request = parser.release();
             if (websocket::is_upgrade(request)) {
                 if (socketIo) {
-                    co_await runWebSocket(std::move(stream), std::move(request), std::move(remote));
+                    // The websocket runs on in coroutines of its own: this frame, with its
+                    // buffers, goes.
+                    asio::co_spawn(server.m_io, runWebSocket(webSocketLayer(stream), std::move(request), std::move(remote)),
+                                   logException);
                     co_return;
                 }
                 Response response = makeResponse(request, http::status::not_found, "text/plain", "not found\n");

@@ -93,16 +93,30 @@ void Session::armHeartbeat(SteadyClock::time_point deadline)
 
 Outgoing Session::popOutgoing()
 {
-    Outgoing packet = std::move(m_outbox.front());
-    m_outbox.pop_front();
+    Outgoing packet = std::move(m_outbox[m_outboxHead++]);
     m_outboxBytes -= packet->size();
+    if (m_outboxHead == m_outbox.size()) {
+        // Emptied: the room a burst took goes back.
+        constexpr std::size_t kKeptCapacity = 16;
+        if (m_outbox.capacity() > kKeptCapacity)
+            m_outbox = {};
+        else
+            m_outbox.clear();
+        m_outboxHead = 0;
+    } else if (m_outboxHead >= 64 && 2 * m_outboxHead >= m_outbox.size()) {
+        // Never emptied under a steady stream: the sent half goes, at a cost spread over it.
+        m_outbox.erase(m_outbox.begin(), m_outbox.begin() + std::ptrdiff_t(m_outboxHead));
+        m_outboxHead = 0;
+    }
     return packet;
 }
 
 std::vector<Outgoing> Session::takeOutgoing()
 {
-    std::vector<Outgoing> all(std::make_move_iterator(m_outbox.begin()), std::make_move_iterator(m_outbox.end()));
-    m_outbox.clear();
+    std::vector<Outgoing> all(std::make_move_iterator(m_outbox.begin() + std::ptrdiff_t(m_outboxHead)),
+                              std::make_move_iterator(m_outbox.end()));
+    m_outbox = {};
+    m_outboxHead = 0;
     m_outboxBytes = 0;
     return all;
 }

@@ -11,7 +11,6 @@
 #include <boost/asio/thread_pool.hpp>
 
 #include <chrono>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -95,8 +94,8 @@ public:
     [[nodiscard]] std::uint64_t messageLimit() const;
     /// A frame or payload that could not be decoded: logged, and the session closed.
     void refuseTransportInput(std::string_view why);
-    [[nodiscard]] bool hasOutgoing() const { return !m_outbox.empty(); }
-    [[nodiscard]] std::size_t outgoingCount() const { return m_outbox.size(); }
+    [[nodiscard]] bool hasOutgoing() const { return m_outboxHead < m_outbox.size(); }
+    [[nodiscard]] std::size_t outgoingCount() const { return m_outbox.size() - m_outboxHead; }
     [[nodiscard]] Outgoing popOutgoing();
     [[nodiscard]] std::vector<Outgoing> takeOutgoing();
     /// Signalled whenever the outbox grows, the session closes or the transport changes.
@@ -144,7 +143,10 @@ private:
     bool m_closed = false;
     bool m_closing = false;
     bool m_closedByClient = false;
-    std::deque<Outgoing> m_outbox;
+    /// Waiting packets from m_outboxHead on. A vector rather than a deque, which holds half a
+    /// kilobyte from its construction on, however rarely the session is written to.
+    std::vector<Outgoing> m_outbox;
+    std::size_t m_outboxHead = 0;
     std::uint64_t m_outboxBytes = 0;
     asio::steady_timer m_pollWake;
     asio::steady_timer m_socketWake;
