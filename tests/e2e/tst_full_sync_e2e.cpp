@@ -57,33 +57,43 @@ class TestFullSyncE2e : public QObject {
     DeviceProcess bystander{QStringLiteral("bystander")};
     DeviceProcess fresh{QStringLiteral("fresh")};
 
-    // `d` holds what a and b hold together within `timeoutMs`.
+    // `d` holds what a and b hold together within `timeoutMs` (dishes first, their photos
+    // fetched after them).
     void holdsEverything(DeviceProcess &d, int timeoutMs = 120000)
     {
+        // The dishes of a and b (photos by digest) and the numbers of their bills, once each: a
+        // and b catch each other's bills up meanwhile, and may hold one in different states
+        // for a moment.
+        const auto together = [this] {
+            QStringList dishes = recordsOf(a, "dishes") + recordsOf(b, "dishes");
+            QStringList bills = numbersOf(a) + numbersOf(b);
+            for (QStringList *l : {&dishes, &bills}) {
+                l->sort();
+                l->removeDuplicates();
+            }
+            return std::make_pair(dishes, bills);
+        };
         QElapsedTimer t;
         t.start();
         QStringList dishes, bills;
+        std::pair<QStringList, QStringList> want;
         do {
             dishes = recordsOf(d, "dishes");
             bills = numbersOf(d);
-            if (dishes.size() == 2 * 40 && bills.size() == 2 * 1500)
-                break;
+            if (dishes.size() == 2 * 40 && bills.size() == 2 * 1500) {
+                want = together();
+                if (dishes == want.first && bills == want.second)
+                    break;
+            }
             QTest::qWait(500);
         } while (t.elapsed() < timeoutMs);
-        // a and b catch each other's bills up meanwhile: what they hold together, once each.
-        QStringList wantDishes = recordsOf(a, "dishes") + recordsOf(b, "dishes");
-        // Bills by their numbers: a and b may hold one in different states for a moment.
-        QStringList wantBills = numbersOf(a) + numbersOf(b);
-        wantDishes.sort();
-        wantDishes.removeDuplicates();
-        wantBills.sort();
-        wantBills.removeDuplicates();
-        if (dishes.size() != wantDishes.size() || bills.size() != wantBills.size())
+        want = together();
+        if (dishes != want.first || bills != want.second)
             qWarning().noquote() << d.log().right(12000);
-        QCOMPARE(dishes.size(), wantDishes.size());
-        QCOMPARE(dishes, wantDishes);
-        QCOMPARE(bills.size(), wantBills.size());
-        QCOMPARE(bills, wantBills);
+        QCOMPARE(dishes.size(), want.first.size());
+        QCOMPARE(dishes, want.first);
+        QCOMPARE(bills.size(), want.second.size());
+        QCOMPARE(bills, want.second);
     }
 
 private Q_SLOTS:
