@@ -540,6 +540,10 @@ struct HttpServer::Impl {
             // every other session meanwhile.
             do {
                 co_await ws->async_read_some(buffer, kReadSlice, ecAwaitable(ec));
+                // A message still arriving shows the client alive: on a slow uplink a large
+                // one takes longer than the heartbeat's deadline, its ping queued behind it.
+                if (!ec && !ws->is_message_done())
+                    session->touch();
             } while (!ec && !ws->is_message_done());
             if (ec) {
                 if (ec == websocket::error::message_too_big)

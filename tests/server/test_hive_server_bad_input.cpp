@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QHostAddress>
+#include <QTcpSocket>
 
 #include <algorithm>
 #include <array>
@@ -402,6 +404,57 @@ void TestHiveServerBadInput::engineIoTiming_data()
         QVERIFY(QTest::qWaitFor([&] { return std::ranges::all_of(closedAfter, [](qint64 t) { return t >= 0; }); }, 5000));
         for (const qint64 after : closedAfter)
             QVERIFY2(after >= 450 && after < 800, qPrintable(u"closed after %1 ms"_qs.arg(after)));
+    });
+
+    // A large message on a slow uplink takes longer than the heartbeat's deadline, the
+    // sender's ping queued behind it: bytes still arriving keep the session.
+    QTest::newRow("a message arriving slowly keeps its sender") << TimingCase([](ServerProcess &server, QNetworkAccessManager &net) {
+        const QString room = u"Kv382_slow-uplink"_qs;
+        WsPeer receiver;
+        QVERIFY(receiver.open(server.port()));
+        QVERIFY(!receiver.join(joinRequest(roomConfig(net, server.base(), room))).isEmpty());
+        receiver.keepAlive(100);
+        // The sender's connection written by hand, so that one frame can go out a piece at a
+        // time: the websocket handshake, the join, then 60 KB over 1.5 s.
+        QTcpSocket raw;
+        raw.connectToHost(QHostAddress::LocalHost, server.port());
+        QVERIFY(raw.waitForConnected(5000));
+        raw.write("GET /hive/socket.io/?EIO=3&transport=websocket HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                  "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                  "Sec-WebSocket-Version: 13\r\n\r\n");
+        QVERIFY(QTest::qWaitFor([&] { return raw.bytesAvailable() > 0 && raw.peek(4096).contains("\r\n\r\n"); }, 5000));
+        const auto frame = [](const QByteArray &payload) {
+            QByteArray f;
+            f.append(char(0x81));
+            if (payload.size() < 126) {
+                f.append(char(0x80 | payload.size()));
+            } else {
+                f.append(char(0x80 | 126));
+                f.append(char(payload.size() >> 8)).append(char(payload.size() & 0xff));
+            }
+            const char mask[4] = {0x21, 0x43, 0x65, 0x07};
+            f.append(mask, 4);
+            for (qsizetype i = 0; i < payload.size(); ++i)
+                f.append(char(payload[i] ^ mask[i % 4]));
+            return f;
+        };
+        const auto event = [](const QJsonObject &message) {
+            return (u"42"_qs + QString::fromUtf8(QJsonDocument(QJsonArray{u"message"_qs,
+                                     QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact))})
+                                                          .toJson(QJsonDocument::Compact)))
+                .toUtf8();
+        };
+        raw.write(frame(event(joinRequest(roomConfig(net, server.base(), room)))));
+        QTest::qWait(200);
+        const QByteArray bytes = frame(event({{u"type"_qs, u"public"_qs}, {u"data"_qs, QString(60000, u's')}}));
+        const qsizetype slice = bytes.size() / 15 + 1;
+        for (qsizetype at = 0; at < bytes.size(); at += slice) {
+            raw.write(bytes.mid(at, slice));
+            QVERIFY(raw.waitForBytesWritten(1000) || raw.bytesToWrite() == 0);
+            QTest::qWait(100);
+        }
+        const auto got = receiver.waitMessage([](const QJsonObject &m) { return m[u"data"_qs].toString().size() == 60000; }, 5000);
+        QVERIFY2(got.has_value(), qPrintable(server.log().right(2000)));
     });
 
     QTest::newRow("a poll after the deadline finds no session") << TimingCase([](ServerProcess &server, QNetworkAccessManager &net) {
