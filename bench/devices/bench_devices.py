@@ -175,13 +175,12 @@ def main():
             shutil.rmtree(work, ignore_errors=True)
 
 
-def written_bytes(pid):
-    """Bytes the process handed to write calls so far (sockets included)."""
-    with open(f"/proc/{pid}/io") as f:
-        for line in f:
-            if line.startswith("wchar:"):
-                return int(line.split()[1])
-    return 0
+def written_bytes(port):
+    """Bytes the server sent so far on the connections open now (the kernel's count per TCP
+    socket; its writes are gathered socket writes, which the process's own I/O counters miss)."""
+    out = subprocess.run(["ss", "-tinH", "state", "established", f"( sport = :{port} )"],
+                         capture_output=True, text=True).stdout
+    return sum(int(w.split(":")[1]) for w in out.split() if w.startswith("bytes_sent:"))
 
 
 def full_sync(binary, work, port, server, a, b, form, holder):
@@ -194,18 +193,17 @@ def full_sync(binary, work, port, server, a, b, form, holder):
             requester.send(cmd="seed", dishes=200, bills=0, photoBytes=150000)
         for d in (a, b, requester):
             d.wait(connected=True, peers=2)
-        # The catch-up of a device that arrives runs beside the sync; let its first round pass.
-        time.sleep(2)
+        # Asked as soon as the device is in the room: its catch-up gives way to the full sync.
         base_mb = requester.vmhwm_mb()
         requester.send(cmd="resetStall")
-        relayed0 = written_bytes(server.pid)
+        relayed0 = written_bytes(port)
         t0 = time.monotonic()
         assert requester.send(cmd="sync", parts=(form == "parts"))["requested"]
         requester.wait(event={"name": "syncCompleted"}, timeout_ms=300000)
         first_round = time.monotonic() - t0
         requester.wait(bills=20000, dishes=200, timeout_ms=300000, poll_ms=50)
         wall = time.monotonic() - t0
-        relayed = written_bytes(server.pid) - relayed0
+        relayed = written_bytes(port) - relayed0
         status = requester.send(cmd="status")
         progress = status.get("syncProgress", {})
         who = "a device that holds the photos" if holder else "a fresh device"

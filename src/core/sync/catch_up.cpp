@@ -200,6 +200,7 @@ QCoro::Task<void> CatchUp::onWant(Json userInfo, QString peerId)
 QCoro::Task<void> CatchUp::sendBills(QStringList orderNumbers, QString peerId)
 {
     QPointer<CatchUp> alive(this);
+    const int generation = m_sendGeneration.value(peerId);
     auto reading = m_db.run([orderNumbers](DatabaseWorker &w) { return w.getBillsByOrderNumbers(orderNumbers); });
     auto bills = co_await reading;
     if (!alive)
@@ -209,6 +210,10 @@ QCoro::Task<void> CatchUp::sendBills(QStringList orderNumbers, QString peerId)
         co_return;
     }
     for (Json &info : billsInfos(*bills, kBillsPerMessage)) {
+        if (m_sendGeneration.value(peerId) != generation) {
+            qCInfo(lcSync).noquote() << "catch-up: bills for" << peerId << "given up: it asked for a full sync";
+            co_return;
+        }
         auto sending = m_outbound.sendNow(QLatin1String(title::catchUpBills), std::move(info), peerId);
         if (!co_await sending || !alive)
             co_return;

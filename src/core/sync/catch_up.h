@@ -41,6 +41,9 @@ public:
     /// While `bringing` says so (this device's full sync is bringing every bill), bills are
     /// not asked for: they would come twice. What this device holds is still offered.
     void setBillsComing(std::function<bool()> bringing) { m_billsComing = std::move(bringing); }
+    /// Bills being sent to `peerId` for its catch-up stop: it asked for every bill another
+    /// way (a full sync in parts).
+    void stopSendingTo(const QString &peerId) { ++m_sendGeneration[peerId]; }
     /// A summary shortly (coalesced with any other pending one).
     void soon();
     /// Sends this device's summary to the room now; nothing while not in the room or alone.
@@ -83,6 +86,7 @@ private:
     QHash<QString, qint64> m_asked;
     std::function<std::optional<UserRole>()> m_role; // order number → when it was last asked for
     std::function<bool()> m_billsComing;
+    QHash<QString, int> m_sendGeneration; // by peer: sends begun under another are given up
 };
 
 } // namespace tablebee

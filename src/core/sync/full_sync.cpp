@@ -155,6 +155,7 @@ QCoro::Task<void> FullSync::answer(Json requestInfo, QString peerId)
     // is built, so that this device holds its records and about one part at a time.
     m_answering.insert(peerId, request.requestId);
     m_answeredInParts.insert(peerId, request.requestId);
+    Q_EMIT answeringInParts(peerId);
     auto reading = m_db.run([](DatabaseWorker &w) -> std::shared_ptr<const AnswerData> {
         auto data = readAnswerData(w);
         if (!data) {

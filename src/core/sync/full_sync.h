@@ -118,6 +118,8 @@ Q_SIGNALS:
     void progressChanged(const tablebee::FullSyncProgress &progress);
     /// A part was dropped unapplied; `reason` says why (also logged).
     void partDropped(const QString &reason);
+    /// Device `peerId` is being answered in parts: it gets every record this way.
+    void answeringInParts(const QString &peerId);
 
 private:
     struct Stream {

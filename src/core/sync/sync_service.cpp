@@ -17,6 +17,7 @@ SyncService::SyncService(DatabaseService &db, SyncServiceOptions options, QObjec
 {
     m_catchUp.setRole([this] { return m_membership.currentRole(); });
     m_catchUp.setBillsComing([this] { return m_fullSync.bringingData(); });
+    connect(&m_fullSync, &FullSync::answeringInParts, &m_catchUp, &CatchUp::stopSendingTo);
     connect(&m_catchUp, &CatchUp::peerRole, &m_delivery, &Delivery::notePeerRole);
     connect(&m_catchUp, &CatchUp::peerHoldsDays, &m_delivery, &Delivery::notePeerHolds);
     connect(&m_catchUp, &CatchUp::billStored, &m_delivery, &Delivery::noteStored);
