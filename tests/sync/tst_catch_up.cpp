@@ -159,6 +159,30 @@ private Q_SLOTS:
         QCOMPARE(billsOf(a).size(), 31); // and its own offered by the catch-up
     }
 
+    // A device that asks for a full sync in parts gets every bill that way: the bills being
+    // sent to it for its catch-up stop.
+    void billsForACatchUpStopAtAFullSync()
+    {
+        Device a(UserRole::waiter), b(UserRole::cook);
+        for (int n = 1; n <= 400; ++n)
+            QVERIFY(a.wait(a.db.addBill(numbered(n))));
+        inRoom(a, QStringLiteral("B"));
+        inRoom(b, QStringLiteral("A"));
+        Room room(a, b);
+        b.sync.catchUp().sendSummary();
+        // Delivered a message at a time until the first bills arrive; then B's request.
+        QVERIFY(QTest::qWaitFor([&] {
+            room.deliver(a, b, QStringLiteral("A"));
+            room.deliver(b, a, QStringLiteral("B"));
+            return room.messages.value(QStringLiteral("catchUpBills")) > 0;
+        }, 20000));
+        Q_EMIT a.sync.fullSync().answeringInParts(QStringLiteral("B"));
+        QVERIFY(room.settle());
+        QVERIFY2(room.messages.value(QStringLiteral("catchUpBills")) < 10,
+                 qPrintable(QString::number(room.messages.value(QStringLiteral("catchUpBills")))));
+        QVERIFY(billsOf(b).size() < 400);
+    }
+
     // A device away for a while in a restaurant of 20,000 bills: what travels is the summary,
     // the index of the day that changed and the bills it missed, not the restaurant.
     void trafficStaysSmallInALargeRestaurant()
