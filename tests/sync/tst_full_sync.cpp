@@ -508,8 +508,14 @@ private Q_SLOTS:
             deliver();
             return !reports.ended.isEmpty();
         }, 20000));
+        // One and two hold the same restaurant but for their staff's password hashes (salted
+        // apart): the requester holds that of the answer whose staff came first.
+        const auto holdsTheirs = [&] {
+            const std::string here = restaurantOf(requester);
+            return here == restaurantOf(one) || here == restaurantOf(two);
+        };
         QTest::qWait(100);
-        QCOMPARE(restaurantOf(requester), restaurantOf(one));
+        QVERIFY(holdsTheirs());
         QCOMPARE(reports.ended[0].answered, 2);
         QVERIFY2(reasons.isEmpty(), qPrintable(reasons.join(u'\n')));
 
@@ -547,7 +553,7 @@ private Q_SLOTS:
         }, 20000));
         QCOMPARE(requester.sync.fullSync().progress().photosWanted, 0);
         QCOMPARE(photosBefore, 7);
-        QCOMPARE(restaurantOf(requester), restaurantOf(one));
+        QVERIFY(holdsTheirs());
     }
 
     // Photos the requester holds are left out; what it ends with is the same.
