@@ -114,7 +114,7 @@ private Q_SLOTS:
                                     {QStringLiteral("photoBytes"), 40000}, {QStringLiteral("prefix"), QStringLiteral("B")}}),
                        120000)[QStringLiteral("ok")].toBool());
         for (DeviceProcess *d : {&a, &b, &bystander})
-            QVERIFY2(d->waitFor({{QStringLiteral("connected"), true}, {QStringLiteral("peers"), 2}}), qPrintable(d->log().right(2000)));
+            QVERIFY2(d->waitFor({{QStringLiteral("connected"), true}, {QStringLiteral("peers"), 2}}, 60000), qPrintable(d->log().right(2000)));
     }
 
     // A device killed while the parts come asks again after its restart and ends with the
@@ -122,7 +122,7 @@ private Q_SLOTS:
     void killedMidSyncAsksAgain()
     {
         QVERIFY(fresh.start(QStringLiteral("waiter")));
-        QVERIFY(fresh.waitFor({{QStringLiteral("connected"), true}, {QStringLiteral("peers"), 3}}));
+        QVERIFY(fresh.waitFor({{QStringLiteral("connected"), true}, {QStringLiteral("peers"), 3}}, 60000));
         QVERIFY(fresh.send(cmd("sync"))[QStringLiteral("requested")].toBool());
         QVERIFY(fresh.waitFor({{QStringLiteral("handled"), QJsonObject{{QStringLiteral("title"), QStringLiteral("syncAnswerPart")},
                                                                     {QStringLiteral("count"), 2}}}},
@@ -151,7 +151,7 @@ private Q_SLOTS:
         DeviceProcess second{QStringLiteral("second")};
         second.configure(server.port());
         QVERIFY(second.start(QStringLiteral("waiter")));
-        QVERIFY(second.waitFor({{QStringLiteral("connected"), true}, {QStringLiteral("peers"), 4}}));
+        QVERIFY(second.waitFor({{QStringLiteral("connected"), true}, {QStringLiteral("peers"), 4}}, 60000));
         QVERIFY(second.send(cmd("sync"))[QStringLiteral("requested")].toBool());
         QVERIFY(second.waitFor({{QStringLiteral("event"), QJsonObject{{QStringLiteral("name"), QStringLiteral("syncCompleted")}}}},
                                120000));

@@ -639,7 +639,7 @@ private Q_SLOTS:
         const QString difference = firstDifference(*before, *after);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
         QCOMPARE(r.handled.size(), 1);
-        QCOMPARE(reasons.size(), 1);
+        QTRY_COMPARE(reasons.size(), 1); // photos are checked on the pool
         QVERIFY2(reasons[0].contains(reason), qPrintable(reasons[0]));
     }
 

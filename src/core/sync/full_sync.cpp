@@ -406,17 +406,29 @@ QCoro::Task<void> FullSync::answerPhotoWant(Json wantInfo, QString peerId)
     }
 }
 
-void FullSync::collectPhotos(Json info, const QString &peerId, qsizetype bytes)
+QCoro::Task<void> FullSync::collectPhotos(Json info, QString peerId, qsizetype bytes)
 {
-    if (bytes > kMaxPartBytes)
-        return dropPart(peerId, QStringLiteral("photos of %1 bytes, over the limit of %2").arg(bytes).arg(kMaxPartBytes));
-    auto read = readPhotos(info);
-    info = Json();
-    if (!read)
-        return dropPart(peerId, read.error());
-    auto [requestId, fetched] = std::move(read).value();
-    if (requestId != m_requestId || (!m_waiting && m_answersAccepted.hasExpired()))
-        return dropPart(peerId, QStringLiteral("photos of no open request of this device"));
+    if (bytes > kMaxPartBytes) {
+        dropPart(peerId, QStringLiteral("photos of %1 bytes, over the limit of %2").arg(bytes).arg(kMaxPartBytes));
+        co_return;
+    }
+    // Decoding and checking megabytes of photos against their digests is work for the pool.
+    QPointer<FullSync> alive(this);
+    auto reading = QtConcurrent::run([info = std::move(info)] {
+        return std::make_shared<Result<std::pair<QString, std::vector<FetchedPhoto>>>>(readPhotos(info));
+    });
+    const auto read = co_await reading;
+    if (!alive)
+        co_return;
+    if (!*read) {
+        dropPart(peerId, read->error());
+        co_return;
+    }
+    auto [requestId, fetched] = std::move(*read).value();
+    if (requestId != m_requestId || (!m_waiting && m_answersAccepted.hasExpired())) {
+        dropPart(peerId, QStringLiteral("photos of no open request of this device"));
+        co_return;
+    }
     Json dishes = Json::array();
     for (FetchedPhoto &photo : fetched) {
         const auto asked = m_photosAsked.constFind(photo.name);
@@ -437,7 +449,7 @@ void FullSync::collectPhotos(Json info, const QString &peerId, qsizetype bytes)
         ++m_progress.photos;
     }
     if (dishes.empty())
-        return;
+        co_return;
     Json answer = Json::object();
     answer["dishes"] = std::move(dishes);
     m_buffer.push_back(std::move(answer));
@@ -446,7 +458,7 @@ void FullSync::collectPhotos(Json info, const QString &peerId, qsizetype bytes)
         m_answersAccepted.setRemainingTime(kLateAnswersTime);
     Q_EMIT progressChanged(m_progress);
     if (!m_waiting)
-        return;
+        co_return;
     const auto broken = std::count_if(m_streams.cbegin(), m_streams.cend(), [](const Stream &s) { return s.broken; });
     if (m_answered + broken >= m_expectedAnswers && !photosOutstanding())
         endCollection();

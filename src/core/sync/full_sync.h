@@ -94,7 +94,7 @@ public:
     /// Device `peerId` asks for photos of the answer this device gave it ("syncPhotoWant").
     QCoro::Task<void> answerPhotoWant(Json want, QString peerId);
     /// Photos this device asked for arrived ("syncPhotos") from `peerId`.
-    void collectPhotos(Json photos, const QString &peerId, qsizetype bytes);
+    QCoro::Task<void> collectPhotos(Json photos, QString peerId, qsizetype bytes);
 
     /// Whether this device's requests ask for answers in parts (true); false asks as devices
     /// of the earlier form do, for one message per device (benches compare the two).

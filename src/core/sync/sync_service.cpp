@@ -1,5 +1,7 @@
 #include "sync_service.h"
 
+#include "util/logging.h"
+
 namespace tablebee {
 
 SyncService::SyncService(DatabaseService &db, SyncServiceOptions options, QObject *parent)
@@ -44,6 +46,13 @@ SyncService::SyncService(DatabaseService &db, SyncServiceOptions options, QObjec
     // In the room again, another device arrived, or a received change could not be stored:
     // the devices compare what they hold.
     connect(&m_membership, &RoomMembership::joined, &m_catchUp, &CatchUp::soon);
+    // Back in the room under a new name: the answers to the open request went to the old one.
+    connect(&m_membership, &RoomMembership::joined, &m_fullSync, [this] {
+        if (m_fullSync.bringingData()) {
+            qCInfo(lcSync) << "full sync: asked again after joining the room anew";
+            m_fullSync.request();
+        }
+    });
     connect(&m_membership, &RoomMembership::peerArrived, &m_catchUp, &CatchUp::soon);
     connect(&m_inbound, &InboundDispatch::storeFailed, &m_catchUp, &CatchUp::soon);
     // The summary carries the role: a station chosen while in the room is known at once (a
