@@ -209,6 +209,23 @@ private:
 };
 } // namespace
 
+namespace {
+
+// Steps through a statement's rows, handing each to `visit` until it returns false: SQLITE_DONE
+// when all were visited or `visit` stopped, else the step's error code.
+template <typename Row, typename Visit>
+int stepRows(sqlite3_stmt *statement, const Row &row, const Visit &visit)
+{
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        if (!visit(row))
+            return SQLITE_DONE;
+    }
+    return rc;
+}
+
+} // namespace
+
 Status SqliteConnection::forEachRow(const QString &sql, const QVariantList &params,
                                     const std::function<bool(const fields::RowSource &)> &visit)
 {
@@ -217,13 +234,7 @@ Status SqliteConnection::forEachRow(const QString &sql, const QVariantList &para
     auto prepared = prepare(m_db, sql, params);
     if (!prepared)
         return fail(prepared.error());
-    const StatementRow row(prepared->get());
-    int rc;
-    while ((rc = sqlite3_step(prepared->get())) == SQLITE_ROW) {
-        if (!visit(row))
-            return ok();
-    }
-    if (rc != SQLITE_DONE)
+    if (stepRows(prepared->get(), StatementRow(prepared->get()), visit) != SQLITE_DONE)
         return fail(lastError());
     return ok();
 }
@@ -257,13 +268,7 @@ Status SqliteConnection::forEachColumnRow(const QString &sql, const QVariantList
     auto prepared = prepare(m_db, sql, params);
     if (!prepared)
         return fail(prepared.error());
-    const ColumnRow row(prepared->get());
-    int rc;
-    while ((rc = sqlite3_step(prepared->get())) == SQLITE_ROW) {
-        if (!visit(row))
-            return ok();
-    }
-    if (rc != SQLITE_DONE)
+    if (stepRows(prepared->get(), ColumnRow(prepared->get()), visit) != SQLITE_DONE)
         return fail(lastError());
     return ok();
 }

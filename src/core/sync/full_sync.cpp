@@ -260,9 +260,7 @@ void FullSync::collectPart(Json part, const QString &peerId, qsizetype bytes)
                              .arg(stream.count ? stream.count : header->count));
         if (m_photosByFetch && everyAnswerIn())
             fetchPhotos();
-        if (m_waiting && !photosOutstanding()
-            && m_answered + std::count_if(m_streams.cbegin(), m_streams.cend(), [](const Stream &s) { return s.broken; })
-                   >= m_expectedAnswers)
+        if (m_waiting && requestComplete())
             endCollection();
         return;
     }
@@ -285,8 +283,7 @@ void FullSync::collectPart(Json part, const QString &peerId, qsizetype bytes)
     if (m_photosByFetch && everyAnswerIn())
         fetchPhotos();
     // The rest of a running answer is taken within the late-answers time of this part.
-    if (m_answersAccepted.remainingTimeAsDuration() < kLateAnswersTime)
-        m_answersAccepted.setRemainingTime(kLateAnswersTime);
+    keepTakingLateAnswers();
     if (stream.next == stream.count) {
         noteAnswered();
     } else {
@@ -301,6 +298,18 @@ bool FullSync::lateAnswerRunning() const
     return photosOutstanding()
         || std::any_of(m_streams.cbegin(), m_streams.cend(),
                        [](const Stream &s) { return !s.broken && s.next > 0 && s.next < s.count; });
+}
+
+bool FullSync::requestComplete() const
+{
+    const auto broken = std::count_if(m_streams.cbegin(), m_streams.cend(), [](const Stream &s) { return s.broken; });
+    return m_answered + broken >= m_expectedAnswers && !photosOutstanding();
+}
+
+void FullSync::keepTakingLateAnswers()
+{
+    if (m_answersAccepted.remainingTimeAsDuration() < kLateAnswersTime)
+        m_answersAccepted.setRemainingTime(kLateAnswersTime);
 }
 
 bool FullSync::everyAnswerIn() const
@@ -454,13 +463,11 @@ QCoro::Task<void> FullSync::collectPhotos(Json info, QString peerId, qsizetype b
     answer["dishes"] = std::move(dishes);
     m_buffer.push_back(std::move(answer));
     applyBuffered();
-    if (m_answersAccepted.remainingTimeAsDuration() < kLateAnswersTime)
-        m_answersAccepted.setRemainingTime(kLateAnswersTime);
+    keepTakingLateAnswers();
     Q_EMIT progressChanged(m_progress);
     if (!m_waiting)
         co_return;
-    const auto broken = std::count_if(m_streams.cbegin(), m_streams.cend(), [](const Stream &s) { return s.broken; });
-    if (m_answered + broken >= m_expectedAnswers && !photosOutstanding())
+    if (requestComplete())
         endCollection();
     else
         m_timer.start(waitTime());
@@ -473,8 +480,7 @@ void FullSync::noteAnswered()
     Q_EMIT progressChanged(m_progress);
     if (!m_waiting)
         return; // a late answer: its request's report is out already
-    const auto broken = std::count_if(m_streams.cbegin(), m_streams.cend(), [](const Stream &s) { return s.broken; });
-    if (m_answered + broken >= m_expectedAnswers && !photosOutstanding())
+    if (requestComplete())
         endCollection();
     else
         m_timer.start(waitTime());

@@ -144,6 +144,10 @@ private:
     void fetchPhotos();
     [[nodiscard]] bool photosOutstanding() const { return !m_photosAsked.isEmpty(); }
     [[nodiscard]] bool everyAnswerIn() const;
+    /// Every device asked answered completely or broke off, and every photo fetched is in.
+    [[nodiscard]] bool requestComplete() const;
+    /// What is still to come of a running answer is taken within the late-answers time of now.
+    void keepTakingLateAnswers();
     [[nodiscard]] std::chrono::milliseconds waitTime() const;
     void dropPart(const QString &peerId, const QString &reason);
     void noteAnswered();
