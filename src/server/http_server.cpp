@@ -139,6 +139,19 @@ auto offLoop(Hub &hub, F work) -> awaitable<decltype(work())>
     co_return std::move(*result);
 }
 
+/// Marks a session as decoding for the life of a scope, however the scope ends.
+struct DecodingMark {
+    explicit DecodingMark(Session &session)
+        : session(session)
+    {
+        session.beginDecoding();
+    }
+    ~DecodingMark() { session.endDecoding(); }
+    DecodingMark(const DecodingMark &) = delete;
+    DecodingMark &operator=(const DecodingMark &) = delete;
+    Session &session;
+};
+
 /// Lets go of a packet that has been written. The last hold on a large one goes on a worker:
 /// handing tens of megabytes back to the system takes milliseconds, which would hold every
 /// session of the event loop.
@@ -268,10 +281,15 @@ struct HttpServer::Impl {
             session->act(decodeInbound(takeText(), sender), sender);
             co_return;
         }
-        // The text goes as soon as it is decoded, on the worker.
+        // The text goes as soon as it is decoded, on the worker. Tens of megabytes take a
+        // while on a small or busy machine: the sender is not taken for silent meanwhile.
         auto decode = [takeText = std::move(takeText), sender]() mutable { return decodeInbound(takeText(), sender); };
         auto decoding = offLoop(hub(), std::move(decode));
-        Inbound inbound = co_await std::move(decoding);
+        Inbound inbound;
+        {
+            const DecodingMark mark(*session);
+            inbound = co_await std::move(decoding);
+        }
         session->act(std::move(inbound), sender);
     }
 

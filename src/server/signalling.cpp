@@ -64,6 +64,8 @@ std::uint64_t Session::messageLimit() const
 
 bool Session::heartbeatOverdue() const
 {
+    if (m_decoding != 0)
+        return false;
     const Limits &limits = m_hub.config().limits;
     return SteadyClock::now() - m_lastSeen >= std::chrono::milliseconds(limits.pingIntervalMs + limits.pingTimeoutMs);
 }

@@ -108,6 +108,15 @@ public:
     void releasePoll();
     void completeUpgrade();
     void touch() { m_lastSeen = SteadyClock::now(); }
+    /// Brackets the decoding of a message off the loop: the client's pings wait behind it
+    /// (the reader takes nothing else meanwhile), so until it ends the client counts as
+    /// alive; then its time runs again from there.
+    void beginDecoding() { ++m_decoding; }
+    void endDecoding()
+    {
+        --m_decoding;
+        touch();
+    }
     /// Past the heartbeat deadline: the session is as good as closed, whatever its timer says.
     [[nodiscard]] bool heartbeatOverdue() const;
     /// Times the heartbeat: the session closes when the client is silent for the ping
@@ -153,6 +162,7 @@ private:
     asio::steady_timer m_heartbeat;
     SteadyClock::time_point m_created = SteadyClock::now();
     SteadyClock::time_point m_lastSeen = m_created;
+    int m_decoding = 0;
     double m_tokens;
     SteadyClock::time_point m_refilled = m_created;
     std::uint64_t m_refusedInARow = 0;

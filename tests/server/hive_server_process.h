@@ -190,15 +190,17 @@ public:
         return QTest::qWaitFor([&] { return frames.contains(u"40"_qs) || closed; }, 10000) && !closed;
     }
 
-    void sendEvent(const QString &name, const QJsonValue &argument)
+    static QString eventFrame(const QString &name, const QJsonValue &argument)
     {
-        socket.sendTextMessage(u"42"_qs
-                               + QString::fromUtf8(QJsonDocument(QJsonArray{name, argument}).toJson(QJsonDocument::Compact)));
+        return u"42"_qs + QString::fromUtf8(QJsonDocument(QJsonArray{name, argument}).toJson(QJsonDocument::Compact));
     }
-    void sendMessage(const QJsonObject &message)
+    /// The frame of a "message" event carrying `message` as its text.
+    static QString messageFrame(const QJsonObject &message)
     {
-        sendEvent(u"message"_qs, QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
+        return eventFrame(u"message"_qs, QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
     }
+    void sendEvent(const QString &name, const QJsonValue &argument) { socket.sendTextMessage(eventFrame(name, argument)); }
+    void sendMessage(const QJsonObject &message) { socket.sendTextMessage(messageFrame(message)); }
 
     /// Arguments of every event of that name received so far; "message" texts decoded.
     QList<QJsonValue> events(const QString &name) const

@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 // hive-server end to end: the HTTP surface, a standard Socket.IO v2 client on both
 // transports, and a message of full-sync size.
 
@@ -246,20 +247,34 @@ void TestHiveServer::sioClientInterop()
 
 void TestHiveServer::largeMessageIsRelayed()
 {
+    // A full-sync answer with photos: Base64 text of several megabytes. Its frame is made
+    // before the peers connect: on a loaded machine under the sanitizers making it takes
+    // seconds in which this process could answer no heartbeat.
+    const QString data(12 << 20, u'Q');
+    const QString frame = WsPeer::messageFrame(
+        {{u"type"_qs, u"public"_qs}, {u"mid"_qs, QJsonValue()}, {u"rid"_qs, QJsonValue()}, {u"data"_qs, data}});
     const QJsonObject config = roomConfig(m_net, m_server.base(), u"Kv382_203.0.113.9"_qs);
     WsPeer a, b;
     QVERIFY(a.open(m_server.port()));
     QVERIFY(b.open(m_server.port()));
     a.socket.setMaxAllowedIncomingMessageSize(64 << 20);
     b.socket.setMaxAllowedIncomingMessageSize(64 << 20);
+    a.keepAlive();
+    b.keepAlive();
     const QString aId = a.join(joinRequest(config));
     QVERIFY(!aId.isEmpty());
     QVERIFY(!b.join(joinRequest(roomConfig(m_net, m_server.base(), u"Kv382_203.0.113.9"_qs))).isEmpty());
 
-    // A full-sync answer with photos: Base64 text of several megabytes.
-    const QString data(12 << 20, u'Q');
-    a.sendMessage({{u"type"_qs, u"public"_qs}, {u"mid"_qs, QJsonValue()}, {u"rid"_qs, QJsonValue()}, {u"data"_qs, data}});
+    QElapsedTimer tt; tt.start();
+    a.socket.sendTextMessage(frame);
+    qWarning("sent %lld", tt.elapsed());
+    QTest::qWaitFor([&]{ return a.socket.bytesToWrite() == 0; }, 60000);
+    qWarning("written %lld", tt.elapsed());
+    QTest::qWaitFor([&]{ return !b.frames.isEmpty() && b.frames.last().size() > 1000000; }, 60000);
+    qWarning("frame in %lld", tt.elapsed());
     const auto got = b.waitMessage([](const QJsonObject &m) { return m[u"type"_qs] == u"public"_qs; }, 60000);
+    qWarning("got %lld", tt.elapsed());
+    if (!got) qWarning("%s", qPrintable(m_server.log().right(3000)));
     QVERIFY(got);
     QCOMPARE((*got)[u"mid"_qs].toString(), aId);
     QCOMPARE((*got)[u"data"_qs].toString().size(), data.size());

@@ -378,6 +378,52 @@ QString pollingSession(QNetworkAccessManager &net, const QString &path)
     return sid.match(QString::fromUtf8(open.body)).captured(1);
 }
 
+/// A client's websocket frame, masked as clients must.
+QByteArray maskedFrame(const QByteArray &payload)
+{
+    QByteArray f;
+    f.append(char(0x81));
+    if (payload.size() < 126) {
+        f.append(char(0x80 | payload.size()));
+    } else if (payload.size() <= 0xffff) {
+        f.append(char(0x80 | 126));
+        f.append(char(payload.size() >> 8)).append(char(payload.size() & 0xff));
+    } else {
+        f.append(char(0x80 | 127));
+        for (int i = 7; i >= 0; --i)
+            f.append(char((quint64(payload.size()) >> (8 * i)) & 0xff));
+    }
+    const char mask[4] = {0x21, 0x43, 0x65, 0x07};
+    f.append(mask, 4);
+    const qsizetype start = f.size();
+    f.append(payload);
+    for (qsizetype i = 0; i < payload.size(); ++i)
+        f[start + i] = char(payload[i] ^ mask[i % 4]);
+    return f;
+}
+
+/// The Engine.IO packet of a "message" event carrying `message`.
+QByteArray messageText(const QJsonObject &message)
+{
+    return WsPeer::messageFrame(message).toUtf8();
+}
+
+/// Opens a websocket by hand, so that the test writes its frames as it likes, and joins `room`.
+bool rawJoin(QTcpSocket &raw, ServerProcess &server, QNetworkAccessManager &net, const QString &room)
+{
+    raw.connectToHost(QHostAddress::LocalHost, server.port());
+    if (!raw.waitForConnected(5000))
+        return false;
+    raw.write("GET /hive/socket.io/?EIO=3&transport=websocket HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+              "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+              "Sec-WebSocket-Version: 13\r\n\r\n");
+    if (!QTest::qWaitFor([&] { return raw.bytesAvailable() > 0 && raw.peek(4096).contains("\r\n\r\n"); }, 5000))
+        return false;
+    raw.write(maskedFrame(messageText(joinRequest(roomConfig(net, server.base(), room)))));
+    // Joined once its "inRoom" is in.
+    return QTest::qWaitFor([&] { return raw.peek(1 << 16).contains("inRoom"); }, 5000);
+}
+
 } // namespace
 
 // Engine.IO v3 as its reference server times it, with a heartbeat of 100 + 400 ms.
@@ -414,39 +460,10 @@ void TestHiveServerBadInput::engineIoTiming_data()
         QVERIFY(receiver.open(server.port()));
         QVERIFY(!receiver.join(joinRequest(roomConfig(net, server.base(), room))).isEmpty());
         receiver.keepAlive(100);
-        // The sender's connection written by hand, so that one frame can go out a piece at a
-        // time: the websocket handshake, the join, then 60 KB over 1.5 s.
+        // One frame goes out a piece at a time: 60 KB over 1.5 s.
         QTcpSocket raw;
-        raw.connectToHost(QHostAddress::LocalHost, server.port());
-        QVERIFY(raw.waitForConnected(5000));
-        raw.write("GET /hive/socket.io/?EIO=3&transport=websocket HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-                  "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
-                  "Sec-WebSocket-Version: 13\r\n\r\n");
-        QVERIFY(QTest::qWaitFor([&] { return raw.bytesAvailable() > 0 && raw.peek(4096).contains("\r\n\r\n"); }, 5000));
-        const auto frame = [](const QByteArray &payload) {
-            QByteArray f;
-            f.append(char(0x81));
-            if (payload.size() < 126) {
-                f.append(char(0x80 | payload.size()));
-            } else {
-                f.append(char(0x80 | 126));
-                f.append(char(payload.size() >> 8)).append(char(payload.size() & 0xff));
-            }
-            const char mask[4] = {0x21, 0x43, 0x65, 0x07};
-            f.append(mask, 4);
-            for (qsizetype i = 0; i < payload.size(); ++i)
-                f.append(char(payload[i] ^ mask[i % 4]));
-            return f;
-        };
-        const auto event = [](const QJsonObject &message) {
-            return (u"42"_qs + QString::fromUtf8(QJsonDocument(QJsonArray{u"message"_qs,
-                                     QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact))})
-                                                          .toJson(QJsonDocument::Compact)))
-                .toUtf8();
-        };
-        raw.write(frame(event(joinRequest(roomConfig(net, server.base(), room)))));
-        QTest::qWait(200);
-        const QByteArray bytes = frame(event({{u"type"_qs, u"public"_qs}, {u"data"_qs, QString(60000, u's')}}));
+        QVERIFY(rawJoin(raw, server, net, room));
+        const QByteArray bytes = maskedFrame(messageText({{u"type"_qs, u"public"_qs}, {u"data"_qs, QString(60000, u's')}}));
         const qsizetype slice = bytes.size() / 15 + 1;
         for (qsizetype at = 0; at < bytes.size(); at += slice) {
             raw.write(bytes.mid(at, slice));
@@ -456,6 +473,27 @@ void TestHiveServerBadInput::engineIoTiming_data()
         const auto got = receiver.waitMessage([](const QJsonObject &m) { return m[u"data"_qs].toString().size() == 60000; }, 5000);
         QVERIFY2(got.has_value(), qPrintable(server.log().right(2000)));
     });
+
+    // The reader takes nothing else while a large message is decoded, its sender's pings
+    // wait behind it: a sender is not silent meanwhile, however long that takes. (Decoding
+    // these megabytes takes well over the deadline under the sanitizers.)
+    QTest::newRow("a sender is not silent while its large message is decoded")
+        << TimingCase([](ServerProcess &server, QNetworkAccessManager &net) {
+               const QString room = u"Kv382_slow-decoding"_qs;
+               const QByteArray bytes =
+                   maskedFrame(messageText({{u"type"_qs, u"public"_qs}, {u"data"_qs, QString(12 << 20, u'd')}}));
+               WsPeer receiver;
+               receiver.socket.setMaxAllowedIncomingMessageSize(64 << 20);
+               QVERIFY(receiver.open(server.port()));
+               QVERIFY(!receiver.join(joinRequest(roomConfig(net, server.base(), room))).isEmpty());
+               receiver.keepAlive(100);
+               QTcpSocket raw;
+               QVERIFY(rawJoin(raw, server, net, room));
+               raw.write(bytes);
+               const auto got = receiver.waitMessage(
+                   [](const QJsonObject &m) { return m[u"data"_qs].toString().size() == 12 << 20; }, 60000);
+               QVERIFY2(got.has_value(), qPrintable(server.log().right(2000)));
+           });
 
     QTest::newRow("a poll after the deadline finds no session") << TimingCase([](ServerProcess &server, QNetworkAccessManager &net) {
         const QString path = server.base() + u"/hive/socket.io/?EIO=3&transport=polling"_qs;
