@@ -183,6 +183,29 @@ private Q_SLOTS:
         QVERIFY(billsOf(b).size() < 400);
     }
 
+    // Bills the other device lacks are not offered to it unasked while a full sync in parts
+    // answered from here brings them; what it asks for is still sent.
+    void noBillsOfferedToADeviceAnsweredInParts()
+    {
+        Device a(UserRole::waiter), b(UserRole::cook);
+        for (int n = 1; n <= 100; ++n)
+            QVERIFY(a.wait(a.db.addBill(numbered(n))));
+        inRoom(a, QStringLiteral("B"));
+        inRoom(b, QStringLiteral("A"));
+        Room room(a, b);
+        // B's full sync, answered by A in parts, is bringing its bills: B asks for none.
+        b.sync.catchUp().setBillsComing([] { return true; });
+        Q_EMIT a.sync.fullSync().answeringInParts(QStringLiteral("B"));
+        a.sync.catchUp().sendSummary(); // B answers with its index: A would push its bills
+        QVERIFY(room.settle());
+        QCOMPARE(room.messages.value(QStringLiteral("catchUpBills")), 0);
+        QVERIFY(billsOf(b).isEmpty());
+        b.sync.catchUp().setBillsComing([] { return false; });
+        b.sync.catchUp().sendSummary(); // B asks for them itself
+        QVERIFY(room.settle());
+        QCOMPARE(billsOf(b), billsOf(a));
+    }
+
     // A device away for a while in a restaurant of 20,000 bills: what travels is the summary,
     // the index of the day that changed and the bills it missed, not the restaurant.
     void trafficStaysSmallInALargeRestaurant()

@@ -11,11 +11,6 @@
 namespace tablebee {
 namespace {
 
-struct StatementDeleter {
-    void operator()(sqlite3_stmt *s) const { sqlite3_finalize(s); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
-
 bool bindValue(sqlite3_stmt *stmt, int index, const QVariant &value)
 {
     if (value.isNull())
@@ -88,6 +83,9 @@ Status SqliteConnection::open(const QString &path)
 
 void SqliteConnection::close()
 {
+    for (const Kept &k : std::as_const(m_kept))
+        sqlite3_finalize(k.stmt);
+    m_kept.clear();
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -113,29 +111,66 @@ Status SqliteConnection::exec(const char *sql)
 }
 
 namespace {
-Result<Statement> prepare(sqlite3 *db, const QString &sql, const QVariantList &params)
+// Statements kept per connection; a program runs a few dozen different ones.
+constexpr qsizetype kMaxKept = 128;
+} // namespace
+
+Result<SqliteConnection::Prepared> SqliteConnection::prepare(const QString &sql, const QVariantList &params)
 {
     sqlite3_stmt *raw = nullptr;
-    const QByteArray utf8 = sql.toUtf8();
-    if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &raw, nullptr) != SQLITE_OK)
-        return fail(QString::fromUtf8(sqlite3_errmsg(db)));
-    Statement stmt(raw);
+    bool kept = false;
+    auto found = m_kept.find(sql);
+    if (found != m_kept.end() && !found->inUse) {
+        raw = found->stmt;
+        found->inUse = true;
+        kept = true;
+    } else {
+        // A statement in use (a query run again from inside its own visit) is not shared.
+        const QByteArray utf8 = sql.toUtf8();
+        const bool keep = found == m_kept.end() && m_kept.size() < kMaxKept;
+        if (sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), keep ? SQLITE_PREPARE_PERSISTENT : 0, &raw,
+                               nullptr)
+            != SQLITE_OK)
+            return fail(lastError());
+        if (keep && raw) {
+            m_kept.insert(sql, Kept{raw, true});
+            kept = true;
+        }
+    }
+    Prepared stmt(this, raw, kept);
     if (sqlite3_bind_parameter_count(raw) != params.size())
         return fail(QStringLiteral("statement expects %1 values, got %2")
                         .arg(sqlite3_bind_parameter_count(raw))
                         .arg(params.size()));
     for (int i = 0; i < params.size(); ++i)
         if (!bindValue(raw, i + 1, params[i]))
-            return fail(QString::fromUtf8(sqlite3_errmsg(db)));
+            return fail(lastError());
     return stmt;
 }
-} // namespace
+
+SqliteConnection::Prepared::~Prepared()
+{
+    if (!m_stmt)
+        return;
+    if (!m_kept) {
+        sqlite3_finalize(m_stmt);
+        return;
+    }
+    // Ready for its next use, holding no read of the database and no values meanwhile.
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+    for (auto &k : m_owner->m_kept)
+        if (k.stmt == m_stmt) {
+            k.inUse = false;
+            break;
+        }
+}
 
 Result<int> SqliteConnection::execute(const QString &sql, const QVariantList &params)
 {
     if (!m_db)
         return fail(lastError());
-    auto stmt = prepare(m_db, sql, params);
+    auto stmt = prepare(sql, params);
     if (!stmt)
         return fail(stmt.error());
     int rc;
@@ -150,7 +185,7 @@ Result<QList<QVariantMap>> SqliteConnection::query(const QString &sql, const QVa
 {
     if (!m_db)
         return fail(lastError());
-    auto prepared = prepare(m_db, sql, params);
+    auto prepared = prepare(sql, params);
     if (!prepared)
         return fail(prepared.error());
     sqlite3_stmt *stmt = prepared->get();
@@ -231,7 +266,7 @@ Status SqliteConnection::forEachRow(const QString &sql, const QVariantList &para
 {
     if (!m_db)
         return fail(lastError());
-    auto prepared = prepare(m_db, sql, params);
+    auto prepared = prepare(sql, params);
     if (!prepared)
         return fail(prepared.error());
     if (stepRows(prepared->get(), StatementRow(prepared->get()), visit) != SQLITE_DONE)
@@ -265,7 +300,7 @@ Status SqliteConnection::forEachColumnRow(const QString &sql, const QVariantList
 {
     if (!m_db)
         return fail(lastError());
-    auto prepared = prepare(m_db, sql, params);
+    auto prepared = prepare(sql, params);
     if (!prepared)
         return fail(prepared.error());
     if (stepRows(prepared->get(), ColumnRow(prepared->get()), visit) != SQLITE_DONE)
@@ -277,7 +312,7 @@ Result<QVariant> SqliteConnection::scalar(const QString &sql, const QVariantList
 {
     if (!m_db)
         return fail(lastError());
-    auto prepared = prepare(m_db, sql, params);
+    auto prepared = prepare(sql, params);
     if (!prepared)
         return fail(prepared.error());
     sqlite3_stmt *stmt = prepared->get();

@@ -4,6 +4,7 @@
 #include "util/result.h"
 
 #include <QByteArrayView>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -11,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <variant>
 
 struct sqlite3;
@@ -68,10 +70,37 @@ public:
 
     [[nodiscard]] qint64 lastInsertRowId() const;
 
+    /// A statement ready to step, its values bound: one kept from an earlier use of the same
+    /// text when there is one free, else a new one. Handed back (reset) when it goes.
+    class Prepared {
+    public:
+        Prepared(SqliteConnection *owner, sqlite3_stmt *stmt, bool kept) : m_owner(owner), m_stmt(stmt), m_kept(kept) {}
+        Prepared(Prepared &&other) noexcept
+            : m_owner(other.m_owner), m_stmt(std::exchange(other.m_stmt, nullptr)), m_kept(other.m_kept)
+        {
+        }
+        Prepared &operator=(Prepared &&) = delete;
+        ~Prepared();
+        [[nodiscard]] sqlite3_stmt *get() const { return m_stmt; }
+
+    private:
+        SqliteConnection *m_owner;
+        sqlite3_stmt *m_stmt;
+        bool m_kept; // one of the connection's kept statements: reset, not finalized
+    };
+
 private:
     friend class OnlineCopy;
     [[nodiscard]] QString lastError() const;
+    [[nodiscard]] Result<Prepared> prepare(const QString &sql, const QVariantList &params);
     sqlite3 *m_db = nullptr;
+    // Statements kept for their next use, by SQL text: parsing and planning a statement
+    // costs more than running the small ones that the sync runs by the thousand.
+    struct Kept {
+        sqlite3_stmt *stmt = nullptr;
+        bool inUse = false;
+    };
+    QHash<QString, Kept> m_kept;
 };
 
 /// A consistent copy of an open database written to a new file while the database stays in

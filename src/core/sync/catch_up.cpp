@@ -18,6 +18,9 @@ namespace {
 constexpr int kBillsPerMessage = 40;
 constexpr int kMarksPerIndex = 2000;
 constexpr int kNumbersPerWant = 500;
+// How long after a full sync in parts was answered from here its requester is offered no
+// bills unasked: the answer brings them, and a large one takes a while.
+constexpr qint64 kAnswerCoversMs = 120000;
 } // namespace
 
 CatchUp::CatchUp(DatabaseService &db, OutboundQueue &outbound, const ConnectionState &connection, SyncEvents &events,
@@ -30,6 +33,14 @@ CatchUp::CatchUp(DatabaseService &db, OutboundQueue &outbound, const ConnectionS
     m_soon.setSingleShot(true);
     m_soon.setInterval(m_options.catchUpDelay);
     connect(&m_soon, &QTimer::timeout, this, [this] { sendSummary(); });
+}
+
+void CatchUp::stopSendingTo(const QString &peerId)
+{
+    ++m_sendGeneration[peerId];
+    const qint64 now = clock::nowMs();
+    m_answeredInParts.removeIf([now](auto it) { return now - it.value() >= kAnswerCoversMs; });
+    m_answeredInParts.insert(peerId, now);
 }
 
 void CatchUp::soon()
@@ -175,7 +186,11 @@ QCoro::Task<void> CatchUp::onIndex(Json userInfo, QString peerId)
     }
     if (!alive)
         co_return;
-    if (!c.push.isEmpty()) {
+    const auto answered = m_answeredInParts.constFind(peerId);
+    if (!c.push.isEmpty() && answered != m_answeredInParts.cend() && clock::nowMs() - *answered < kAnswerCoversMs) {
+        qCInfo(lcSync).noquote() << "catch-up:" << c.push.size() << "bill(s) not offered to" << peerId
+                                 << ": they travel in its full sync";
+    } else if (!c.push.isEmpty()) {
         auto pushing = sendBills(c.push, peerId);
         co_await pushing;
     }

@@ -42,8 +42,9 @@ public:
     /// not asked for: they would come twice. What this device holds is still offered.
     void setBillsComing(std::function<bool()> bringing) { m_billsComing = std::move(bringing); }
     /// Bills being sent to `peerId` for its catch-up stop: it asked for every bill another
-    /// way (a full sync in parts).
-    void stopSendingTo(const QString &peerId) { ++m_sendGeneration[peerId]; }
+    /// way (a full sync in parts, answered from here). For a while no bills are offered to it
+    /// unasked either: they travel in the answer.
+    void stopSendingTo(const QString &peerId);
     /// A summary shortly (coalesced with any other pending one).
     void soon();
     /// Sends this device's summary to the room now; nothing while not in the room or alone.
@@ -87,6 +88,7 @@ private:
     std::function<std::optional<UserRole>()> m_role; // order number → when it was last asked for
     std::function<bool()> m_billsComing;
     QHash<QString, int> m_sendGeneration; // by peer: sends begun under another are given up
+    QHash<QString, qint64> m_answeredInParts; // by peer: when a full sync in parts was answered
 };
 
 } // namespace tablebee
