@@ -1,8 +1,57 @@
 #include "socket_io.h"
 
+#include <simdjson.h>
+
 namespace tablebee::protocol::sio {
 
 namespace {
+
+// Texts from this size on are parsed by simdjson and the tree built from its document: a
+// large message (a sync answer's megabytes of cipher text) is read many times faster than
+// a character at a time. What simdjson refuses is parsed again by the tree's own parser,
+// which decides as it always has.
+constexpr std::size_t kFastParseBytes = 64 * 1024;
+
+Json treeOf(simdjson::dom::element element)
+{
+    using Type = simdjson::dom::element_type;
+    switch (element.type()) {
+    case Type::ARRAY: {
+        Json out = Json::array();
+        const simdjson::dom::array items = element.get_array().value_unsafe();
+        for (simdjson::dom::element item : items)
+            out.push_back(treeOf(item));
+        return out;
+    }
+    case Type::OBJECT: {
+        Json out = Json::object();
+        const simdjson::dom::object members = element.get_object().value_unsafe();
+        for (simdjson::dom::key_value_pair member : members)
+            out[std::string(member.key)] = treeOf(member.value); // a repeated key: the last value
+        return out;
+    }
+    case Type::INT64: {
+        // As the tree's parser has it: a number without sign or fraction is unsigned.
+        const std::int64_t n = element.get_int64().value_unsafe();
+        return n >= 0 ? Json(std::uint64_t(n)) : Json(n);
+    }
+    case Type::UINT64: return Json(element.get_uint64().value_unsafe());
+    case Type::DOUBLE: return Json(element.get_double().value_unsafe());
+    case Type::STRING: return Json(std::string(element.get_string().value_unsafe()));
+    case Type::BOOL: return Json(element.get_bool().value_unsafe());
+    case Type::NULL_VALUE: return Json(nullptr);
+    }
+    return Json(nullptr);
+}
+
+std::optional<Json> fastParse(std::string_view text)
+{
+    simdjson::dom::parser parser; // one per large text: no thread keeps a large one's memory
+    simdjson::dom::element root;
+    if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS)
+        return std::nullopt;
+    return treeOf(root);
+}
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -42,6 +91,10 @@ Decoded<Json> parseJson(std::string_view text)
 {
     if (!withinDepth(text, kMaxJsonDepth))
         return Decoded<Json>::failure("JSON nests too deeply or holds a NUL byte");
+    if (text.size() >= kFastParseBytes) {
+        if (auto value = fastParse(text))
+            return std::move(*value);
+    }
     Json value = Json::parse(text.begin(), text.end(), nullptr, false);
     if (value.is_discarded())
         return Decoded<Json>::failure("invalid JSON");
@@ -169,6 +222,45 @@ Decoded<Event> toEvent(const Packet &packet)
     event.nsp = packet.nsp;
     event.ackId = packet.ackId;
     return event;
+}
+
+void appendJsonEscaped(std::string &out, std::string_view text)
+{
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        out.append(text.substr(run, i - run));
+        run = i + 1;
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default: {
+            static constexpr char kHex[] = "0123456789abcdef";
+            const char escaped[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 15]};
+            out.append(escaped, sizeof escaped);
+        }
+        }
+    }
+    out.append(text.substr(run));
+}
+
+std::string encodeTextEvent(std::string_view event, std::string_view text)
+{
+    std::string packet;
+    packet.reserve(text.size() + event.size() + 16);
+    packet += "2[\"";
+    appendJsonEscaped(packet, event);
+    packet += "\",\"";
+    appendJsonEscaped(packet, text);
+    packet += "\"]";
+    return packet;
 }
 
 } // namespace tablebee::protocol::sio

@@ -57,5 +57,11 @@ struct Event {
 [[nodiscard]] Decoded<Json> parseJson(std::string_view text);
 /// Compact JSON text; never throws (invalid UTF-8 in texts is replaced).
 [[nodiscard]] std::string dumpJson(const Json &value);
+/// Appends valid UTF-8 `text` as the inside of a JSON string: runs that need no escape are
+/// copied whole, which a tree's writer (a character at a time) does not do for megabytes.
+void appendJsonEscaped(std::string &out, std::string_view text);
+/// The packet of an event with one text argument, `2["<event>","<text>"]`, as encode()
+/// would write it for an event name and text of valid UTF-8.
+[[nodiscard]] std::string encodeTextEvent(std::string_view event, std::string_view text);
 
 } // namespace tablebee::protocol::sio

@@ -31,32 +31,6 @@ char unescaped(char c)
     }
 }
 
-/// Appends `text` as the inside of a JSON string.
-void appendEscaped(std::string &out, std::string_view text)
-{
-    std::size_t run = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c != '"' && c != '\\')
-            continue;
-        out.append(text.substr(run, i - run));
-        run = i + 1;
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default: {
-            static constexpr char kHex[] = "0123456789abcdef";
-            const char escaped[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 15]};
-            out.append(escaped, sizeof escaped);
-        }
-        }
-    }
-    out.append(text.substr(run));
-}
-
 // ---- members of an object already known to be valid JSON
 
 std::size_t skipSpace(std::string_view text, std::size_t i)
@@ -260,7 +234,7 @@ std::optional<RelayText> readRelayText(std::string &message, std::string_view mi
         if (!first)
             packet->append(",");
         first = false;
-        appendEscaped(*packet, member);
+        protocol::sio::appendJsonEscaped(*packet, member);
     };
     for (const Member &m : *members)
         add(m.name == "mid" ? std::string_view(midMember) : m.name == "rid" ? std::string_view(ridMember) : m.whole);

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 using namespace tablebee::protocol;
 using eio::PacketType;
 
@@ -34,6 +36,8 @@ private Q_SLOTS:
     void socketIoPackets();
     void malformedSocketIo_data();
     void malformedSocketIo();
+    void largeTextsParseAsSmallOnes_data();
+    void largeTextsParseAsSmallOnes();
 };
 
 void TestProtocol::packetForms()
@@ -209,6 +213,17 @@ void TestProtocol::socketIoPackets()
     err.data = "Invalid namespace";
     QCOMPARE(sio::encode(err), "4/x,\"Invalid namespace\"");
     QCOMPARE(sio::encode(sio::decode("3/x,5[\"é😀\"]").value()), "3/x,5[\"é😀\"]");
+
+    // A text event written by hand is the packet the tree writes, for every character that
+    // needs an escape and for text beyond ASCII.
+    std::string controls;
+    for (char c = 0; c < 0x20; ++c)
+        controls += c;
+    for (const std::string &text : {std::string(), std::string("{\"type\":\"private\",\"data\":\"U2FsdGVk+/==\"}"),
+                                   std::string("back\\slash \"quoted\" \x7f"), controls, std::string("é😀 ٣ Ä"),
+                                   std::string(3 << 20, 'Q') + "\"\n"}) {
+        QCOMPARE(sio::encodeTextEvent("message", text), sio::encode(sio::makeEvent("message", sio::Json::array({text}))));
+    }
 }
 
 void TestProtocol::malformedSocketIo_data()
@@ -244,6 +259,49 @@ void TestProtocol::malformedSocketIo()
     auto decoded = sio::decode(input);
     QVERIFY(!decoded);
     QVERIFY(!decoded.error().empty());
+}
+
+// A large text is read by another parser than a small one: both give the same tree, with
+// the same kinds of numbers, and refuse the same texts.
+void TestProtocol::largeTextsParseAsSmallOnes_data()
+{
+    QTest::addColumn<std::string>("value");
+    QTest::newRow("texts and escapes") << std::string(R"(["a\"b\\c\/d\b\f\n\r\t", "\u00e9\u0627\ud83d\ude00", "é😀"])");
+    QTest::newRow("numbers") << std::string("[0, -0, 7, -7, 9223372036854775807, 18446744073709551615, -9223372036854775808, "
+                                            "1.5, -2.5e-3, 1E10, 18446744073709551616, 1e308]");
+    QTest::newRow("nesting and order") << std::string(R"({"z":{"b":[true,false,null],"a":{}},"y":[],"x":[[1],[2,[3]]]})");
+    QTest::newRow("a repeated key") << std::string(R"({"k":1,"j":2,"k":3})");
+    QTest::newRow("a lone surrogate") << std::string(R"(["\ud800"])");
+    QTest::newRow("a lone low surrogate") << std::string(R"(["\udc00x"])");
+    QTest::newRow("invalid UTF-8") << std::string("[\"\xc3\x28\"]");
+    QTest::newRow("a trailing comma") << std::string("[1,]");
+    QTest::newRow("a number out of range") << std::string("[1e999]");
+    QTest::newRow("text after the value") << std::string("[1] 2");
+}
+
+void TestProtocol::largeTextsParseAsSmallOnes()
+{
+    QFETCH(std::string, value);
+    const std::string pad(100 * 1024, 'p');
+    const std::string small = R"({"pad":"p","value":)" + value + "}";
+    const std::string large = R"({"pad":")" + pad + R"(","value":)" + value + "}";
+    const auto fromSmall = sio::parseJson(small);
+    const auto fromLarge = sio::parseJson(large);
+    QCOMPARE(bool(fromLarge), bool(fromSmall));
+    if (!fromSmall)
+        return;
+    const sio::Json &a = fromSmall.value()["value"];
+    const sio::Json &b = fromLarge.value()["value"];
+    QCOMPARE(b.dump(), a.dump());
+    // Same kinds too, all the way down (an unsigned number stays unsigned).
+    std::function<void(const sio::Json &, const sio::Json &)> sameKinds = [&](const sio::Json &x, const sio::Json &y) {
+        QCOMPARE(int(y.type()), int(x.type()));
+        if (x.is_structured())
+            for (auto i = x.begin(), j = y.begin(); i != x.end(); ++i, ++j)
+                sameKinds(*i, *j);
+    };
+    sameKinds(a, b);
+    QCOMPARE(fromLarge.value()["pad"].get<std::string>(), pad);
 }
 
 QTEST_GUILESS_MAIN(TestProtocol)

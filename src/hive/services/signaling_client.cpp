@@ -2,6 +2,7 @@
 
 #include "hive_logging.h"
 #include "models/room_configuration.h"
+#include "protocol/socket_io.h"
 #include "socketio/socket_io_client.h"
 #include "util/clock.h"
 #include "util/json.h"
@@ -290,6 +291,22 @@ bool SignalingClient::send(Json message)
     return true;
 }
 
+bool SignalingClient::sendWithData(Json message, const QString &data)
+{
+    if (!m_socket)
+        return false;
+    // The members written as send() would: the others, then "data" last.
+    std::string text = message.dump(-1, ' ', false, Json::error_handler_t::replace);
+    const QByteArray utf8 = data.toUtf8();
+    text.reserve(text.size() + utf8.size() + 16);
+    text.pop_back(); // the object's closing brace
+    text += text.size() > 1 ? ",\"data\":\"" : "\"data\":\"";
+    protocol::sio::appendJsonEscaped(text, std::string_view(utf8.constData(), std::size_t(utf8.size())));
+    text += "\"}";
+    m_socket->emitTextEvent(QStringLiteral("message"), text);
+    return true;
+}
+
 Json SignalingClient::envelope(const char *type) const
 {
     Json m = Json::object();
@@ -301,17 +318,14 @@ Json SignalingClient::envelope(const char *type) const
 
 bool SignalingClient::sendServerMessage(const QString &text)
 {
-    Json m = envelope("public");
-    m["data"] = toStd(text);
-    return send(std::move(m));
+    return sendWithData(envelope("public"), text);
 }
 
 bool SignalingClient::sendPrivateMessage(const QString &target, const QString &text)
 {
     Json m = envelope("private");
     m["target"] = toStd(target);
-    m["data"] = toStd(text);
-    return send(std::move(m));
+    return sendWithData(std::move(m), text);
 }
 
 bool SignalingClient::sendOffer(const QString &target, const QString &sdp)

@@ -104,6 +104,9 @@ private:
     void handleMessage(const Json &arg);
     void releaseSocket();
     bool send(Json message);
+    /// send() of `message` with a "data" text member after its others: the text (a cipher of
+    /// megabytes) is copied into the packet, not written a character at a time.
+    bool sendWithData(Json message, const QString &data);
     Json envelope(const char *type) const;
 
     QString m_sdkTypeName;

@@ -460,7 +460,16 @@ void SocketIoClient::handleSocketPacket(std::optional<SioPacket> p)
 
 void SocketIoClient::emitEvent(const QString &event, const Json &arg)
 {
-    const QString packet = encodeEvent(event, arg);
+    sendEventPacket(encodeEvent(event, arg));
+}
+
+void SocketIoClient::emitTextEvent(const QString &event, std::string_view text)
+{
+    sendEventPacket(encodeTextEvent(event, text));
+}
+
+void SocketIoClient::sendEventPacket(const QString &packet)
+{
     if (m_connected && !m_closed)
         sendPacket(encodeEio(EioType::Message, packet));
     else

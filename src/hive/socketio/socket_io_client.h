@@ -15,6 +15,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <string_view>
 #include <vector>
 
 class QNetworkReply;
@@ -69,6 +70,8 @@ public:
     /// Sends the event with one argument once connected; events given before are held and
     /// sent, in order, on "connect". After a drop they are held for good.
     void emitEvent(const QString &event, const Json &arg);
+    /// emitEvent with a text argument, `text` valid UTF-8.
+    void emitTextEvent(const QString &event, std::string_view text);
 
     [[nodiscard]] bool isConnected() const { return m_connected; }
     /// "websocket", "polling", or empty before the open packet.
@@ -87,6 +90,9 @@ public:
 
 private:
     enum class Transport { None, WebSocket, Polling };
+
+    /// Sends a Socket.IO packet now, or holds it until "connect".
+    void sendEventPacket(const QString &packet);
 
     void openWebSocket();
     void openPolling();

@@ -90,4 +90,9 @@ QString encodeEvent(const QString &name, const Json &arg)
     return fromStd(sio::encode(sio::makeEvent(toStd(name), Json::array({arg}))));
 }
 
+QString encodeTextEvent(const QString &name, std::string_view text)
+{
+    return fromStd(sio::encodeTextEvent(toStd(name), text));
+}
+
 } // namespace tablebee::hive::wire

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace tablebee::hive::wire {
@@ -68,5 +69,8 @@ struct SioPacket {
 
 /// The data of an Engine.IO message packet carrying the event `name` with one argument.
 [[nodiscard]] QString encodeEvent(const QString &name, const Json &arg);
+/// The Socket.IO packet of an event with one text argument, `text` valid UTF-8 (JSON text
+/// of megabytes is escaped a run at a time, not a character at a time).
+[[nodiscard]] QString encodeTextEvent(const QString &name, std::string_view text);
 
 } // namespace tablebee::hive::wire
