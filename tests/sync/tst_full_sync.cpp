@@ -1,5 +1,6 @@
 #include "sync_fixture.h"
 
+#include "sync/full_sync_parts.h"
 #include "sync/sync_store.h"
 #include "util/password_hash.h"
 
@@ -473,6 +474,9 @@ private Q_SLOTS:
     // holds another photo of one dish.
     void photosFetchedOnceFromTwo()
     {
+        // A photo's digest as every device of this version names it: the first 16 bytes of
+        // its SHA-256, in hexadecimal.
+        QCOMPARE(sync::photoDigest("a photo"), QStringLiteral("d4e24d749a4fe2f161af2de913c0402b"));
         Device one, two, requester(UserRole::admin);
         seedAnswerer(one);
         seedAnswerer(two);

@@ -143,25 +143,34 @@ QCoro::Task<void> CatchUp::onSummary(Json userInfo, QString peerId)
 QCoro::Task<void> CatchUp::onIndex(Json userInfo, QString peerId)
 {
     QPointer<CatchUp> alive(this);
-    auto theirs = readIndex(userInfo);
-    if (!theirs || peerId.isEmpty()) {
-        qCWarning(lcSync).noquote() << "catchUpIndex dropped:" << (theirs ? QStringLiteral("no sender") : theirs.error());
+    if (peerId.isEmpty()) {
+        qCWarning(lcSync).noquote() << "catchUpIndex dropped: no sender";
         Q_EMIT handled(QLatin1String(title::catchUpIndex));
         co_return;
     }
-    QStringList days;
-    for (const auto &[day, marks] : *theirs)
-        days.append(day);
-    auto reading = m_db.run([days](DatabaseWorker &w) { return dayIndex(w, days); });
-    auto mine = co_await reading;
+    // Read and compared beside the UI: a large restaurant's index holds thousands of marks,
+    // and several devices send theirs at once. The error is the line to log.
+    auto comparing = m_db.run([userInfo = std::move(userInfo)](DatabaseWorker &w) -> Result<Comparison> {
+        auto theirs = readIndex(userInfo);
+        if (!theirs)
+            return fail(QStringLiteral("catchUpIndex dropped: ") + theirs.error());
+        QStringList days;
+        for (const auto &[day, marks] : *theirs)
+            days.append(day);
+        auto mine = dayIndex(w, days);
+        if (!mine)
+            return fail(QStringLiteral("catch-up: cannot read the bills: ") + mine.error());
+        return compare(*mine, *theirs);
+    });
+    auto compared = co_await comparing;
     if (!alive)
         co_return;
-    if (!mine) {
-        qCWarning(lcSync).noquote() << "catch-up: cannot read the bills:" << mine.error();
+    if (!compared) {
+        qCWarning(lcSync).noquote() << compared.error();
         Q_EMIT handled(QLatin1String(title::catchUpIndex));
         co_return;
     }
-    Comparison c = compare(*mine, *theirs);
+    const Comparison &c = *compared;
     // Several devices answer one summary with the same index: what was asked of one of them
     // a moment ago is not asked again of the next.
     const qint64 now = clock::nowMs();

@@ -5,6 +5,8 @@
 #include <QCryptographicHash>
 #include <QSet>
 
+#include <openssl/evp.h>
+
 namespace tablebee::sync {
 
 namespace {
@@ -88,7 +90,13 @@ Json wholeAnswer(const AnswerData &data)
 
 QString photoDigest(const QByteArray &photo)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(photo, QCryptographicHash::Sha256).left(16).toHex());
+    // OpenSSL's SHA-256 uses the processor's SHA instructions, several times faster than
+    // Qt's own: a full sync digests every photo of the menu.
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(photo.constData(), std::size_t(photo.size()), digest, &length, EVP_sha256(), nullptr) != 1 || length < 16)
+        return QString::fromLatin1(QCryptographicHash::hash(photo, QCryptographicHash::Sha256).left(16).toHex());
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(digest), 16).toHex());
 }
 
 Json requestInfo(const QString &role, const QString &requestId, const QHash<QString, QString> &photoDigests,
