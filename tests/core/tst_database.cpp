@@ -439,6 +439,29 @@ private Q_SLOTS:
         QCOMPARE(wait(m_db->getAllDishes())->first().category, QStringLiteral("Alcohol"));
     }
 
+    // Statements are kept for their next use: one kept from before a change of the schema
+    // reads the table as it is now, by name and by position.
+    void keptStatementsFollowTheSchema()
+    {
+        SqliteConnection db;
+        QVERIFY(db.open(m_dir.filePath(QStringLiteral("kept.db"))).ok());
+        QVERIFY(db.exec("CREATE TABLE t (a TEXT); INSERT INTO t VALUES ('x');").ok());
+        const QString all = QStringLiteral("SELECT * FROM t");
+        const auto readAll = [&] {
+            QStringList seen;
+            const auto visited = db.forEachRow(all, {}, [&](const fields::RowSource &row) {
+                seen << row.value("a").toString() << row.value("b").toString();
+                return true;
+            });
+            return visited.ok() ? seen : QStringList{QStringLiteral("failed")};
+        };
+        QCOMPARE(readAll(), (QStringList{QStringLiteral("x"), QString()}));
+        QCOMPARE(db.query(all)->first().keys(), QStringList{QStringLiteral("a")});
+        QVERIFY(db.exec("DROP TABLE t; CREATE TABLE t (b TEXT, a TEXT); INSERT INTO t VALUES ('new b', 'new a');").ok());
+        QCOMPARE(readAll(), (QStringList{QStringLiteral("new a"), QStringLiteral("new b")}));
+        QCOMPARE(db.query(all)->first().value(QStringLiteral("b")).toString(), QStringLiteral("new b"));
+    }
+
     void closeAndReopen()
     {
         QVERIFY(wait(m_db->addCategory(QStringLiteral("Specials"))));

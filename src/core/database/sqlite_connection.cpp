@@ -189,15 +189,18 @@ Result<QList<QVariantMap>> SqliteConnection::query(const QString &sql, const QVa
     if (!prepared)
         return fail(prepared.error());
     sqlite3_stmt *stmt = prepared->get();
-    const int columns = sqlite3_column_count(stmt);
+    int columns = 0;
     QList<QString> names;
-    names.reserve(columns);
-    for (int i = 0; i < columns; ++i)
-        names.append(QString::fromUtf8(sqlite3_column_name(stmt, i)));
-
     QList<QVariantMap> rows;
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        if (rows.isEmpty()) {
+            // Named after the first step, which prepares a kept statement again after a
+            // change of the schema.
+            columns = sqlite3_column_count(stmt);
+            for (int i = 0; i < columns; ++i)
+                names.append(QString::fromUtf8(sqlite3_column_name(stmt, i)));
+        }
         QVariantMap row;
         for (int i = 0; i < columns; ++i)
             row.insert(names[i], columnValue(stmt, i));
@@ -211,12 +214,7 @@ Result<QList<QVariantMap>> SqliteConnection::query(const QString &sql, const QVa
 namespace {
 class StatementRow final : public fields::RowSource {
 public:
-    explicit StatementRow(sqlite3_stmt *stmt) : m_stmt(stmt)
-    {
-        const int n = sqlite3_column_count(stmt);
-        for (int i = 0; i < n; ++i)
-            m_names.push_back(sqlite3_column_name(stmt, i));
-    }
+    explicit StatementRow(sqlite3_stmt *stmt) : m_stmt(stmt) {}
     QVariant value(const char *column) const override
     {
         const int i = index(column);
@@ -234,13 +232,22 @@ public:
 private:
     int index(const char *column) const
     {
+        // Named once a row is in: a kept statement is prepared again by its first step when
+        // the schema changed since, and its names before that step are gone with it.
+        if (!m_named) {
+            const int n = sqlite3_column_count(m_stmt);
+            for (int i = 0; i < n; ++i)
+                m_names.push_back(sqlite3_column_name(m_stmt, i));
+            m_named = true;
+        }
         for (size_t i = 0; i < m_names.size(); ++i)
             if (std::strcmp(m_names[i], column) == 0)
                 return int(i);
         return -1;
     }
     sqlite3_stmt *m_stmt;
-    std::vector<const char *> m_names; // owned by the statement, valid while it lives
+    mutable std::vector<const char *> m_names; // owned by the statement, valid while it steps
+    mutable bool m_named = false;
 };
 } // namespace
 
