@@ -48,10 +48,20 @@ QCoro::Task<PaymentOutcome> BillPayment::payBill(QString orderNumber)
                                  QStringLiteral("the bill is already paid")};
     } else {
         auto paying = bills.markAsPaid(orderNumber);
-        if (co_await paying)
+        if (co_await paying) {
             outcome = PaymentOutcome{Kind::Paid, orderNumber, qtTrId("paymentProcessed"), {}};
-        else
-            outcome = failed(orderNumber, QStringLiteral("the payment could not be written"));
+        } else {
+            // Paid at another counter in the meantime, or a failed write: the bill tells.
+            auto again = bills.findBill(orderNumber);
+            const Result<std::optional<Bill>> now = co_await again;
+            if (now && now->has_value() && (*now)->alreadyPaid) {
+                bills.showBill(**now);
+                outcome = PaymentOutcome{Kind::AlreadyPaid, orderNumber, qtTrId("billPaidAlready").arg(isolated(orderNumber)),
+                                         QStringLiteral("the bill is already paid")};
+            } else {
+                outcome = failed(orderNumber, QStringLiteral("the payment could not be written"));
+            }
+        }
     }
     if (alive)
         alive->m_paying.remove(orderNumber);

@@ -123,7 +123,9 @@ QCoro::Task<Result<QList<Bill>>> BillsNotifier::getModifiableBillsForTable(QStri
 QCoro::Task<bool> BillsNotifier::markAsPaid(QString orderNumber)
 {
     return writeUpdateAnnounce<BillsNotifier>(
-        QPointer(this), m_db.markBillAsPaid(orderNumber),
+        // Only an open bill: another counter's payment, heard between the counter's look at
+        // the bill and this write, is not taken a second time.
+        QPointer(this), m_db.run([orderNumber](DatabaseWorker &w) { return w.markOpenBillAsPaid(orderNumber); }),
         [orderNumber](BillsNotifier &self) -> QCoro::Task<void> {
             self.showPaid(orderNumber);
             co_return;

@@ -37,7 +37,8 @@ public:
     QCoro::Task<Result<std::optional<Bill>>> findBill(QString orderNumber);
     /// The table's bills that can still take dishes, newest first; the state is not touched.
     QCoro::Task<Result<QList<Bill>>> getModifiableBillsForTable(QString tableNumber);
-    /// Write, show the row paid, announce "billAlreadyPaid"; the database's answer.
+    /// Write if still open, show the row paid, announce "billAlreadyPaid"; false (nothing
+    /// shown or announced) when the write failed or the bill was paid already.
     QCoro::Task<bool> markAsPaid(QString orderNumber);
 
     // What other devices did, as the router hands it over (already in the database).

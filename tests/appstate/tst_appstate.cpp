@@ -266,6 +266,17 @@ private Q_SLOTS:
             }};
     }
 
+    // A bill paid at another counter between this counter's look at it and its own write is
+    // not paid, shown or announced a second time.
+    void paymentOfABillPaidMeanwhileIsNotTaken()
+    {
+        Station here;
+        QVERIFY(here.prepare());
+        QVERIFY(wait(here.db.markBillAsPaid(kOpenBill))); // the other counter's payment, heard
+        QVERIFY(!QCoro::waitFor(here.app.bills().markAsPaid(kOpenBill)));
+        QVERIFY(here.sender.sent.isEmpty());
+    }
+
     // Changes show, then are announced; an order is announced first (the kitchen waits for it)
     // and shows beside it.
     void changesAreWrittenReloadedThenAnnounced()

@@ -662,6 +662,17 @@ bool DatabaseWorker::markBillAsPaid(const QString &orderNumber)
                   {orderNumber});
 }
 
+bool DatabaseWorker::markOpenBillAsPaid(const QString &orderNumber)
+{
+    auto changed = write(QStringLiteral("UPDATE t_bill SET alreadyPaid = 1 WHERE billNmber = ? AND alreadyPaid = 0"),
+                         {orderNumber});
+    if (!changed) {
+        qCWarning(lcDatabase).noquote() << "Error marking bill as paid: " + changed.error();
+        return false;
+    }
+    return *changed > 0;
+}
+
 bool DatabaseWorker::markBillAsCooked(const QString &orderNumber, std::optional<int> lines)
 {
     auto found = getBillByOrderNumber(orderNumber);

@@ -62,6 +62,9 @@ public:
     bool addBill(const Bill &bill);
     bool updateBill(const Bill &bill);
     bool markBillAsPaid(const QString &orderNumber);
+    /// Marks the bill paid only if it is still open, in one statement: true when this call
+    /// turned it paid; false when it was paid already, is not stored, or the write failed.
+    bool markOpenBillAsPaid(const QString &orderNumber);
     /// Raises the bill's cooked line count to `lines` (none: all its lines); it is cooked when
     /// that covers every line. A count never goes down.
     bool markBillAsCooked(const QString &orderNumber, std::optional<int> lines = std::nullopt);
