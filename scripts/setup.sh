@@ -26,6 +26,8 @@ PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-nice
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # where a device that does not end was hanging (the device tests print its threads)
+  gdb
   # a browser as a peer of the device links (tests/webrtc/tst_browser_peer_e2e)
   chromium
   # fonts for every catalogue language, and a display for screenshots

@@ -116,13 +116,18 @@ public:
         m_process.write("{\"cmd\":\"quit\"}\n");
         m_process.closeWriteChannel();
         const bool finished = m_process.waitForFinished(30000);
-        if (!finished)
+        QString where;
+        if (!finished) {
+            where = stacks();
             kill();
+        }
         const bool clean = finished && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
         if (!clean) {
-            // What the device said last (a sanitizer's report ends up here) tells why.
+            // What the device said last (a sanitizer's report ends up here) and, when it hung,
+            // where each of its threads was, tell why.
             qWarning().noquote() << m_name << (finished ? "ended with" : "did not end within 30 s; killed")
-                                 << m_process.exitCode() << "\n" << log().right(6000);
+                                 << m_process.exitCode() << "\nlast answers:" << m_process.readAllStandardOutput().right(2000)
+                                 << "\n" << log().right(6000) << "\n" << where;
         }
         return clean;
     }
@@ -142,6 +147,30 @@ public:
     }
 
 private:
+    /// Every thread's stack of the running process (by the debugger when there is one, else
+    /// each thread's name and what it waits in).
+    [[nodiscard]] QString stacks() const
+    {
+        const QString pid = QString::number(m_process.processId());
+        QProcess gdb;
+        gdb.start(QStringLiteral("gdb"), {QStringLiteral("-p"), pid, QStringLiteral("-batch"), QStringLiteral("-nx"),
+                                          QStringLiteral("-ex"), QStringLiteral("thread apply all bt 30")});
+        if (gdb.waitForStarted(5000)) {
+            gdb.waitForFinished(120000);
+            return QStringLiteral("threads:\n") + QString::fromUtf8(gdb.readAllStandardOutput()).right(60000);
+        }
+        QString out = QStringLiteral("threads (name, waits in):\n");
+        const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+        for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            auto read = [&](const char *what) {
+                QFile f(tasks.filePath(tid + QLatin1Char('/') + QLatin1String(what)));
+                return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
+            };
+            out += tid + QLatin1Char(' ') + read("comm") + QLatin1Char(' ') + read("wchan") + QLatin1Char('\n');
+        }
+        return out;
+    }
+
     QJsonObject readLine(int timeoutMs)
     {
         QElapsedTimer timer;

@@ -8,7 +8,9 @@
 
 #include <QCoro/QCoroTask>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
 #include <numeric>
@@ -24,6 +26,31 @@ PeerLinkConfiguration withStun(const char *url)
     PeerLinkConfiguration configuration;
     configuration.iceServers.push_back(IceServer{{QString::fromLatin1(url)}});
     return configuration;
+}
+
+constexpr char kEndWithAChannelQueued[] = "TABLEBEE_TEST_END_WITH_A_CHANNEL_QUEUED";
+
+// The child of theApplicationEndsWithAChannelStillQueued: links a pair, has the other side
+// hear of a second channel while this thread runs no event loop (GStreamer queues the news
+// for it), and ends the application with that event still queued.
+int endWithAChannelQueued(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    auto engine = std::make_unique<hive::gst::GstWebRtcEngine>();
+    auto offerer = std::make_unique<Peer>();
+    auto answerer = std::make_unique<Peer>();
+    if (const auto linked = webrtc_test::link(*engine, *offerer, *answerer); !linked) {
+        std::fprintf(stderr, "not linked: %s\n", qPrintable(linked.error()));
+        return 2;
+    }
+    if (!offerer->link->createDataChannel(QStringLiteral("late"), DataChannelOptions{}))
+        return 3;
+    QThread::sleep(2);
+    offerer.reset();
+    answerer.reset();
+    engine.reset();
+    QThread::sleep(1); // the links' own threads end before the leak checker looks
+    return 0;
 }
 
 } // namespace
@@ -215,6 +242,27 @@ private Q_SLOTS:
         QVERIFY(!link.value()->hasRemoteDescription());
     }
 
+    // A device that quits just as a channel arrives ends: the news of the channel, still
+    // queued for the UI thread when the application goes, does not hold up its end.
+    void theApplicationEndsWithAChannelStillQueued()
+    {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kEndWithAChannelQueued), QStringLiteral("1"));
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForStarted());
+        const bool ended = child.waitForFinished(90000);
+        if (!ended) {
+            child.kill();
+            child.waitForFinished();
+        }
+        QVERIFY2(ended, "the application did not end within 90 s");
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+    }
+
     void cleanupTestCase()
     {
         if (m_offerer)
@@ -227,5 +275,13 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestGstWebRtcEngine)
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet(kEndWithAChannelQueued))
+        return endWithAChannelQueued(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestGstWebRtcEngine test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_gst_webrtc_engine.moc"

@@ -55,6 +55,9 @@ public:
     /// Closing or closed: close() has been called.
     [[nodiscard]] bool isClosed() const { return m_closing || !m_pipeline; }
     [[nodiscard]] int openChannelCount() const;
+    /// Stops the pipeline at once, as the destructor does: GStreamer posts nothing more for
+    /// this link. Safe to call again.
+    void stop();
 
     // UI thread: what webrtcbin's signals carried over.
     void onLocalCandidate(int mediaLine, const QString &candidate);
@@ -75,7 +78,6 @@ private:
     Result<Done> addIceCandidateNow(const IceCandidate &candidate);
     QCoro::Task<void> applyStunServer();
     void followIceTransport();
-    void stop();
 
     std::shared_ptr<QObject> m_dispatcher;
     std::shared_ptr<UiPoster> m_poster;

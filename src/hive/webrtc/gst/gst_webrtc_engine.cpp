@@ -6,6 +6,7 @@
 
 #include <gst/gst.h>
 
+#include <QCoreApplication>
 #include <QThread>
 
 Q_LOGGING_CATEGORY(lcWebRtcGst, "tablebee.webrtc")
@@ -18,7 +19,18 @@ GstWebRtcEngine::GstWebRtcEngine()
 {
 }
 
-GstWebRtcEngine::~GstWebRtcEngine() = default;
+GstWebRtcEngine::~GstWebRtcEngine()
+{
+    // A channel that arrived from the other side travels to this thread inside a queued event,
+    // and the channel keeps the dispatcher alive: an event still queued when the application
+    // ends would be deleted by Qt under its own lock, and the dispatcher going with it would
+    // wait for that lock forever. So the links still running stop posting here, and what
+    // they posted and nobody will run goes now, outside that lock.
+    for (const auto &known : m_links)
+        if (const auto link = known.lock())
+            link->stop();
+    QCoreApplication::removePostedEvents(m_dispatcher.get());
+}
 
 Result<std::shared_ptr<PeerLink>> GstWebRtcEngine::createPeerLink(const PeerLinkConfiguration &configuration)
 {

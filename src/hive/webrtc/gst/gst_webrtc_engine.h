@@ -17,7 +17,7 @@ class StunResolver;
 /// servers (TURN) are left out with a warning.
 ///
 /// Made and used on the UI thread, which must run a Qt event loop: GStreamer's events are
-/// carried there. Links may outlive the engine.
+/// carried there. Links may outlive the engine; those still running when it goes are stopped.
 class GstWebRtcEngine final : public WebRtcEngine {
 public:
     GstWebRtcEngine();
