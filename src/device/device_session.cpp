@@ -722,15 +722,18 @@ QCoro::Task<bool> DeviceSession::holds(const Json &condition)
         } else if (key == "queue") {
             if (qint64(h.messageQueue().size()) != count(k))
                 co_return false;
-        } else if (key == "bills") {
-            auto reading = db.getAllBills();
-            const auto bills = co_await reading;
-            if (!bills || bills->size() != count(k))
-                co_return false;
-        } else if (key == "dishes") {
-            auto reading = db.getMenuDishes();
-            const auto dishes = co_await reading;
-            if (!dishes || dishes->size() != count(k))
+        } else if (key == "bills" || key == "dishes") {
+            // Counted where they are stored: a wait polled during a large sync must not read
+            // every bill and photo again and again beside it.
+            const QString sql = key == "bills" ? QStringLiteral("SELECT COUNT(*) FROM t_bill")
+                                               : QStringLiteral("SELECT COUNT(*) FROM t_dish");
+            auto counting = db.run([sql](DatabaseWorker &w) -> Result<QVariant> {
+                if (auto open = w.ensureOpen(); !open)
+                    return fail(open.error());
+                return w.connection().scalar(sql);
+            });
+            const Result<QVariant> stored = co_await counting;
+            if (!stored || stored->toLongLong() != count(k))
                 co_return false;
         } else if (key == "staff") {
             auto reading = db.getAllStaff();

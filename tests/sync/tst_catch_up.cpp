@@ -135,28 +135,41 @@ private Q_SLOTS:
         QCOMPARE(room.messages.value(QStringLiteral("catchUpBills")), before.value(QStringLiteral("catchUpBills")));
     }
 
-    // While this device's full sync brings every bill, the catch-up does not ask for them too;
-    // what it holds is still offered.
-    void noBillsAskedForDuringOwnFullSync()
+    // While this device's full sync brings every bill, the catch-up neither asks for them nor
+    // compares (thousands of marks would be read and sent beside the sync, on both sides);
+    // once the sync has ended it compares, and what this device holds reaches the others.
+    void catchUpFollowsOwnFullSync()
     {
-        Device a(UserRole::waiter), b(UserRole::cook);
+        Device a(UserRole::waiter), b(UserRole::cook, std::chrono::milliseconds(1000));
         for (int n = 1; n <= 30; ++n)
             QVERIFY(a.wait(a.db.addBill(numbered(n))));
         QVERIFY(b.wait(b.db.addBill(numbered(99))));
         inRoom(a, QStringLiteral("B"));
         b.sync.setConnected(true);
-        // A second device that never answers keeps the request open.
+        // A second device that never answers keeps the request open until its time is up.
         b.sync.setConnectedPeers({QStringLiteral("A"), QStringLiteral("C")});
         Room room(a, b);
         b.sync.requestSync();
         b.sync.catchUp().sendSummary();
         a.sync.catchUp().sendSummary();
-        QVERIFY(room.settle());
+        QVERIFY(QTest::qWaitFor([&] {
+            room.deliver(a, b, QStringLiteral("A"));
+            room.deliver(b, a, QStringLiteral("B"));
+            return billsOf(b).size() == 31; // the 30 by the full sync
+        }, 20000));
         QVERIFY(b.sync.fullSync().bringingData());
-        QCOMPARE(room.messages.value(QStringLiteral("catchUpWant")), 1); // A's, for B's bill
-        QVERIFY(room.messages.value(QStringLiteral("catchUpIndex")) > 0);
-        QCOMPARE(billsOf(b).size(), 31); // the 30 by the full sync
-        QCOMPARE(billsOf(a).size(), 31); // and its own offered by the catch-up
+        QCOMPARE(room.messages.value(QStringLiteral("catchUpIndex")), 0);
+        QCOMPARE(room.messages.value(QStringLiteral("catchUpWant")), 0);
+        QCOMPARE(billsOf(a).size(), 30);
+
+        QVERIFY(QTest::qWaitFor([&] {
+            room.deliver(a, b, QStringLiteral("A"));
+            room.deliver(b, a, QStringLiteral("B"));
+            return !b.sync.fullSync().bringingData();
+        }, 30000));
+        QVERIFY(room.settle());
+        QCOMPARE(billsOf(a), billsOf(b)); // B's own bill offered once its sync ended
+        QCOMPARE(billsOf(a).size(), 31);
     }
 
     // A device that asks for a full sync in parts gets every bill that way: the bills being
@@ -183,8 +196,9 @@ private Q_SLOTS:
         QVERIFY(billsOf(b).size() < 400);
     }
 
-    // Bills the other device lacks are not offered to it unasked while a full sync in parts
-    // answered from here brings them; what it asks for is still sent.
+    // Bills the other device lacks are not offered to it unasked for a while after a full sync
+    // in parts answered from here (the answer brings them); what it asks for is still sent,
+    // once.
     void noBillsOfferedToADeviceAnsweredInParts()
     {
         Device a(UserRole::waiter), b(UserRole::cook);
@@ -193,17 +207,12 @@ private Q_SLOTS:
         inRoom(a, QStringLiteral("B"));
         inRoom(b, QStringLiteral("A"));
         Room room(a, b);
-        // B's full sync, answered by A in parts, is bringing its bills: B asks for none.
-        b.sync.catchUp().setBillsComing([] { return true; });
         Q_EMIT a.sync.fullSync().answeringInParts(QStringLiteral("B"));
-        a.sync.catchUp().sendSummary(); // B answers with its index: A would push its bills
-        QVERIFY(room.settle());
-        QCOMPARE(room.messages.value(QStringLiteral("catchUpBills")), 0);
-        QVERIFY(billsOf(b).isEmpty());
-        b.sync.catchUp().setBillsComing([] { return false; });
-        b.sync.catchUp().sendSummary(); // B asks for them itself
+        a.sync.catchUp().sendSummary(); // B answers with its index: A would push, B asks
         QVERIFY(room.settle());
         QCOMPARE(billsOf(b), billsOf(a));
+        // 100 bills at 40 a message, asked for by B: sent once, not pushed beside.
+        QCOMPARE(room.messages.value(QStringLiteral("catchUpBills")), 3);
     }
 
     // A device away for a while in a restaurant of 20,000 bills: what travels is the summary,

@@ -43,15 +43,27 @@ void CatchUp::stopSendingTo(const QString &peerId)
     m_answeredInParts.insert(peerId, now);
 }
 
+bool CatchUp::answeredInPartsLately(const QString &peerId) const
+{
+    const auto answered = m_answeredInParts.constFind(peerId);
+    return answered != m_answeredInParts.cend() && clock::nowMs() - *answered < kAnswerCoversMs;
+}
+
 void CatchUp::soon()
 {
     if (!m_soon.isActive())
         m_soon.start();
 }
 
+bool CatchUp::fullSyncBringing() const { return m_billsComing && m_billsComing(); }
+
 QCoro::Task<void> CatchUp::sendSummary()
 {
     if (!inRoomWithOthers() || m_summarising)
+        co_return;
+    // While a full sync brings every bill here, comparing would only read and send thousands
+    // of marks beside it; the comparison follows its end.
+    if (fullSyncBringing())
         co_return;
     m_summarising = true;
     QPointer<CatchUp> alive(this);
@@ -105,6 +117,13 @@ QCoro::Task<void> CatchUp::onSummary(Json userInfo, QString peerId)
     }
     if (auto role = userInfo.find("role"); role != userInfo.end() && role->is_string() && role->get_ref<const std::string &>().size() < 32)
         Q_EMIT peerRole(peerId, fromStd(role->get<std::string>()));
+    // No index while a full sync brings everything: to this device while its own runs (its
+    // summary follows the end), or to a device this one is sending an answer in parts.
+    if (fullSyncBringing() || (m_answering && m_answering(peerId))) {
+        qCDebug(lcSync).noquote() << "catch-up: no index for" << peerId << "during a full sync";
+        Q_EMIT handled(QLatin1String(title::catchUpSummary));
+        co_return;
+    }
     auto reading = m_db.run([theirs = *theirs](DatabaseWorker &w) -> Result<std::pair<DayIndex, QStringList>> {
         auto all = dayIndex(w);
         if (!all)
@@ -148,6 +167,12 @@ QCoro::Task<void> CatchUp::onIndex(Json userInfo, QString peerId)
         Q_EMIT handled(QLatin1String(title::catchUpIndex));
         co_return;
     }
+    if (fullSyncBringing()) {
+        // Compared again once the full sync has brought its bills.
+        qCDebug(lcSync).noquote() << "catch-up: index of" << peerId << "left during a full sync";
+        Q_EMIT handled(QLatin1String(title::catchUpIndex));
+        co_return;
+    }
     // Read and compared beside the UI: a large restaurant's index holds thousands of marks,
     // and several devices send theirs at once. The error is the line to log.
     auto comparing = m_db.run([userInfo = std::move(userInfo)](DatabaseWorker &w) -> Result<Comparison> {
@@ -176,7 +201,7 @@ QCoro::Task<void> CatchUp::onIndex(Json userInfo, QString peerId)
     const qint64 now = clock::nowMs();
     const qint64 recent = now - 2 * m_options.catchUpDelay.count() - 5000;
     QStringList want;
-    const bool coming = m_billsComing && m_billsComing();
+    const bool coming = fullSyncBringing();
     for (const auto &n : coming ? QStringList() : c.want) {
         if (m_asked.value(n, std::numeric_limits<qint64>::min()) >= recent)
             continue;
@@ -195,8 +220,7 @@ QCoro::Task<void> CatchUp::onIndex(Json userInfo, QString peerId)
     }
     if (!alive)
         co_return;
-    const auto answered = m_answeredInParts.constFind(peerId);
-    if (!c.push.isEmpty() && answered != m_answeredInParts.cend() && clock::nowMs() - *answered < kAnswerCoversMs) {
+    if (!c.push.isEmpty() && answeredInPartsLately(peerId)) {
         qCInfo(lcSync).noquote() << "catch-up:" << c.push.size() << "bill(s) not offered to" << peerId
                                  << ": they travel in its full sync";
     } else if (!c.push.isEmpty()) {

@@ -39,8 +39,12 @@ public:
     /// What this device works as, announced in its summaries.
     void setRole(std::function<std::optional<UserRole>()> role) { m_role = std::move(role); }
     /// While `bringing` says so (this device's full sync is bringing every bill), bills are
-    /// not asked for: they would come twice. What this device holds is still offered.
+    /// neither asked for nor compared: they would come twice. The comparison follows the end
+    /// of the full sync (see SyncService).
     void setBillsComing(std::function<bool()> bringing) { m_billsComing = std::move(bringing); }
+    /// Whether this device is sending a device an answer in parts: its summary then gets no
+    /// index (the answer brings what the index would show).
+    void setAnswering(std::function<bool(const QString &peerId)> answering) { m_answering = std::move(answering); }
     /// Bills being sent to `peerId` for its catch-up stop: it asked for every bill another
     /// way (a full sync in parts, answered from here). For a while no bills are offered to it
     /// unasked either: they travel in the answer.
@@ -74,6 +78,8 @@ private:
     QCoro::Task<void> onBills(Json userInfo, QString peerId);
     QCoro::Task<void> sendBills(QStringList orderNumbers, QString peerId);
     [[nodiscard]] bool inRoomWithOthers() const { return m_connection.joined() && m_connection.peerCount() > 0; }
+    [[nodiscard]] bool fullSyncBringing() const;
+    [[nodiscard]] bool answeredInPartsLately(const QString &peerId) const;
 
     DatabaseService &m_db;
     OutboundQueue &m_outbound;
@@ -87,6 +93,7 @@ private:
     QHash<QString, qint64> m_asked;
     std::function<std::optional<UserRole>()> m_role; // order number → when it was last asked for
     std::function<bool()> m_billsComing;
+    std::function<bool(const QString &)> m_answering;
     QHash<QString, int> m_sendGeneration; // by peer: sends begun under another are given up
     QHash<QString, qint64> m_answeredInParts; // by peer: when a full sync in parts was answered
 };

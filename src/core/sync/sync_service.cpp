@@ -19,6 +19,9 @@ SyncService::SyncService(DatabaseService &db, SyncServiceOptions options, QObjec
 {
     m_catchUp.setRole([this] { return m_membership.currentRole(); });
     m_catchUp.setBillsComing([this] { return m_fullSync.bringingData(); });
+    m_catchUp.setAnswering([this](const QString &peerId) { return m_fullSync.answeringInPartsTo(peerId); });
+    // The comparison left during a full sync follows its end.
+    connect(&m_events, &SyncEvents::syncCompleted, &m_catchUp, [this] { m_catchUp.soon(); });
     connect(&m_fullSync, &FullSync::answeringInParts, &m_catchUp, &CatchUp::stopSendingTo);
     connect(&m_catchUp, &CatchUp::peerRole, &m_delivery, &Delivery::notePeerRole);
     connect(&m_catchUp, &CatchUp::peerHoldsDays, &m_delivery, &Delivery::notePeerHolds);
