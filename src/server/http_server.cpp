@@ -398,6 +398,11 @@ struct HttpServer::Impl {
     {
         boost::system::error_code ec;
         WriteGate<Stream> &gate = ws->next_layer();
+        // Kept from one write to the next: a busy connection writes tens of thousands of times
+        // a second.
+        std::vector<Outgoing> packets;
+        std::vector<FrameHeader> headers;
+        std::vector<asio::const_buffer> buffers;
         while (true) {
             if (session->hasOutgoing()) {
                 // The stream's own writes (a pong, a close) are whole frames; ours wait for
@@ -410,9 +415,9 @@ struct HttpServer::Impl {
                     co_return;
                 }
                 const std::size_t count = std::min(session->outgoingCount(), kMaxGathered);
-                std::vector<Outgoing> packets;
-                std::vector<FrameHeader> headers;
-                std::vector<asio::const_buffer> buffers;
+                packets.clear();
+                headers.clear();
+                buffers.clear();
                 packets.reserve(count);
                 headers.reserve(count);
                 buffers.reserve(2 * count);
@@ -427,6 +432,7 @@ struct HttpServer::Impl {
                 gate.endGathered();
                 for (Outgoing &packet : packets)
                     release(hub(), std::move(packet));
+                packets.clear();
                 if (ec) {
                     session->close("websocket write failed");
                     co_return;

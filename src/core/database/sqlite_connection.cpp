@@ -292,6 +292,12 @@ QByteArrayView SqliteConnection::ColumnRow::text(int column) const
     return text ? QByteArrayView(text, sqlite3_column_bytes(m_stmt, column)) : QByteArrayView();
 }
 
+QByteArrayView SqliteConnection::ColumnRow::blob(int column) const
+{
+    const auto *bytes = static_cast<const char *>(sqlite3_column_blob(m_stmt, column));
+    return bytes ? QByteArrayView(bytes, sqlite3_column_bytes(m_stmt, column)) : QByteArrayView();
+}
+
 double SqliteConnection::ColumnRow::number(int column) const
 {
     return sqlite3_column_double(m_stmt, column);

@@ -56,6 +56,8 @@ public:
         [[nodiscard]] bool isNull(int column) const;
         /// The text's UTF-8 bytes (a number as its text); empty for NULL.
         [[nodiscard]] QByteArrayView text(int column) const;
+        /// A blob's bytes where SQLite holds them (valid until the next row); empty for NULL.
+        [[nodiscard]] QByteArrayView blob(int column) const;
         [[nodiscard]] double number(int column) const;
         [[nodiscard]] qint64 integer(int column) const;
 

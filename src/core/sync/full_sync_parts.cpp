@@ -88,7 +88,7 @@ Json wholeAnswer(const AnswerData &data)
     return info;
 }
 
-QString photoDigest(const QByteArray &photo)
+QString photoDigest(QByteArrayView photo)
 {
     // OpenSSL's SHA-256 uses the processor's SHA instructions, several times faster than
     // Qt's own: a full sync digests every photo of the menu.

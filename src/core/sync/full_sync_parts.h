@@ -65,7 +65,7 @@ struct AnswerData {
 [[nodiscard]] Json wholeAnswer(const AnswerData &data);
 
 /// A photo's digest as requests and parts name it: 32 hex digits.
-[[nodiscard]] QString photoDigest(const QByteArray &photo);
+[[nodiscard]] QString photoDigest(QByteArrayView photo);
 
 /// The request's userInfo; `photosByFetch`: photos travel by digest, fetched once each.
 [[nodiscard]] Json requestInfo(const QString &role, const QString &requestId, const QHash<QString, QString> &photoDigests,

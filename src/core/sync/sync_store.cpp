@@ -240,13 +240,22 @@ Result<Json> buildAnswer(DatabaseWorker &db)
 
 Result<QHash<QString, QString>> heldPhotoDigests(DatabaseWorker &db)
 {
-    auto dishes = db.getAllDishes();
-    if (!dishes)
-        return fail(dishes.error());
+    if (auto open = db.ensureOpen(); !open)
+        return fail(open.error());
+    // Each photo digested where SQLite holds it: no dish read whole, no photo copied. Of dishes
+    // sharing a name, the first with a photo in the listing order gives it.
     QHash<QString, QString> out;
-    for (const auto &d : std::as_const(*dishes))
-        if (d.photo && !d.photo->isEmpty() && !out.contains(d.name))
-            out.insert(d.name, photoDigest(*d.photo));
+    const Status read = db.connection().forEachColumnRow(
+        QStringLiteral("SELECT dishName, dishPhoto FROM t_dish WHERE typeof(dishPhoto) = 'blob' AND length(dishPhoto) > 0 "
+                       "ORDER BY dishType ASC, dishName ASC"),
+        {}, [&out](const SqliteConnection::ColumnRow &row) {
+            const QString name = QString::fromUtf8(row.text(0));
+            if (!out.contains(name))
+                out.insert(name, photoDigest(row.blob(1)));
+            return true;
+        });
+    if (!read)
+        return fail(read.error());
     return out;
 }
 
