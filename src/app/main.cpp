@@ -23,6 +23,7 @@
 #include "state_foreign.h"
 #include "theme_colors.h"
 #include "waiter_foreign.h"
+#include "util/allocator.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -80,6 +81,7 @@ double residentMegabytes()
 
 int main(int argc, char *argv[])
 {
+    tuneAllocator();
     QElapsedTimer sinceStart;
     sinceStart.start();
     // Walking the screens renders offscreen unless a platform is named.

@@ -5,6 +5,7 @@
 //   tablebee-device --data-dir DIR [--room NAME] [--role waiter|cook|casher|admin]
 
 #include "device_session.h"
+#include "util/allocator.h"
 #include "protocol/socket_io.h"
 
 #include <QCommandLineParser>
@@ -195,6 +196,7 @@ QCoro::Task<void> startUp(DeviceSession &session, CommandLoop &loop, std::option
 
 int main(int argc, char **argv)
 {
+    tuneAllocator();
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Tablebee"));
     QCoreApplication::setApplicationName(QStringLiteral("Tablebee"));

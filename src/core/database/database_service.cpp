@@ -1,5 +1,7 @@
 #include "database_service.h"
 
+#include "util/background_thread.h"
+
 namespace tablebee {
 
 DatabaseService::DatabaseService(DatabaseOptions options, QObject *parent)
@@ -10,6 +12,8 @@ DatabaseService::DatabaseService(DatabaseOptions options, QObject *parent)
     m_context->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_context, &QObject::deleteLater);
     m_thread.start();
+    // Storing a large sync runs here: the UI thread goes first.
+    QMetaObject::invokeMethod(m_context, [] { runAsBackgroundThread(); }, Qt::QueuedConnection);
 }
 
 DatabaseService::~DatabaseService()

@@ -2,6 +2,7 @@
 
 #include "sync_messages.h"
 #include "sync_store.h"
+#include "util/background_thread.h"
 #include "util/logging.h"
 
 #include <QPointer>
@@ -168,6 +169,7 @@ QCoro::Task<void> FullSync::answer(Json requestInfo, QString peerId)
     if (!alive)
         co_return;
     auto planning = QtConcurrent::run([data, request, bytes = m_partBytes, bills = m_billsPerPart] {
+        runAsBackgroundThread();
         return data ? std::make_shared<const PartPlan>(planParts(*data, request, bytes, bills)) : nullptr;
     });
     auto plan = co_await planning;
@@ -182,6 +184,7 @@ QCoro::Task<void> FullSync::answer(Json requestInfo, QString peerId)
     qCInfo(lcSync).noquote() << "answering" << peerId << "in" << count << "part(s)";
     for (int i = 0; i < count; ++i) {
         auto building = QtConcurrent::run([data, request, plan, i] {
+            runAsBackgroundThread();
             return std::make_shared<Json>(partInfo(*data, request, *plan, i));
         });
         auto part = co_await building;
@@ -401,6 +404,7 @@ QCoro::Task<void> FullSync::answerPhotoWant(Json wantInfo, QString peerId)
     if (!alive || !dishes)
         co_return;
     auto building = QtConcurrent::run([dishes, want = *want, bytes = m_partBytes] {
+        runAsBackgroundThread();
         return std::make_shared<std::vector<Json>>(photoInfos(want.requestId, *dishes, want.names, bytes));
     });
     auto infos = co_await building;
@@ -424,6 +428,7 @@ QCoro::Task<void> FullSync::collectPhotos(Json info, QString peerId, qsizetype b
     // Decoding and checking megabytes of photos against their digests is work for the pool.
     QPointer<FullSync> alive(this);
     auto reading = QtConcurrent::run([info = std::move(info)] {
+        runAsBackgroundThread();
         return std::make_shared<Result<std::pair<QString, std::vector<FetchedPhoto>>>>(readPhotos(info));
     });
     const auto read = co_await reading;
@@ -533,6 +538,7 @@ QCoro::Task<void> FullSync::applyBuffered()
         auto answers = std::make_shared<std::vector<Json>>(std::move(m_buffer));
         m_buffer.clear();
         auto merging = QtConcurrent::run([answers] {
+            runAsBackgroundThread();
             auto result = std::make_shared<Result<MergedSync>>(mergeAnswers(*answers));
             answers->clear();
             return result;

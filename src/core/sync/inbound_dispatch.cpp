@@ -3,6 +3,7 @@
 #include "cipher/crypto_js_aes.h"
 #include "received_records.h"
 #include "sync_store.h"
+#include "util/background_thread.h"
 #include "util/logging.h"
 #include "util/when_finished.h"
 
@@ -88,6 +89,7 @@ void InboundDispatch::receive(Json payload, const QString &peerId)
     const quint64 seq = m_nextArrival++;
     const QString phrase = m_options.passPhrase;
     auto decoding = QtConcurrent::run([text = std::move(text), phrase]() -> std::shared_ptr<Result<Message>> {
+        runAsBackgroundThread();
         auto plain = CryptoJSAES::decryptString(QString::fromStdString(text), phrase);
         if (!plain)
             return std::make_shared<Result<Message>>(fail(QStringLiteral("does not decipher: ") + plain.error()));

@@ -2,6 +2,7 @@
 
 #include "cipher/crypto_js_aes.h"
 #include "sync_messages.h"
+#include "util/background_thread.h"
 #include "util/clock.h"
 #include "util/json.h"
 #include "util/logging.h"
@@ -74,6 +75,7 @@ struct Enciphered {
 QFuture<Enciphered> encipherOnPool(std::shared_ptr<const Json> message, const QString &phrase, qsizetype limit)
 {
     return QtConcurrent::run([message = std::move(message), phrase, limit] {
+        runAsBackgroundThread();
         const std::string text = written(*message);
         if (const qsizetype length = CryptoJSAES::cipherTextLength(qsizetype(text.size())); length + kRelayAllowance > limit)
             return Enciphered{fail(QStringLiteral("too large")), length};

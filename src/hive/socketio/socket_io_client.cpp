@@ -1,6 +1,7 @@
 #include "socket_io_client.h"
 
 #include "hive_logging.h"
+#include "util/background_thread.h"
 #include "util/when_finished.h"
 
 #include <QDateTime>
@@ -334,6 +335,7 @@ void SocketIoClient::pumpInbound()
         }
         m_decoding = true;
         auto decoding = QtConcurrent::run([packet = std::move(packet), decoder = m_argumentDecoder] {
+            runAsBackgroundThread();
             return decodeOnWorker(packet, decoder);
         });
         whenFinished(this, decoding, [this, generation = m_generation](const QFuture<std::shared_ptr<Decoded>> &done) {
