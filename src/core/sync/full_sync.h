@@ -72,9 +72,9 @@ public:
     /// Asks every device of the room for its data; false when not in the room or alone.
     QCoro::Task<bool> request();
     [[nodiscard]] bool isWaiting() const { return m_waiting; }
-    /// Whether a request of this device is collecting, or its answers are still coming.
     /// Sending `peerId` an answer in parts, its last part not yet out.
     [[nodiscard]] bool answeringInPartsTo(const QString &peerId) const { return m_answering.contains(peerId); }
+    /// Whether a request of this device is collecting, or its answers are still coming.
     [[nodiscard]] bool bringingData() const
     {
         return m_waiting || (!m_answersAccepted.hasExpired() && lateAnswerRunning());
