@@ -63,6 +63,7 @@ constexpr std::size_t kReadSlice = 256 * 1024;
 // The most packets of one session in one gathered write: with their headers, as many
 // pieces as one system call takes.
 constexpr std::size_t kMaxGathered = 32;
+constexpr std::size_t kGatherAtOnce = 8;
 
 std::string_view sv(beast::string_view text) { return {text.data(), text.size()}; }
 
@@ -403,7 +404,18 @@ struct HttpServer::Impl {
         std::vector<Outgoing> packets;
         std::vector<FrameHeader> headers;
         std::vector<asio::const_buffer> buffers;
+        bool deferred = false; // this round's packets waited for one more round
         while (true) {
+            if (!deferred && session->hasOutgoing() && session->outgoingCount() < kGatherAtOnce) {
+                // A few packets: one more round of the event loop lets the readers add what
+                // they bring, so that a busy connection takes more packets per system call
+                // (on loopback the call, not its bytes, is the cost). An idle loop goes round
+                // in microseconds.
+                deferred = true;
+                co_await asio::post(co_await asio::this_coro::executor, use_awaitable);
+                continue;
+            }
+            deferred = false;
             if (session->hasOutgoing()) {
                 // The stream's own writes (a pong, a close) are whole frames; ours wait for
                 // them to end, and theirs for ours.
