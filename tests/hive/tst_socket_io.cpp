@@ -7,9 +7,11 @@
 
 #include <QNetworkAccessManager>
 #include <QTest>
+#include <QPointer>
 #include <QThread>
 
 #include <atomic>
+#include <memory>
 
 using namespace tablebee;
 using namespace tablebee::hive;
@@ -223,6 +225,43 @@ private Q_SLOTS:
         c.reset(); // the fourth is still being decoded
         QTRY_COMPARE_WITH_TIMEOUT(decoded.load(), 4, 10000);
         QTest::qWait(50); // its continuation finds no client
+    }
+
+    // The websocket is made and read on a thread of its own (a frame of megabytes takes tens
+    // of milliseconds to copy and decode), and a client deleted while one arrives ends its
+    // thread and goes; the server sees the connection end.
+    void websocketOnAThreadOfItsOwn()
+    {
+        FakeSioServer server;
+        QNetworkAccessManager nam;
+        std::atomic<QThread *> madeOn{nullptr};
+        auto socket = std::make_unique<SocketIoClient>(
+            Client::options(server, true), HiveNetwork{&nam, [&madeOn] {
+                                                           madeOn = QThread::currentThread();
+                                                           return new QWebSocket();
+                                                       },
+                                                       QSslConfiguration::defaultConfiguration()});
+        bool connected = false;
+        std::vector<std::size_t> lengths;
+        socket->on(QStringLiteral("connect"), [&](const Json &) { connected = true; });
+        socket->on(QStringLiteral("message"), [&](const Json &arg) { lengths.push_back(arg.is_string() ? arg.get_ref<const std::string &>().size() : 0); });
+        socket->open();
+        QVERIFY(QTest::qWaitFor([&] { return connected; }, 5000));
+        QVERIFY(madeOn.load() != nullptr);
+        QVERIFY(madeOn.load() != QThread::currentThread());
+
+        // Messages still arrive whole and in order.
+        const std::string big(4'000'000, 'x');
+        server.sendEvent(QStringLiteral("message"), Json(big));
+        server.sendEvent(QStringLiteral("message"), Json("after"));
+        QVERIFY(QTest::qWaitFor([&] { return lengths.size() == 2; }, 10000));
+        QCOMPARE(lengths, (std::vector<std::size_t>{big.size(), 5}));
+
+        QPointer<QWebSocket> serverSide = server.client;
+        server.sendEvent(QStringLiteral("message"), Json(std::string(20'000'000, 'y')));
+        QTest::qWait(20);
+        socket.reset();
+        QVERIFY(QTest::qWaitFor([&] { return !serverSide || serverSide->state() == QAbstractSocket::UnconnectedState; }, 5000));
     }
 
     void heldUntilNamespaceConnect()

@@ -3,13 +3,13 @@
 #include "hive_logging.h"
 #include "util/background_thread.h"
 #include "util/when_finished.h"
+#include "websocket_link.h"
 
 #include <QDateTime>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrlQuery>
-#include <QWebSocket>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
@@ -29,11 +29,15 @@ SocketIoClient::SocketIoClient(SocketIoOptions options, HiveNetwork network, QOb
     m_pingTimer.setSingleShot(true);
     m_pongTimer.setSingleShot(true);
     connect(&m_pingTimer, &QTimer::timeout, this, [this] {
-        sendPacket(encodeEio(EioType::Ping));
         // Over a websocket the ping leaves after what this device queued before it (a sync
         // answer's parts take seconds on a slow uplink): the pong's time runs again with every
-        // write on its way there (see onBytesWritten).
-        m_pingLeavesAt = m_ws && m_transport == Transport::WebSocket ? m_bytesWritten + m_ws->bytesToWrite() : 0;
+        // write on its way there (see openWebSocket).
+        if (m_transport == Transport::WebSocket) {
+            if (m_ws && m_engineOpen)
+                m_ws->send(encodeEio(EioType::Ping), true);
+        } else {
+            sendPacket(encodeEio(EioType::Ping));
+        }
         m_pongTimer.start();
     });
     connect(&m_pongTimer, &QTimer::timeout, this, [this] { onTransportLost(QStringLiteral("ping timeout")); });
@@ -44,8 +48,7 @@ SocketIoClient::~SocketIoClient()
     m_handlers.clear();
     if (m_ws) {
         m_ws->disconnect(this);
-        m_ws->abort();
-        delete m_ws.data();
+        delete m_ws; // aborts the socket
     }
     if (m_pollReply)
         m_pollReply->abort();
@@ -141,31 +144,25 @@ void SocketIoClient::open()
 void SocketIoClient::openWebSocket()
 {
     m_transport = Transport::WebSocket;
-    m_ws = m_network.makeWebSocket();
-    m_ws->setParent(this);
-    m_ws->setSslConfiguration(m_network.ssl);
-    connect(m_ws, &QWebSocket::textMessageReceived, this, &SocketIoClient::onEnginePacket);
-    m_bytesWritten = 0;
-    m_pingLeavesAt = 0;
-    connect(m_ws, &QWebSocket::bytesWritten, this, [this](qint64 bytes) {
-        const qint64 before = m_bytesWritten;
-        m_bytesWritten += bytes;
+    m_ws = new WebSocketLink(m_network.makeWebSocket, m_network.ssl);
+    connect(m_ws, &WebSocketLink::textMessageReceived, this, &SocketIoClient::onEnginePacket);
+    connect(m_ws, &WebSocketLink::bytesWritten, this, [this](qint64, bool beforePing) {
         // A link that carries our data is alive; a dead one writes nothing and times out.
-        if (m_pongTimer.isActive() && before < m_pingLeavesAt)
+        if (m_pongTimer.isActive() && beforePing)
             m_pongTimer.start();
     });
     // A failed handshake may report an error, a disconnect, or both: the first one counts.
-    connect(m_ws, &QWebSocket::disconnected, this, &SocketIoClient::onWebSocketDown);
-    connect(m_ws, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this](QAbstractSocket::SocketError) {
+    connect(m_ws, &WebSocketLink::disconnected, this, &SocketIoClient::onWebSocketDown);
+    connect(m_ws, &WebSocketLink::errorOccurred, this, [this](const QString &why) {
         if (!m_engineOpen)
-            onWebSocketDown();
+            onWebSocketDown(why);
     });
     const QUrl url = endpoint(QStringLiteral("websocket"), true);
     qCDebug(lcHive).noquote() << "opening websocket" << url.toString(QUrl::RemoveQuery);
     m_ws->open(request(url));
 }
 
-void SocketIoClient::onWebSocketDown()
+void SocketIoClient::onWebSocketDown(const QString &why)
 {
     if (m_closed || !m_ws)
         return;
@@ -173,10 +170,8 @@ void SocketIoClient::onWebSocketDown()
         onTransportLost(QStringLiteral("transport close"));
         return;
     }
-    const QString why = m_ws->errorString();
     m_ws->disconnect(this);
-    m_ws->abort();
-    m_ws->deleteLater();
+    m_ws->deleteLater(); // aborts the socket
     m_ws = nullptr;
     if (m_options.polling && m_network.nam) {
         qCInfo(lcHive).noquote() << "websocket could not be opened (" << why << "); trying long polling";
@@ -267,7 +262,7 @@ void SocketIoClient::sendPacket(const QString &packet)
 {
     if (m_transport == Transport::WebSocket) {
         if (m_ws && m_engineOpen)
-            m_ws->sendTextMessage(packet);
+            m_ws->send(packet);
     } else if (m_transport == Transport::Polling) {
         m_outbox.push_back(packet);
         flushPolling();

@@ -19,9 +19,10 @@
 #include <vector>
 
 class QNetworkReply;
-class QWebSocket;
 
 namespace tablebee::hive {
+
+class WebSocketLink;
 
 struct SocketIoOptions {
     /// "http" or "https" URL of the server: scheme, host and port only.
@@ -96,7 +97,7 @@ private:
 
     void openWebSocket();
     void openPolling();
-    void onWebSocketDown();
+    void onWebSocketDown(const QString &why);
     QUrl endpoint(const QString &transport, bool websocketScheme) const;
     QNetworkRequest request(const QUrl &url) const;
 
@@ -120,7 +121,7 @@ private:
     SocketIoOptions m_options;
     HiveNetwork m_network;
     Transport m_transport = Transport::None;
-    QPointer<QWebSocket> m_ws;
+    WebSocketLink *m_ws = nullptr; // owned; on a thread of its own
     bool m_engineOpen = false;
     bool m_connected = false;
     bool m_closed = false;
@@ -139,8 +140,6 @@ private:
 
     QTimer m_pingTimer;
     QTimer m_pongTimer;
-    qint64 m_bytesWritten = 0; // to the websocket since it opened
-    qint64 m_pingLeavesAt = 0; // m_bytesWritten once the last ping has left
 
     struct Registered {
         quint64 id;
