@@ -6,8 +6,9 @@
 #   bench/server/run.sh
 #
 # Environment: BENCH_SECONDS (load time of a relay scenario, default 10), BENCH_RATE (messages
-# per second per client, default 150: the 100-room scenario then offers 180,000 deliveries a
-# second, beyond what one core relays, and shows each server's ceiling), BENCH_HOLD_SECONDS
+# per second per client, default 200: the 100-room scenario then offers 240,000 deliveries a
+# second, beyond what one core relays, and shows each server's ceiling; with two cores the load
+# side reaches its own limit there too, and says so), BENCH_HOLD_SECONDS
 # (default 5), BENCH_SERVERS ("hive node" by default; one of them to run only it), BENCH_NICE
 # (a niceness for the servers and the load, e.g. -10 as root, when other work on the machine
 # would otherwise skew the figures),
@@ -20,7 +21,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="${BENCH_BUILD:-$root/build-bench-server}"
 seconds="${BENCH_SECONDS:-10}"
-rate="${BENCH_RATE:-150}"
+rate="${BENCH_RATE:-200}"
 holdSeconds="${BENCH_HOLD_SECONDS:-5}"
 servers="${BENCH_SERVERS:-hive node}"
 scenarios=" ${BENCH_SCENARIOS:-relay large hold} "
