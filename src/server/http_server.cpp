@@ -63,6 +63,7 @@ constexpr std::size_t kReadSlice = 256 * 1024;
 // The most packets of one session in one gathered write: with their headers, as many
 // pieces as one system call takes.
 constexpr std::size_t kMaxGathered = 32;
+// Fewer packets than this waiting: the writer lets one more round of the event loop pass first.
 constexpr std::size_t kGatherAtOnce = 8;
 
 std::string_view sv(beast::string_view text) { return {text.data(), text.size()}; }

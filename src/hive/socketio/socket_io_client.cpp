@@ -32,12 +32,7 @@ SocketIoClient::SocketIoClient(SocketIoOptions options, HiveNetwork network, QOb
         // Over a websocket the ping leaves after what this device queued before it (a sync
         // answer's parts take seconds on a slow uplink): the pong's time runs again with every
         // write on its way there (see openWebSocket).
-        if (m_transport == Transport::WebSocket) {
-            if (m_ws && m_engineOpen)
-                m_ws->send(encodeEio(EioType::Ping), true);
-        } else {
-            sendPacket(encodeEio(EioType::Ping));
-        }
+        sendPacket(encodeEio(EioType::Ping), true);
         m_pongTimer.start();
     });
     connect(&m_pongTimer, &QTimer::timeout, this, [this] { onTransportLost(QStringLiteral("ping timeout")); });
@@ -146,9 +141,9 @@ void SocketIoClient::openWebSocket()
     m_transport = Transport::WebSocket;
     m_ws = new WebSocketLink(m_network.makeWebSocket, m_network.ssl);
     connect(m_ws, &WebSocketLink::textMessageReceived, this, &SocketIoClient::onEnginePacket);
-    connect(m_ws, &WebSocketLink::bytesWritten, this, [this](qint64, bool beforePing) {
+    connect(m_ws, &WebSocketLink::wroteAheadOfPing, this, [this] {
         // A link that carries our data is alive; a dead one writes nothing and times out.
-        if (m_pongTimer.isActive() && beforePing)
+        if (m_pongTimer.isActive())
             m_pongTimer.start();
     });
     // A failed handshake may report an error, a disconnect, or both: the first one counts.
@@ -258,11 +253,11 @@ void SocketIoClient::flushPolling()
     });
 }
 
-void SocketIoClient::sendPacket(const QString &packet)
+void SocketIoClient::sendPacket(const QString &packet, bool ping)
 {
     if (m_transport == Transport::WebSocket) {
         if (m_ws && m_engineOpen)
-            m_ws->send(packet);
+            m_ws->send(packet, ping);
     } else if (m_transport == Transport::Polling) {
         m_outbox.push_back(packet);
         flushPolling();

@@ -105,7 +105,8 @@ private:
     void flushPolling();
     [[nodiscard]] QNetworkRequest postRequest() const;
     void postGoodbyeAfter(QNetworkReply *underWay);
-    void sendPacket(const QString &packet);
+    /// `ping`: a ping, whose place in the websocket's write queue the link marks.
+    void sendPacket(const QString &packet, bool ping = false);
 
     void onEnginePacket(const QString &packet);
     /// Large packets, and every packet behind one, wait here while a worker decodes.

@@ -14,7 +14,7 @@ WebSocketLink::WebSocketLink(std::function<QWebSocket *()> makeSocket, QSslConfi
     m_worker->moveToThread(&m_thread);
     // Queued: the worker's signals cross threads and arrive in the order they were sent.
     connect(m_worker, &WebSocketLinkWorker::textMessageReceived, this, &WebSocketLink::textMessageReceived);
-    connect(m_worker, &WebSocketLinkWorker::bytesWritten, this, &WebSocketLink::bytesWritten);
+    connect(m_worker, &WebSocketLinkWorker::wroteAheadOfPing, this, &WebSocketLink::wroteAheadOfPing);
     connect(m_worker, &WebSocketLinkWorker::disconnected, this, &WebSocketLink::disconnected);
     connect(m_worker, &WebSocketLinkWorker::errorOccurred, this, &WebSocketLink::errorOccurred);
     m_thread.start();
@@ -59,7 +59,8 @@ void WebSocketLinkWorker::makeSocket()
     connect(m_socket, &QWebSocket::bytesWritten, this, [this](qint64 bytes) {
         const bool beforePing = m_written < m_pingLeavesAt;
         m_written += bytes;
-        Q_EMIT bytesWritten(bytes, beforePing);
+        if (beforePing)
+            Q_EMIT wroteAheadOfPing();
     });
     connect(m_socket, &QWebSocket::disconnected, this, [this] { Q_EMIT disconnected(m_socket->errorString()); });
     connect(m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,

@@ -30,16 +30,15 @@ public:
     ~WebSocketLink() override;
 
     void open(const QNetworkRequest &request);
-    /// Sends one text message. A ping marks its place: bytesWritten tells whether what was
-    /// written had been queued before the last ping.
+    /// Sends one text message. A ping marks its place in the write queue (see wroteAheadOfPing).
     void send(const QString &text, bool ping = false);
     /// Closes with the closing handshake; the link reports disconnected.
     void close();
 
 Q_SIGNALS:
     void textMessageReceived(const QString &text);
-    /// `beforePing`: these bytes were queued before the last ping left this device's queue.
-    void bytesWritten(qint64 bytes, bool beforePing);
+    /// Bytes queued before the last ping were written: the ping is on its way.
+    void wroteAheadOfPing();
     /// The connection ended, or could not be opened; `why` is the socket's error text.
     void disconnected(const QString &why);
     void errorOccurred(const QString &why);
@@ -49,7 +48,9 @@ private:
     WebSocketLinkWorker *m_worker = nullptr; // lives on m_thread; deleted there
 };
 
-/// The socket's side of a WebSocketLink; used by it alone.
+/// The socket's side of a WebSocketLink; used by it alone. Its signals reach its owner only
+/// through the link's own, on the owner's thread: a link its owner has disconnected reports
+/// nothing more, not even what its thread had sent on its way.
 class WebSocketLinkWorker : public QObject {
     Q_OBJECT
 public:
@@ -63,7 +64,7 @@ public:
 
 Q_SIGNALS:
     void textMessageReceived(const QString &text);
-    void bytesWritten(qint64 bytes, bool beforePing);
+    void wroteAheadOfPing();
     void disconnected(const QString &why);
     void errorOccurred(const QString &why);
 
