@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <deque>
+#include <functional>
 
 namespace tablebee::testing {
 
@@ -22,6 +23,8 @@ public:
     QStringList sent;
     QList<QPair<QString, QString>> sentTo; // (peer, text) of addressed messages
     bool accept = true;
+    /// Told of each addressed message as it is taken, before anything else runs.
+    std::function<void(const QString &peerId, const QString &text)> onSentTo;
     bool sendServerMessage(const QString &text) override
     {
         if (!accept)
@@ -34,6 +37,8 @@ public:
         if (!accept)
             return false;
         sentTo.append({peerId, text});
+        if (onSentTo)
+            onSentTo(peerId, text);
         return true;
     }
 };

@@ -6,6 +6,8 @@
 #include "sync/catch_up_messages.h"
 #include "sync/sync_store.h"
 
+#include <QTimer>
+
 using namespace tablebee;
 using namespace tablebee::testing;
 
@@ -182,14 +184,22 @@ private Q_SLOTS:
         inRoom(a, QStringLiteral("B"));
         inRoom(b, QStringLiteral("A"));
         Room room(a, b);
+        // B's request comes as soon as the first bills leave A, however busy the machine.
+        bool asked = false;
+        a.client.onSentTo = [&](const QString &, const QString &text) {
+            const Json env = Json::parse(CryptoJSAES::decryptString(text, kPassPhrase).value().toStdString());
+            if (asked || env["title"] != "catchUpBills")
+                return;
+            asked = true;
+            QTimer::singleShot(0, &a.sync, [&a] { Q_EMIT a.sync.fullSync().answeringInParts(QStringLiteral("B")); });
+        };
         b.sync.catchUp().sendSummary();
-        // Delivered a message at a time until the first bills arrive; then B's request.
+        // Delivered a message at a time until the first bills arrive.
         QVERIFY(QTest::qWaitFor([&] {
             room.deliver(a, b, QStringLiteral("A"));
             room.deliver(b, a, QStringLiteral("B"));
             return room.messages.value(QStringLiteral("catchUpBills")) > 0;
         }, 20000));
-        Q_EMIT a.sync.fullSync().answeringInParts(QStringLiteral("B"));
         QVERIFY(room.settle());
         QVERIFY2(room.messages.value(QStringLiteral("catchUpBills")) < 10,
                  qPrintable(QString::number(room.messages.value(QStringLiteral("catchUpBills")))));
