@@ -138,7 +138,9 @@ private Q_SLOTS:
                 qint64 seen = 0;
                 (void)QTest::qWaitFor([&, device = device] { return (seen = handled(device->send(cmd("status")), "billAlreadyPaid")) >= expected; },
                                 180000);
-                QVERIFY2(seen == expected, qPrintable(QStringLiteral("%1 of %2 handled\n").arg(seen).arg(expected) + device->log().right(3000)));
+                if (seen != expected) // the failure's own text is cut short
+                    qWarning().noquote() << device->log().right(3000) << "\nserver:\n" << server.log().right(3000);
+                QVERIFY2(seen == expected, qPrintable(QStringLiteral("%1 of %2 handled").arg(seen).arg(expected)));
             }
         }
 

@@ -50,7 +50,14 @@ function connect() {
   });
   socket.on('disconnect', (reason) => { socket.closed = true; socket.closeReason = reason; });
   const ready = withTimeout(new Promise((resolve, reject) => {
-    socket.on('connect', resolve);
+    socket.on('connect', () => {
+      // Counted from the start, so that the pong to a given ping is known (see drained).
+      socket.pings = 0;
+      socket.pongs = 0;
+      socket.io.engine.on('packetCreate', (packet) => { if (packet.type === 'ping') socket.pings += 1; });
+      socket.io.engine.on('pong', () => { socket.pongs += 1; });
+      resolve();
+    });
     socket.on('connect_error', reject);
   }), 10000, 'connect');
   return { socket, ready };
@@ -87,17 +94,23 @@ async function devicesHeard(socket, ownSid) {
   return [...new Set(socket.received.map((m) => m.mid).filter((mid) => typeof mid === 'string' && mid !== ownSid))];
 }
 
-// Until everything emitted has left this process (a close drops what is still buffered).
+// Until the server has read everything emitted. Leaving the socket's buffers is not enough:
+// a server slow to read (sanitizers, a loaded machine) leaves the rest in this machine's TCP
+// buffers, and once this process is gone the next thing the server writes to it is answered
+// with a reset that throws that rest away. The server answers pings in order, after what was
+// sent before them.
 async function drained(socket) {
   const engine = socket.io.engine;
-  await withTimeout(new Promise((resolve) => {
-    const poll = () => {
-      const ws = engine.transport && engine.transport.ws;
-      if (socket.closed || (engine.writeBuffer.length === 0 && (!ws || ws.bufferedAmount === 0))) resolve();
-      else setTimeout(poll, 20);
-    };
+  const until = (done) => new Promise((resolve) => {
+    const poll = () => (socket.closed || done() ? resolve() : setTimeout(poll, 20));
     poll();
-  }), 120000, 'drain');
+  });
+  await withTimeout((async () => {
+    await until(() => engine.writeBuffer.length === 0);
+    engine.ping();
+    const answered = socket.pings;
+    await until(() => socket.pongs >= answered);
+  })(), 120000, 'drain');
 }
 
 async function main() {
