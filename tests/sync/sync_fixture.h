@@ -32,6 +32,9 @@ struct Device {
     {
         sync.setClient(&client);
         sync.setCurrentRole(role);
+        // The tests relay by hand, most of them a whole answer at once: the window of answers
+        // in parts is on in the test of its own.
+        sync.fullSync().setWindow(0);
     }
 
     /// Delivers a cipher text as a relayed room message.

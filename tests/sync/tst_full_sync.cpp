@@ -94,6 +94,17 @@ void seedRequester(Device &d)
     QVERIFY(d.wait(d.db.addBill(makeBill(QStringLiteral("R-1")))));
 }
 
+// `source` answers `requester` (as "source") in ten parts, photos in them.
+void pairForParts(Device &source, Device &requester)
+{
+    seedAnswerer(source);
+    source.sync.setConnected(true);
+    source.sync.fullSync().setPartSize(10000, 5);
+    requester.sync.setConnected(true);
+    requester.sync.setConnectedPeers({QStringLiteral("source")});
+    requester.sync.fullSync().setPhotosByFetch(false);
+}
+
 // Delivers what `from` sent to `peer` since `first`, as sent by `as`; the number delivered.
 qsizetype relay(Device &from, qsizetype first, const QString &peer, Device &to, const QString &as)
 {
@@ -431,12 +442,7 @@ private Q_SLOTS:
     void partsAfterTheCollectionAreTaken()
     {
         Device source, requester(UserRole::admin, 50ms);
-        seedAnswerer(source);
-        source.sync.setConnected(true);
-        source.sync.fullSync().setPartSize(10000, 5);
-        requester.sync.setConnected(true);
-        requester.sync.setConnectedPeers({QStringLiteral("source")});
-        requester.sync.fullSync().setPhotosByFetch(false);
+        pairForParts(source, requester);
         Reports reports;
         reports.install(requester.sync);
         Completion completion;
@@ -595,15 +601,71 @@ private Q_SLOTS:
 
     // Parts that do not belong, repeated or out of order are dropped with their reason; an
     // answer broken off leaves only part of it applied, and asking again completes it.
+    // A window: the answering device has at most that many messages out that the requester
+    // has not taken in; each "syncTaken" lets the next go. The data is the same in the end.
+    void answerKeepsToTheRequestersWindow()
+    {
+        Device source, requester(UserRole::admin);
+        pairForParts(source, requester);
+        requester.sync.fullSync().setWindow(2);
+        Reports reports;
+        reports.install(requester.sync);
+
+        requester.sync.requestSync();
+        source.receive(sentRequest(requester), QStringLiteral("r"));
+        QTRY_COMPARE(source.client.sentTo.size(), 2);
+        QTest::qWait(200);
+        QCOMPARE(source.client.sentTo.size(), 2); // until the requester takes some in
+
+        // Relayed both ways until the answer is in: never more than two parts beyond the count
+        // the source was told.
+        qsizetype toRequester = 0, toSource = 0;
+        int takenTold = 0, takenMessages = 0;
+        for (int step = 0; step < 200 && reports.ended.isEmpty(); ++step) {
+            const qsizetype parts = source.client.sentTo.size();
+            QVERIFY2(parts <= takenTold + 2, qPrintable(QStringLiteral("%1 parts out, %2 taken").arg(parts).arg(takenTold)));
+            relay(source, toRequester, QStringLiteral("r"), requester, QStringLiteral("source"));
+            toRequester = parts;
+            for (; toSource < requester.client.sentTo.size(); ++toSource) {
+                const auto &[peer, text] = requester.client.sentTo[toSource];
+                const Json env = Json::parse(CryptoJSAES::decryptString(text, kPassPhrase).value().toStdString());
+                QCOMPARE(peer, QStringLiteral("source"));
+                QCOMPARE(env["title"].get<std::string>(), std::string(sync::title::syncTaken));
+                takenTold = std::max(takenTold, env["userInfo"]["taken"].get<int>());
+                ++takenMessages;
+                source.receive(text, QStringLiteral("r"));
+            }
+            QTest::qWait(20);
+        }
+        QCOMPARE(reports.ended.size(), 1);
+        QCOMPARE(reports.ended[0].answered, 1);
+        QCOMPARE(source.client.sentTo.size(), 10);
+        QVERIFY(takenMessages >= 4); // ten parts through a window of two
+        QCOMPARE(restaurantOf(requester), restaurantOf(source));
+
+        // Counts that do not fit are read as no window, or dropped.
+        QCOMPARE(sync::readRequest(Json::parse(R"({"parts":true,"requestId":"q","window":65})")).window, 0);
+        QCOMPARE(sync::readRequest(Json::parse(R"({"parts":true,"requestId":"q","window":"2"})")).window, 0);
+        QCOMPARE(sync::readRequest(Json::parse(R"({"parts":true,"requestId":"q","window":3})")).window, 3);
+        for (const char *bad : {R"({"requestId":"q","taken":-1})", R"({"requestId":"q","taken":1.5})", R"({"taken":1})",
+                                R"({"requestId":"q","taken":18446744073709551615})", R"({"requestId":"q"})"})
+            QVERIFY2(!sync::readTaken(Json::parse(bad)), bad);
+        QCOMPARE(sync::readTaken(Json::parse(R"({"requestId":"q","taken":7})"))->taken, 7);
+
+        // Asked again, the answer to the new request starts at once, and waits for its window;
+        // the test ends with it waiting (it ends with the device).
+        const qsizetype before = source.client.sentTo.size();
+        requester.sync.requestSync();
+        source.receive(sentRequest(requester, 1), QStringLiteral("r"));
+        QTRY_COMPARE(source.client.sentTo.size(), before + 2);
+        QTest::qWait(100);
+        QCOMPARE(source.client.sentTo.size(), before + 2);
+    }
+
     void partsOutOfPlaceAreDropped()
     {
         Device source, requester(UserRole::admin);
-        seedAnswerer(source);
-        source.sync.setConnected(true);
-        source.sync.fullSync().setPartSize(10000, 5);
-        requester.sync.setConnected(true);
-        requester.sync.setConnectedPeers({QStringLiteral("source")});
-        requester.sync.fullSync().setPhotosByFetch(false);
+        pairForParts(source, requester);
         QStringList reasons;
         QObject::connect(&requester.sync.fullSync(), &FullSync::partDropped, [&](const QString &r) { reasons << r; });
         Reports reports;

@@ -52,6 +52,31 @@ FullSync::FullSync(DatabaseService &db, OutboundQueue &outbound, const RoomMembe
             endCollection();
         }
     });
+    m_windowCheck.setInterval(std::chrono::seconds(5));
+    connect(&m_windowCheck, &QTimer::timeout, this, [this] {
+        for (const QString &peer : m_windowWaiters.keys())
+            wakeWindow(peer);
+        if (m_windowWaiters.isEmpty())
+            m_windowCheck.stop();
+    });
+}
+
+FullSync::~FullSync()
+{
+    // Answers waiting for their window end here (a coroutine waiting for a signal of an object
+    // that is gone would never be resumed).
+    m_ending = true;
+    m_windows.clear();
+    for (const QString &peer : m_windowWaiters.keys())
+        wakeWindow(peer);
+}
+
+void FullSync::wakeWindow(const QString &peerId)
+{
+    // Taken out first: a resumed answer may wait again.
+    const QList<std::coroutine_handle<>> waiting = m_windowWaiters.take(peerId);
+    for (const auto &answer : waiting)
+        answer.resume();
 }
 
 namespace {
@@ -91,6 +116,8 @@ QCoro::Task<bool> FullSync::request()
     m_photoOffers.clear();
     m_photosAsked.clear();
     m_photoLoad.clear();
+    m_bufferedFrom.clear();
+    m_windowAsked = m_askInParts ? m_window : 0;
     Q_EMIT progressChanged(m_progress);
     m_timer.start(waitTime());
     // Late answers to this request are still taken for a while after the collection: a large
@@ -111,8 +138,9 @@ QCoro::Task<bool> FullSync::request()
     const QString roleName = role ? userRoleName(*role) : QStringLiteral("unknown");
     // Photos by fetch: the answers name every photo by its digest, and the requester tells
     // from what it holds which to fetch.
-    Json info = m_photosByFetch ? requestInfo(roleName, requestId, {}, true)
-                                : requestInfo(roleName, requestId, digests ? *digests : QHash<QString, QString>(), false);
+    Json info = m_photosByFetch ? requestInfo(roleName, requestId, {}, true, m_windowAsked)
+                                : requestInfo(roleName, requestId, digests ? *digests : QHash<QString, QString>(), false,
+                                              m_windowAsked);
     if (!m_askInParts) {
         info = Json::object();
         info["role"] = toStd(roleName);
@@ -156,6 +184,12 @@ QCoro::Task<void> FullSync::answer(Json requestInfo, QString peerId)
     // is built, so that this device holds its records and about one part at a time.
     m_answering.insert(peerId, request.requestId);
     m_answeredInParts.insert(peerId, request.requestId);
+    // An answer to an earlier request of that device, waiting for its window, ends.
+    if (request.window > 0)
+        m_windows.insert(peerId, Window{request.requestId, request.window, 0, 0, QDeadlineTimer(kLateAnswersTime)});
+    else
+        m_windows.remove(peerId);
+    wakeWindow(peerId);
     Q_EMIT answeringInParts(peerId);
     auto reading = m_db.run([](DatabaseWorker &w) -> std::shared_ptr<const AnswerData> {
         auto data = readAnswerData(w);
@@ -190,9 +224,14 @@ QCoro::Task<void> FullSync::answer(Json requestInfo, QString peerId)
         auto part = co_await building;
         if (!alive)
             co_return;
-        if (m_answering.value(peerId) != request.requestId) {
+        // Built meanwhile, the part waits here while the requester's window is full.
+        auto room = windowOpen(peerId, request.requestId);
+        const bool open = co_await room;
+        if (!alive || m_ending)
+            co_return;
+        if (!open || m_answering.value(peerId) != request.requestId) {
             qCInfo(lcSync).noquote() << "sync answer to" << peerId << "ended after part" << i << "of" << count
-                                     << ": it asked again";
+                                     << (open ? ": it asked again" : ": it asked again, or took nothing in for long");
             co_return;
         }
         auto sending = m_outbound.sendNow(QString::fromLatin1(title::syncAnswerPart), std::move(*part), peerId);
@@ -204,9 +243,71 @@ QCoro::Task<void> FullSync::answer(Json requestInfo, QString peerId)
                                         << ": not in the room, or refused";
             break;
         }
+        noteSent(peerId, request.requestId);
     }
     if (m_answering.value(peerId) == request.requestId)
         m_answering.remove(peerId);
+}
+
+QCoro::Task<bool> FullSync::windowOpen(QString peerId, QString requestId)
+{
+    // Resumed by wakeWindow only, and always before this object is gone (its destructor
+    // resumes every waiting answer, which then ends).
+    while (true) {
+        if (m_ending)
+            co_return false;
+        const auto window = m_windows.constFind(peerId);
+        if (window == m_windows.cend())
+            co_return m_answeredInParts.value(peerId) == requestId; // asked without a window
+        if (window->requestId != requestId)
+            co_return false;
+        if (window->sent - window->taken < window->size)
+            co_return true;
+        if (window->quiet.hasExpired()) {
+            qCWarning(lcSync).noquote() << peerId << "took none of this device's answer in for"
+                                        << kLateAnswersTime.count() / 1000 << "s";
+            co_return false;
+        }
+        if (!m_windowCheck.isActive())
+            m_windowCheck.start();
+        WindowWait wait{this, peerId};
+        co_await wait;
+    }
+}
+
+void FullSync::noteSent(const QString &peerId, const QString &requestId)
+{
+    if (const auto window = m_windows.find(peerId); window != m_windows.end() && window->requestId == requestId)
+        ++window->sent;
+}
+
+void FullSync::noteTaken(const Json &info, const QString &peerId)
+{
+    const auto taken = readTaken(info);
+    const auto window = m_windows.find(peerId);
+    if (!taken || window == m_windows.end() || window->requestId != taken->requestId) {
+        qCInfo(lcSync).noquote() << "syncTaken from" << (peerId.isEmpty() ? QStringLiteral("?") : peerId)
+                                 << "dropped:" << (taken ? QStringLiteral("of no answer sent to it") : taken.error());
+        return;
+    }
+    // Counts only grow; one that does not (a repeat, a late one) changes nothing.
+    if (taken->taken <= window->taken)
+        return;
+    window->taken = taken->taken;
+    window->quiet.setRemainingTime(kLateAnswersTime);
+    wakeWindow(peerId);
+}
+
+void FullSync::noteTakenIn(const QString &peerId, int messages, bool tell)
+{
+    const auto stream = m_streams.find(peerId);
+    if (stream == m_streams.end())
+        return;
+    stream->taken += messages;
+    if (!tell || m_windowAsked <= 0 || stream->taken == stream->takenTold)
+        return;
+    stream->takenTold = stream->taken;
+    m_outbound.sendNow(QString::fromLatin1(title::syncTaken), takenInfo(m_requestId, stream->taken), peerId);
 }
 
 void FullSync::collect(Json answer)
@@ -246,21 +347,26 @@ void FullSync::collectPart(Json part, const QString &peerId, qsizetype bytes)
     if (found == m_streams.end())
         return dropPart(peerId, QStringLiteral("from a device that was not asked"));
     Stream &stream = *found;
+    // From here on the part is one of the messages this answer sends: taken in, applied or not.
+    const auto dropTaken = [&](const QString &reason) {
+        dropPart(peerId, reason);
+        noteTakenIn(peerId, 1, true);
+    };
     if (stream.broken)
-        return dropPart(peerId, QStringLiteral("the rest of an answer already broken off"));
+        return dropTaken(QStringLiteral("the rest of an answer already broken off"));
     if (stream.count && stream.next >= stream.count)
-        return dropPart(peerId, QStringLiteral("after the answer's last part"));
+        return dropTaken(QStringLiteral("after the answer's last part"));
     if (header->index < stream.next)
-        return dropPart(peerId, QStringLiteral("part %1 again").arg(header->index));
+        return dropTaken(QStringLiteral("part %1 again").arg(header->index));
     if (header->index > stream.next || (stream.count && header->count != stream.count)) {
         // A part is missing (the relay keeps a sender's order): the rest of this answer could
         // only fill gaps no one will fill; what was applied stays, a new request completes it.
         stream.broken = true;
-        dropPart(peerId, QStringLiteral("part %1 of %2 where part %3 of %4 was due; the answer is broken off")
-                             .arg(header->index)
-                             .arg(header->count)
-                             .arg(stream.next)
-                             .arg(stream.count ? stream.count : header->count));
+        dropTaken(QStringLiteral("part %1 of %2 where part %3 of %4 was due; the answer is broken off")
+                      .arg(header->index)
+                      .arg(header->count)
+                      .arg(stream.next)
+                      .arg(stream.count ? stream.count : header->count));
         if (m_photosByFetch && everyAnswerIn())
             fetchPhotos();
         if (m_waiting && requestComplete())
@@ -282,6 +388,7 @@ void FullSync::collectPart(Json part, const QString &peerId, qsizetype bytes)
     if (m_photosByFetch)
         notePhotoOffers(part, peerId);
     m_buffer.push_back(std::move(part));
+    ++m_bufferedFrom[peerId];
     applyBuffered();
     if (m_photosByFetch && everyAnswerIn())
         fetchPhotos();
@@ -413,9 +520,13 @@ QCoro::Task<void> FullSync::answerPhotoWant(Json wantInfo, QString peerId)
     qCInfo(lcSync).noquote() << "sending" << want->names.size() << "photo(s) to" << peerId << "in" << infos->size()
                              << "message(s)";
     for (Json &info : *infos) {
+        auto room = windowOpen(peerId, want->requestId);
+        if (!co_await room || !alive || m_ending)
+            co_return;
         auto sending = m_outbound.sendNow(QString::fromLatin1(title::syncPhotos), std::move(info), peerId);
         if (!co_await sending || !alive)
             co_return;
+        noteSent(peerId, want->requestId);
     }
 }
 
@@ -436,6 +547,7 @@ QCoro::Task<void> FullSync::collectPhotos(Json info, QString peerId, qsizetype b
         co_return;
     if (!*read) {
         dropPart(peerId, read->error());
+        noteTakenIn(peerId, 1, true);
         co_return;
     }
     auto [requestId, fetched] = std::move(*read).value();
@@ -443,6 +555,7 @@ QCoro::Task<void> FullSync::collectPhotos(Json info, QString peerId, qsizetype b
         dropPart(peerId, QStringLiteral("photos of no open request of this device"));
         co_return;
     }
+    // One of the messages of the answer `peerId` sends: taken in with its round, or now.
     Json dishes = Json::array();
     for (FetchedPhoto &photo : fetched) {
         const auto asked = m_photosAsked.constFind(photo.name);
@@ -462,11 +575,14 @@ QCoro::Task<void> FullSync::collectPhotos(Json info, QString peerId, qsizetype b
         m_photosAsked.erase(asked);
         ++m_progress.photos;
     }
-    if (dishes.empty())
+    if (dishes.empty()) {
+        noteTakenIn(peerId, 1, true);
         co_return;
+    }
     Json answer = Json::object();
     answer["dishes"] = std::move(dishes);
     m_buffer.push_back(std::move(answer));
+    ++m_bufferedFrom[peerId];
     applyBuffered();
     keepTakingLateAnswers();
     Q_EMIT progressChanged(m_progress);
@@ -537,6 +653,10 @@ QCoro::Task<void> FullSync::applyBuffered()
         const int round = ++m_roundsStarted;
         auto answers = std::make_shared<std::vector<Json>>(std::move(m_buffer));
         m_buffer.clear();
+        // Taken in: the answering devices send the next while this round is applied.
+        for (auto it = m_bufferedFrom.cbegin(); it != m_bufferedFrom.cend(); ++it)
+            noteTakenIn(it.key(), it.value(), true);
+        m_bufferedFrom.clear();
         auto merging = QtConcurrent::run([answers] {
             runAsBackgroundThread();
             auto result = std::make_shared<Result<MergedSync>>(mergeAnswers(*answers));

@@ -15,6 +15,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <coroutine>
 #include <vector>
 
 namespace tablebee {
@@ -46,7 +47,8 @@ struct FullSyncProgress {
 /// with this device's whole data set, collecting the answers and merging them into the local
 /// database. Nothing is ever deleted by it.
 ///
-/// A request names itself and says it understands answers in parts (full_sync_parts.h); each
+/// A request names itself and says it understands answers in parts (full_sync_parts.h), with a
+/// window of messages each answer may have on its way not yet taken in; each
 /// device answers the requester alone, in parts when asked so, else in one message. Parts are
 /// merged and applied as they arrive, each as one answer of its own, in the order each device
 /// sent them; a part of an unknown request, from a device not asked, repeated, out of order or
@@ -68,6 +70,7 @@ public:
     FullSync(DatabaseService &db, OutboundQueue &outbound, const RoomMembership &membership,
              const ConnectionState &connection, SyncEvents &events, const SyncServiceOptions &options,
              QObject *parent = nullptr);
+    ~FullSync() override;
 
     /// Asks every device of the room for its data; false when not in the room or alone.
     QCoro::Task<bool> request();
@@ -97,6 +100,8 @@ public:
     QCoro::Task<void> answerPhotoWant(Json want, QString peerId);
     /// Photos this device asked for arrived ("syncPhotos") from `peerId`.
     QCoro::Task<void> collectPhotos(Json photos, QString peerId, qsizetype bytes);
+    /// Device `peerId`, answered here, took so many of this device's messages ("syncTaken").
+    void noteTaken(const Json &info, const QString &peerId);
 
     /// Whether this device's requests ask for answers in parts (true); false asks as devices
     /// of the earlier form do, for one message per device (benches compare the two).
@@ -111,6 +116,9 @@ public:
         m_partBytes = bytes;
         m_billsPerPart = bills;
     }
+    /// The messages of each answer this device's requests let be on their way, not yet taken
+    /// in (0: no window; tests that relay by hand turn it off).
+    void setWindow(int messages) { m_window = messages; }
 
 Q_SIGNALS:
     /// This device's request ended: its answers (none, when none came in time) are applied.
@@ -130,7 +138,27 @@ private:
         bool broken = false;
         bool dishesDone = false; ///< its dishes are in (a part of bills came, or its last part)
         qint64 recordsAnnounced = 0;
+        int taken = 0;     ///< its messages taken in (applied or dropped)
+        int takenTold = 0; ///< as last told to it
     };
+    /// An answer in parts this device sends under the requester's window.
+    struct Window {
+        QString requestId;
+        int size = 0;
+        int sent = 0;
+        int taken = 0;
+        QDeadlineTimer quiet; ///< until the answer is given up for nothing taken in
+    };
+    /// Suspends an answer until its requester's window changes (resumed by wakeWindow).
+    struct WindowWait {
+        FullSync *self;
+        QString peerId;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> waiting) { self->m_windowWaiters[peerId].append(waiting); }
+        void await_resume() const noexcept {}
+    };
+    /// Resumes the answers to `peerId` waiting for their window; they look at it again.
+    void wakeWindow(const QString &peerId);
     /// A photo offered by digest: the dish as offered (to be completed with the photo) and the
     /// devices that offered that photo.
     struct PhotoOffer {
@@ -152,6 +180,12 @@ private:
     void keepTakingLateAnswers();
     [[nodiscard]] std::chrono::milliseconds waitTime() const;
     void dropPart(const QString &peerId, const QString &reason);
+    /// A message of `peerId`'s answer was taken in; told to it when `tell`.
+    void noteTakenIn(const QString &peerId, int messages, bool tell);
+    /// Until the window of the answer to `peerId` has room: false when that answer ended (it
+    /// asked again, nothing was taken for the late-answers time, or this object ends).
+    QCoro::Task<bool> windowOpen(QString peerId, QString requestId);
+    void noteSent(const QString &peerId, const QString &requestId);
     void noteAnswered();
     /// Whether an answer in parts has begun and not ended (completed or broken off).
     [[nodiscard]] bool lateAnswerRunning() const;
@@ -169,6 +203,7 @@ private:
     int m_billsPerPart = 1000;
     bool m_askInParts = true;
     bool m_photosByFetch = true;
+    int m_window = 4;
     QHash<QString, QString> m_heldDigests;      // of the open request: dish name → digest held here
     QHash<QString, PhotoOffer> m_photoOffers;   // by dish name
     QHash<QString, PhotoAsked> m_photosAsked;   // by dish name, until the photo came
@@ -181,6 +216,9 @@ private:
     std::vector<Json> m_pending;
     // What is to be applied next, in one round.
     std::vector<Json> m_buffer;
+    // Messages of each answering device in the buffer: taken in when their round starts.
+    QHash<QString, int> m_bufferedFrom;
+    int m_windowAsked = 0; // of the open request
     qsizetype m_expectedAnswers = 0;
     int m_answered = 0;
     QString m_requestId;
@@ -199,6 +237,10 @@ private:
     std::optional<FullSyncReport> m_report;
     // The request each device is being answered for: a new one ends the answer to the old.
     QHash<QString, QString> m_answering;
+    QHash<QString, Window> m_windows; // by device answered under a window
+    QHash<QString, QList<std::coroutine_handle<>>> m_windowWaiters;
+    QTimer m_windowCheck; // wakes the waiting answers now and then, to give up on a silent requester
+    bool m_ending = false;
 };
 
 } // namespace tablebee

@@ -100,7 +100,7 @@ QString photoDigest(QByteArrayView photo)
 }
 
 Json requestInfo(const QString &role, const QString &requestId, const QHash<QString, QString> &photoDigests,
-                 bool photosByFetch)
+                 bool photosByFetch, int window)
 {
     Json info = Json::object();
     info["role"] = toStd(role);
@@ -114,6 +114,8 @@ Json requestInfo(const QString &role, const QString &requestId, const QHash<QStr
             digests[toStd(it.key())] = toStd(it.value());
         info["photoDigests"] = std::move(digests);
     }
+    if (window > 0)
+        info["window"] = window;
     return info;
 }
 
@@ -137,6 +139,9 @@ SyncRequest readRequest(const Json &userInfo)
     r.requestId = fromStd(text);
     const Json *byFetch = member(userInfo, "photosByFetch");
     r.photosByFetch = byFetch && byFetch->is_boolean() && byFetch->get<bool>();
+    // A window not understood is no window: the answer goes out as without one.
+    if (const Json *window = member(userInfo, "window"); isCount(window, kMaxWindow))
+        r.window = int(window->get<qint64>());
     return r;
 }
 
@@ -162,6 +167,25 @@ Json photoWantInfo(const QString &requestId, const QStringList &names)
         list.push_back(toStd(n));
     info["names"] = std::move(list);
     return info;
+}
+
+Json takenInfo(const QString &requestId, int taken)
+{
+    Json info = Json::object();
+    info["requestId"] = toStd(requestId);
+    info["taken"] = taken;
+    return info;
+}
+
+Result<Taken> readTaken(const Json &userInfo)
+{
+    auto id = requestIdOf(userInfo);
+    if (!id)
+        return fail(id.error());
+    const Json *taken = member(userInfo, "taken");
+    if (!isCount(taken, 2 * qint64(kMaxParts)))
+        return fail(QStringLiteral("no count of messages taken"));
+    return Taken{*id, int(taken->get<qint64>())};
 }
 
 Result<PhotoWant> readPhotoWant(const Json &userInfo)

@@ -21,6 +21,14 @@
 // ("syncPhotoWant", to that device alone: "requestId", "names": [dish name]), and each
 // answers with the photos asked for, a bounded number of bytes per message ("syncPhotos":
 // "requestId", "photos": [{"name", "photoDigest", "photoDataString"}]).
+//
+// A window: a request with "window": n (1 to 64) lets each answering device have at most n
+// of its messages to the requester ("syncAnswerPart" and "syncPhotos" together) not yet
+// taken in; the requester tells each how many it has taken ("syncTaken", to that device
+// alone: "requestId", "taken": the count of that device's messages of the request taken so
+// far, applied or dropped). A requester that applies more slowly than its answerers send so
+// holds a few messages of each, not the whole difference. Without "window" the answer goes
+// out as fast as it is built.
 
 #include "records/bill.h"
 #include "records/dish.h"
@@ -40,6 +48,7 @@ namespace title {
 inline constexpr char syncAnswerPart[] = "syncAnswerPart";
 inline constexpr char syncPhotoWant[] = "syncPhotoWant";
 inline constexpr char syncPhotos[] = "syncPhotos";
+inline constexpr char syncTaken[] = "syncTaken";
 } // namespace title
 
 /// Limits a requester holds parts to: larger or longer parts are dropped.
@@ -50,6 +59,7 @@ inline constexpr int kMaxBillsPerPart = 5000;
 inline constexpr int kMaxPhotoDigests = 20000;
 inline constexpr int kMaxRequestIdLength = 64;
 inline constexpr int kMaxPhotosWanted = 2000; ///< names in one "syncPhotoWant"
+inline constexpr int kMaxWindow = 64;         ///< messages a request's window may name
 
 /// What a device answers a full-sync request with, read from its database once.
 struct AnswerData {
@@ -67,9 +77,10 @@ struct AnswerData {
 /// A photo's digest as requests and parts name it: 32 hex digits.
 [[nodiscard]] QString photoDigest(QByteArrayView photo);
 
-/// The request's userInfo; `photosByFetch`: photos travel by digest, fetched once each.
+/// The request's userInfo; `photosByFetch`: photos travel by digest, fetched once each;
+/// `window`: messages of each answer not yet taken (0: no window).
 [[nodiscard]] Json requestInfo(const QString &role, const QString &requestId, const QHash<QString, QString> &photoDigests,
-                               bool photosByFetch = true);
+                               bool photosByFetch = true, int window = 0);
 
 /// What a received request asks for. `parts` false: the single-message form.
 struct SyncRequest {
@@ -77,6 +88,7 @@ struct SyncRequest {
     QString requestId;
     QHash<QString, QString> photoDigests; ///< dish name → digest of the photo the requester holds
     bool photosByFetch = false;           ///< every photo by its digest only
+    int window = 0;                       ///< messages not yet taken; 0: no window
 };
 /// Reads a request's userInfo; a request that does not ask for parts, or asks in a form not
 /// understood (a request id too long, too many digests), is answered in the single-message form.
@@ -121,6 +133,14 @@ struct FetchedPhoto {
 /// Reads a "syncPhotos": its request id and photos. A photo whose bytes do not match its
 /// digest, or that is not Base64, makes the whole message an error.
 [[nodiscard]] Result<std::pair<QString, std::vector<FetchedPhoto>>> readPhotos(const Json &userInfo);
+
+/// A "syncTaken": how many of the answering device's messages of a request the requester took.
+struct Taken {
+    QString requestId;
+    int taken = 0;
+};
+[[nodiscard]] Json takenInfo(const QString &requestId, int taken);
+[[nodiscard]] Result<Taken> readTaken(const Json &userInfo);
 
 /// What a received part says about itself.
 struct PartHeader {

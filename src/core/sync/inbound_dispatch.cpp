@@ -151,6 +151,9 @@ void InboundDispatch::dispatch(Message m, const QString &peerId)
     } else if (t == QLatin1String(title::syncPhotos)) {
         m_fullSync.collectPhotos(std::move(m.userInfo), peerId, m.bytes);
         Q_EMIT messageHandled(t);
+    } else if (t == QLatin1String(title::syncTaken)) {
+        m_fullSync.noteTaken(m.userInfo, peerId);
+        Q_EMIT messageHandled(t);
     } else if (t == QLatin1String(title::syncAnswer)) {
         // Only an object is an answer; anything else is ignored.
         if (m.userInfo.is_object())
