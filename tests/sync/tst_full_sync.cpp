@@ -608,6 +608,7 @@ private Q_SLOTS:
         Device source, requester(UserRole::admin);
         pairForParts(source, requester);
         requester.sync.fullSync().setWindow(2);
+        source.sync.setConnectedPeers({QStringLiteral("r")});
         Reports reports;
         reports.install(requester.sync);
 
@@ -652,14 +653,25 @@ private Q_SLOTS:
             QVERIFY2(!sync::readTaken(Json::parse(bad)), bad);
         QCOMPARE(sync::readTaken(Json::parse(R"({"requestId":"q","taken":7})"))->taken, 7);
 
-        // Asked again, the answer to the new request starts at once, and waits for its window;
-        // the test ends with it waiting (it ends with the device).
-        const qsizetype before = source.client.sentTo.size();
+        // Asked again, the answer to the new request starts at once and waits for its window;
+        // once the requester has left the room, the answer ends.
+        qsizetype before = source.client.sentTo.size();
         requester.sync.requestSync();
         source.receive(sentRequest(requester, 1), QStringLiteral("r"));
         QTRY_COMPARE(source.client.sentTo.size(), before + 2);
         QTest::qWait(100);
         QCOMPARE(source.client.sentTo.size(), before + 2);
+        QVERIFY(source.sync.fullSync().answeringInPartsTo(QStringLiteral("r")));
+        source.sync.setConnectedPeers({});
+        QTRY_VERIFY(!source.sync.fullSync().answeringInPartsTo(QStringLiteral("r")));
+        QCOMPARE(source.client.sentTo.size(), before + 2);
+
+        // The test ends with an answer waiting for its window: it ends with the device.
+        source.sync.setConnectedPeers({QStringLiteral("r")});
+        before = source.client.sentTo.size();
+        requester.sync.requestSync();
+        source.receive(sentRequest(requester, 2), QStringLiteral("r"));
+        QTRY_COMPARE(source.client.sentTo.size(), before + 2);
     }
 
     void partsOutOfPlaceAreDropped()

@@ -52,7 +52,7 @@ FullSync::FullSync(DatabaseService &db, OutboundQueue &outbound, const RoomMembe
             endCollection();
         }
     });
-    m_windowCheck.setInterval(std::chrono::seconds(5));
+    m_windowCheck.setInterval(std::chrono::seconds(1));
     connect(&m_windowCheck, &QTimer::timeout, this, [this] {
         for (const QString &peer : m_windowWaiters.keys())
             wakeWindow(peer);
@@ -231,8 +231,8 @@ QCoro::Task<void> FullSync::answer(Json requestInfo, QString peerId)
             co_return;
         if (!open || m_answering.value(peerId) != request.requestId) {
             qCInfo(lcSync).noquote() << "sync answer to" << peerId << "ended after part" << i << "of" << count
-                                     << (open ? ": it asked again" : ": it asked again, or took nothing in for long");
-            co_return;
+                                     << (open ? ": it asked again" : ": it asked again, left, or took nothing in for long");
+            break;
         }
         auto sending = m_outbound.sendNow(QString::fromLatin1(title::syncAnswerPart), std::move(*part), peerId);
         const bool sent = co_await sending;
@@ -268,6 +268,9 @@ QCoro::Task<bool> FullSync::windowOpen(QString peerId, QString requestId)
                                         << kLateAnswersTime.count() / 1000 << "s";
             co_return false;
         }
+        // A requester that left takes nothing more in: its data is not held for it.
+        if (!m_membership.connectedPeers().contains(peerId))
+            co_return false;
         if (!m_windowCheck.isActive())
             m_windowCheck.start();
         WindowWait wait{this, peerId};
