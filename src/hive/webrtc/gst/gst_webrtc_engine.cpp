@@ -6,7 +6,10 @@
 
 #include <gst/gst.h>
 
+#include "util/background_thread.h"
+
 #include <QCoreApplication>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QThread>
 
 Q_LOGGING_CATEGORY(lcWebRtcGst, "tablebee.webrtc")
@@ -17,6 +20,23 @@ GstWebRtcEngine::GstWebRtcEngine()
     : m_dispatcher(std::make_shared<QObject>())
     , m_resolver(std::make_shared<StunResolver>())
 {
+    // Reading GStreamer's plugin registry and loading the plugins a link uses (webrtcbin and
+    // what it makes: ICE, DTLS, SRTP, SCTP) take 40-50 ms. The first link is made on the UI
+    // thread as the device meets the others in its room, often as its full sync starts: so
+    // the loading is done ahead, on the pool. A link made before that ends waits for it in
+    // GStreamer's own locks.
+    (void)QtConcurrent::run([] {
+        runAsBackgroundThread();
+        gst_init(nullptr, nullptr);
+        for (const char *name : {"webrtcbin", "nicesrc", "nicesink", "dtlssrtpenc", "dtlssrtpdec", "sctpenc", "sctpdec"}) {
+            GstElementFactory *factory = gst_element_factory_find(name);
+            if (!factory)
+                continue; // a link fails later, with its own error
+            if (GstPluginFeature *loaded = gst_plugin_feature_load(GST_PLUGIN_FEATURE(factory)))
+                gst_object_unref(loaded);
+            gst_object_unref(factory);
+        }
+    });
 }
 
 GstWebRtcEngine::~GstWebRtcEngine()
@@ -35,8 +55,7 @@ GstWebRtcEngine::~GstWebRtcEngine()
 Result<std::shared_ptr<PeerLink>> GstWebRtcEngine::createPeerLink(const PeerLinkConfiguration &configuration)
 {
     Q_ASSERT(QThread::currentThread() == m_dispatcher->thread());
-    // Only when the first link is made: a device that never meets another pays nothing for
-    // GStreamer at start-up (its plugin registry is read, or built on a first run, here).
+    // Done by the loading ahead in most cases; this waits for it if it is still running, and
     // gst_init is safe to call again.
     gst_init(nullptr, nullptr);
     std::vector<StunServer> stunServers;
