@@ -301,13 +301,13 @@ void FullSync::noteTaken(const Json &info, const QString &peerId)
     wakeWindow(peerId);
 }
 
-void FullSync::noteTakenIn(const QString &peerId, int messages, bool tell)
+void FullSync::noteTakenIn(const QString &peerId, int messages)
 {
     const auto stream = m_streams.find(peerId);
     if (stream == m_streams.end())
         return;
     stream->taken += messages;
-    if (!tell || m_windowAsked <= 0 || stream->taken == stream->takenTold)
+    if (m_windowAsked <= 0 || stream->taken == stream->takenTold)
         return;
     stream->takenTold = stream->taken;
     m_outbound.sendNow(QString::fromLatin1(title::syncTaken), takenInfo(m_requestId, stream->taken), peerId);
@@ -353,7 +353,7 @@ void FullSync::collectPart(Json part, const QString &peerId, qsizetype bytes)
     // From here on the part is one of the messages this answer sends: taken in, applied or not.
     const auto dropTaken = [&](const QString &reason) {
         dropPart(peerId, reason);
-        noteTakenIn(peerId, 1, true);
+        noteTakenIn(peerId, 1);
     };
     if (stream.broken)
         return dropTaken(QStringLiteral("the rest of an answer already broken off"));
@@ -550,7 +550,7 @@ QCoro::Task<void> FullSync::collectPhotos(Json info, QString peerId, qsizetype b
         co_return;
     if (!*read) {
         dropPart(peerId, read->error());
-        noteTakenIn(peerId, 1, true);
+        noteTakenIn(peerId, 1);
         co_return;
     }
     auto [requestId, fetched] = std::move(*read).value();
@@ -558,7 +558,6 @@ QCoro::Task<void> FullSync::collectPhotos(Json info, QString peerId, qsizetype b
         dropPart(peerId, QStringLiteral("photos of no open request of this device"));
         co_return;
     }
-    // One of the messages of the answer `peerId` sends: taken in with its round, or now.
     Json dishes = Json::array();
     for (FetchedPhoto &photo : fetched) {
         const auto asked = m_photosAsked.constFind(photo.name);
@@ -578,8 +577,9 @@ QCoro::Task<void> FullSync::collectPhotos(Json info, QString peerId, qsizetype b
         m_photosAsked.erase(asked);
         ++m_progress.photos;
     }
+    // One of the messages of the answer `peerId` sends: taken in now, or with its round.
     if (dishes.empty()) {
-        noteTakenIn(peerId, 1, true);
+        noteTakenIn(peerId, 1);
         co_return;
     }
     Json answer = Json::object();
@@ -658,7 +658,7 @@ QCoro::Task<void> FullSync::applyBuffered()
         m_buffer.clear();
         // Taken in: the answering devices send the next while this round is applied.
         for (auto it = m_bufferedFrom.cbegin(); it != m_bufferedFrom.cend(); ++it)
-            noteTakenIn(it.key(), it.value(), true);
+            noteTakenIn(it.key(), it.value());
         m_bufferedFrom.clear();
         auto merging = QtConcurrent::run([answers] {
             runAsBackgroundThread();

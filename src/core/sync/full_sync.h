@@ -180,8 +180,8 @@ private:
     void keepTakingLateAnswers();
     [[nodiscard]] std::chrono::milliseconds waitTime() const;
     void dropPart(const QString &peerId, const QString &reason);
-    /// A message of `peerId`'s answer was taken in; told to it when `tell`.
-    void noteTakenIn(const QString &peerId, int messages, bool tell);
+    /// Messages of `peerId`'s answer were taken in (applied or dropped); told to it under a window.
+    void noteTakenIn(const QString &peerId, int messages);
     /// Until the window of the answer to `peerId` has room: false when that answer ended (it
     /// asked again, nothing was taken for the late-answers time, or this object ends).
     QCoro::Task<bool> windowOpen(QString peerId, QString requestId);

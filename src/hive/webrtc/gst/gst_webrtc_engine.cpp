@@ -3,10 +3,9 @@
 #include "gst_logging.h"
 #include "gst_peer_link.h"
 #include "stun_resolver.h"
+#include "util/background_thread.h"
 
 #include <gst/gst.h>
-
-#include "util/background_thread.h"
 
 #include <QCoreApplication>
 #include <QtConcurrent/QtConcurrentRun>
